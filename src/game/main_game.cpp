@@ -1,0 +1,366 @@
+#include "main_game.h"
+
+#include "codepage.h"
+#include "phrase.h"
+#include "wheel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace talvoria::game {
+namespace {
+
+bool isVowel(std::string_view letter)
+{
+    return letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
+}
+
+// The amount of a money wedge; the penalty wedges never reach a letter call.
+long long wedgeValue(const std::string& wedge)
+{
+    long long value = 0;
+    for (const char c : wedge) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string playerText(int player)
+{
+    return "Player " + std::to_string(player);
+}
+
+}  // namespace
+
+MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files,
+                   storage::RandomSource& random)
+    : m_ui(ui), m_host(host), m_files(files), m_random(random)
+{
+    m_timer1 = m_ui.createClock([this] { tick(); });
+    m_timer1->start();
+}
+
+MainGame::~MainGame() = default;
+
+void MainGame::notify()
+{
+    if (m_changed) {
+        m_changed();
+    }
+}
+
+void MainGame::say(const std::string& text)
+{
+    notify();
+    m_ui.message(text);
+}
+
+template <class Action> void MainGame::guarded(Action&& action)
+{
+    if (m_finished) {
+        return;
+    }
+    try {
+        action();
+    } catch (const storage::StorageError& error) {
+        m_finished = true;
+        m_timer1->stop();
+        say(std::string(error.what()) + "\r\nThe game cannot go on and will now close.");
+        m_host.endProgram(1);
+        return;
+    }
+    if (!m_finished) {
+        notify();
+    }
+}
+
+void MainGame::load()
+{
+    guarded([this] {
+        for (int k = 0; k < kPlayers; ++k) {
+            m_s.renameItems[k] = m_s.names[k];
+        }
+        for (int k = 0; k < kPlayers; ++k) {
+            notify();
+            const std::string name = m_ui.prompt(playerText(k + 1) + ", Please enter your name");
+            m_s.names[k] = name.empty() ? playerText(k + 1) : name;
+        }
+        m_s.round = 1;
+        m_s.activeplayer = 1;
+        getword();
+    });
+}
+
+void MainGame::getword()
+{
+    m_s.word = storage::padRight(m_files.pickRandom(storage::PuzzleList::Regular, m_random), kCells);
+    const std::vector<std::string> letters = storage::characters(m_s.word);
+    for (int i = 0; i < kCells; ++i) {
+        m_s.templet[i] = letters[i];
+        if (letters[i] == " ") {
+            m_s.cells[i].visible = false;
+        }
+    }
+    say("Prepare to start round " + std::to_string(m_s.round));
+    m_s.letleft = kAllLetters;
+}
+
+void MainGame::restartClock(int seconds)
+{
+    m_timer1->restart();
+    m_s.time = seconds;
+}
+
+void MainGame::idle()
+{
+    m_s.time = 10;
+    m_s.spin.clear();
+    m_s.entryVisible = false;
+    m_timer1->restart();
+    m_s.buttonsEnabled = true;
+}
+
+void MainGame::changeplayer()
+{
+    m_timer1->stop();
+    m_s.time = 10;
+    m_s.spin.clear();
+    m_s.entryVisible = false;
+    m_s.activeplayer = m_s.activeplayer % kPlayers + 1;
+    m_s.buttonsEnabled = true;
+    say(playerText(m_s.activeplayer) + "'s Turn");
+    m_timer1->start();
+}
+
+void MainGame::tick()
+{
+    guarded([this] {
+        --m_s.time;
+        if (m_s.time == 0) {
+            say("Time Up");
+            changeplayer();
+        }
+    });
+}
+
+void MainGame::spinClicked()
+{
+    guarded([this] {
+        if (!m_s.buttonsEnabled) {
+            return;
+        }
+        m_s.text0 = "Enter a letter:";
+        m_s.entryVisible = true;
+        ++m_s.entryFocusRequests;
+        m_s.vowel = "no";
+        m_random.reseed();
+        const int position = std::clamp(static_cast<int>(std::floor(m_random.next() * kWheelPositions)), 0,
+                                        kWheelPositions - 1);
+        m_s.spin = std::string(wedgeAt(position));
+        m_s.buttonsEnabled = false;
+        restartClock(10);
+        if (m_s.spin == kBankrupt) {
+            say(m_s.spin);
+            m_s.pmoney[m_s.activeplayer - 1] = 0;
+            changeplayer();
+        } else if (m_s.spin == kLoseATurn) {
+            say(m_s.spin);
+            changeplayer();
+        }
+    });
+}
+
+void MainGame::buyVowelClicked()
+{
+    guarded([this] {
+        if (!m_s.buttonsEnabled) {
+            return;
+        }
+        long long& money = m_s.pmoney[m_s.activeplayer - 1];
+        if (money < kVowelPrice) {
+            say("You don't have enouph money to buy a vowel");
+            return;
+        }
+        m_s.text0 = "Enter a vowel:";
+        m_s.entryVisible = true;
+        ++m_s.entryFocusRequests;
+        m_s.vowel = "yes";
+        m_s.buttonsEnabled = false;
+        restartClock(10);
+        money -= kVowelPrice;
+    });
+}
+
+void MainGame::setEntryText(std::string text)
+{
+    if (!m_finished) {
+        m_s.text1 = std::move(text);
+    }
+}
+
+void MainGame::entryEnter()
+{
+    guarded([this] {
+        if (!m_s.entryVisible) {
+            return;
+        }
+        m_s.text1 = storage::upperCase(m_s.text1);
+        if (storage::characterCount(m_s.text1) != 1) {
+            m_s.text1.clear();
+            return;
+        }
+        const std::string letter = m_s.text1;
+        m_timer1->stop();
+        if (m_s.vowel == "no" && isVowel(letter)) {
+            say("You can't spin a vowel");
+            m_s.text1.clear();
+            changeplayer();
+            return;
+        }
+        if (m_s.vowel == "yes" && !isVowel(letter)) {
+            say("You can only buy a vowel");
+            m_s.text1.clear();
+            changeplayer();
+            return;
+        }
+        // A space is never a letter left: the blanks of called letters must not match it.
+        const std::size_t at = letter == " " ? std::string::npos : m_s.letleft.find(letter);
+        if (at == std::string::npos) {
+            say(letter + " has already been chosen.");
+            m_s.text1.clear();
+            changeplayer();
+            return;
+        }
+        m_s.letleft[at] = ' ';
+        const long long wedge = m_s.vowel == "no" ? wedgeValue(m_s.spin) : 0;
+        int hits = 0;
+        for (int i = 0; i < kCells; ++i) {
+            if (m_s.templet[i] == letter) {
+                m_s.cells[i].text = letter;
+                m_s.cells[i].revealed = true;
+                ++hits;
+                m_s.pmoney[m_s.activeplayer - 1] += wedge;
+            }
+        }
+        if (hits == 0) {
+            say("Sorry there are no " + letter + "'s");
+            changeplayer();
+        }
+        m_s.text1.clear();
+        idle();
+    });
+}
+
+void MainGame::solveClicked()
+{
+    guarded([this] {
+        if (!m_s.buttonsEnabled) {
+            return;
+        }
+        notify();
+        const std::string answer = storage::upperCase(m_ui.prompt("Solve the puzzle", "Solve"));
+        m_s.buttonsEnabled = false;
+        restartClock(30);
+        if (!storage::solves(answer, m_s.word)) {
+            changeplayer();
+            return;
+        }
+        for (int i = 0; i < kCells; ++i) {
+            Cell& cell = m_s.cells[i];
+            if (cell.visible) {
+                cell.text = m_s.templet[i];
+            }
+            cell.revealed = true;
+        }
+        win();
+    });
+}
+
+void MainGame::win()
+{
+    const int winner = m_s.activeplayer - 1;
+    say(playerText(m_s.activeplayer) + " Wins");
+    m_s.ptotal[winner] += m_s.pmoney[winner];
+    m_s.pmoney.fill(0);
+    if (m_s.round == 3) {
+        bonus();
+        return;
+    }
+    ++m_s.round;
+    m_s.cells.fill(Cell{});
+    m_s.text1.clear();
+    idle();
+    m_s.activeplayer = m_s.round;
+    getword();
+}
+
+void MainGame::bonus()
+{
+    for (const long long total : m_s.ptotal) {
+        say(std::to_string(total));
+    }
+    const long long best = *std::max_element(m_s.ptotal.begin(), m_s.ptotal.end());
+    std::vector<int> leaders;
+    for (int k = 0; k < kPlayers; ++k) {
+        if (m_s.ptotal[k] == best) {
+            leaders.push_back(k + 1);
+        }
+    }
+    int winner = leaders.front();
+    if (leaders.size() > 1) {
+        // A tie for the highest total is broken by a fair draw among the tied players.
+        m_random.reseed();
+        const auto drawn = static_cast<std::size_t>(std::floor(m_random.next() * static_cast<double>(leaders.size())));
+        winner = leaders[std::min(drawn, leaders.size() - 1)];
+        std::string tied = "Players ";
+        for (std::size_t i = 0; i < leaders.size(); ++i) {
+            tied += (i == 0 ? "" : i + 1 == leaders.size() ? " and " : ", ") + std::to_string(leaders[i]);
+        }
+        say(tied + " are tied with $" + std::to_string(best) + ". A draw sends " + playerText(winner) +
+            " to the Bonus Round.");
+    }
+    m_s.bmoney = m_s.ptotal[winner - 1];
+    m_timer1->stop();
+    say("Congratulations Player " + std::to_string(winner) +
+        ". You won the game. Get ready for the Bonus Round with a chance to win $25,000");
+    notify();
+    m_host.show(ui::Window::Bonus);
+    m_finished = true;
+    m_host.unload(ui::Window::Main);
+}
+
+void MainGame::editPhrasesClicked()
+{
+    guarded([this] {
+        m_host.show(ui::Window::Editor);
+        m_timer1->stop();
+    });
+}
+
+void MainGame::renameClicked(int player)
+{
+    guarded([this, player] {
+        if (player < 1 || player > kPlayers) {
+            return;
+        }
+        notify();
+        const std::string name = m_ui.prompt("Rename " + m_s.names[player - 1]);
+        m_s.names[player - 1] = name;
+        m_s.renameItems[player - 1] = name;
+    });
+}
+
+void MainGame::exitClicked()
+{
+    guarded([this] {
+        m_finished = true;
+        m_timer1->stop();
+        m_host.endProgram(0);
+    });
+}
+
+}  // namespace talvoria::game

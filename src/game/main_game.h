@@ -1,0 +1,99 @@
+// The main window's state and actions: the board, the turns, the wheel, solving and the rounds.
+#pragma once
+
+#include "puzzle_files.h"
+#include "random_source.h"
+#include "ui_services.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace talvoria::game {
+
+inline constexpr int kCells = 52;
+inline constexpr int kPlayers = 3;
+inline constexpr const char* kAllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr long long kVowelPrice = 250;
+
+struct Cell {
+    bool visible = true;
+    // Revealed cells sit on the window background; the others are blue.
+    bool revealed = false;
+    std::string text;
+};
+
+// Everything the window shows. Players and cells are indexed from 0 here; messages and the
+// names of the controls count from 1.
+struct MainState {
+    std::string word;
+    std::string vowel;  // "no" after SPIN, "yes" after BUY A VOWEL, empty before either
+    int activeplayer = 1;
+    int round = 1;
+    long long bmoney = 0;
+    std::array<std::string, kPlayers> names{"Player 1", "Player 2", "Player 3"};
+    std::array<std::string, kPlayers> renameItems{};
+    std::array<long long, kPlayers> pmoney{};
+    std::array<long long, kPlayers> ptotal{};
+    std::array<std::string, kCells> templet{};
+    std::array<Cell, kCells> cells{};
+    std::string letleft = kAllLetters;
+    std::string spin;
+    int time = 10;
+    std::string text0 = "Enter a letter:";
+    bool entryVisible = false;  // text0 and text1
+    std::string text1;
+    bool buttonsEnabled = true;
+    int entryFocusRequests = 0;  // raised each time text1 is to take the focus
+};
+
+class MainGame {
+public:
+    // The turn clock runs from here on.
+    MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random);
+    ~MainGame();
+    MainGame(const MainGame&) = delete;
+    MainGame& operator=(const MainGame&) = delete;
+
+    const MainState& state() const { return m_s; }
+    const ui::Clock& clock() const { return *m_timer1; }
+    // Called whenever the state changes, before every dialog and at the end of every action.
+    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
+    // Start-up: the name prompts, round 1 with player 1, and the first puzzle.
+    void load();
+
+    void spinClicked();
+    void buyVowelClicked();
+    void solveClicked();
+    void setEntryText(std::string text);
+    void entryEnter();
+    void tick();
+    void editPhrasesClicked();
+    void renameClicked(int player);  // 1 to 3
+    void exitClicked();
+
+private:
+    void getword();
+    void changeplayer();
+    void win();
+    void bonus();
+    void idle();
+    void restartClock(int seconds);
+    void say(const std::string& text);
+    void notify();
+    // Runs an action; a puzzle-file failure is shown and ends the program.
+    template <class Action> void guarded(Action&& action);
+
+    ui::UiServices& m_ui;
+    ui::WindowHost& m_host;
+    storage::PuzzleFiles& m_files;
+    storage::RandomSource& m_random;
+    MainState m_s;
+    std::function<void()> m_changed;
+    std::unique_ptr<ui::Clock> m_timer1;
+    bool m_finished = false;  // unloaded or ending: no further action runs
+};
+
+}  // namespace talvoria::game

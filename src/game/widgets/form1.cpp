@@ -1,0 +1,204 @@
+#include "form1.h"
+
+#include "look.h"
+#include "qt_ui_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+namespace talvoria::game {
+
+using ui::colour::black;
+using ui::placeLabel;
+
+// A seat: a filled box whose cyan border marks the player whose turn it is.
+class SeatBox final : public QWidget {
+public:
+    SeatBox(QWidget* parent, QColor fill, bool rounded) : QWidget(parent), m_fill(fill), m_rounded(rounded) {}
+
+    void setHighlighted(bool on)
+    {
+        if (m_highlighted != on) {
+            m_highlighted = on;
+            update();
+        }
+    }
+    bool highlighted() const { return m_highlighted; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, m_rounded);
+        constexpr int border = 4;
+        const QRectF box = QRectF(rect()).adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0);
+        painter.setBrush(m_fill);
+        painter.setPen(m_highlighted ? QPen(ui::colour::cyan, border) : QPen(Qt::NoPen));
+        const QRectF shape = m_highlighted ? box : QRectF(rect());
+        if (m_rounded) {
+            painter.drawRoundedRect(shape, 8, 8);
+        } else {
+            painter.drawRect(shape);
+        }
+    }
+
+private:
+    QColor m_fill;
+    bool m_rounded;
+    bool m_highlighted = false;
+};
+
+namespace {
+
+QString money(long long amount)
+{
+    return QString::number(amount);
+}
+
+QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(x, 184, 73, 33);
+    button->setFont(ui::sansFont(8.25));
+    return button;
+}
+
+// Left edge and top of board cell i (0-based) inside the board frame.
+QPoint cellOrigin(int i)
+{
+    if (i < 18) {
+        return {24 + 24 * i, 24};
+    }
+    if (i < 34) {
+        return {48 + 24 * (i - 18), 64};
+    }
+    return {24 + 24 * (i - 34), 104};
+}
+
+}  // namespace
+
+Form1::Form1(std::unique_ptr<MainGame> logic) : m_logic(std::move(logic))
+{
+    build();
+    m_logic->setChangedHandler([this] { render(); });
+    render();
+}
+
+Form1::~Form1()
+{
+    m_logic->setChangedHandler({});
+}
+
+void Form1::build()
+{
+    setWindowTitle(QString::fromUtf8(ui::kTitle));
+    auto* client = new QWidget(this);
+    client->setFont(ui::sansFont(9.75));
+    ui::setBackground(client, ui::colour::teal);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    QFrame* board = ui::placeFrame(client, 80, 16, 481, 161, ui::colour::green);
+    for (int i = 0; i < kCells; ++i) {
+        auto* cell = new ui::BoardCell(board);
+        const QPoint origin = cellOrigin(i);
+        cell->setGeometry(origin.x(), origin.y(), i == 21 ? 27 : 25, 33);
+        m_cells[i] = cell;
+    }
+    // Cell 22 is wider and overlaps its right neighbour; the neighbour stays on top.
+    m_cells[22]->raise();
+
+    m_spinButton = placeButton(client, 184, QStringLiteral("&SPIN"));
+    m_vowelButton = placeButton(client, 280, QStringLiteral("&BUY A VOWEL"));
+    m_solveButton = placeButton(client, 376, QStringLiteral("SO&LVE"));
+    connect(m_spinButton, &QPushButton::clicked, this, [this] { m_logic->spinClicked(); });
+    connect(m_vowelButton, &QPushButton::clicked, this, [this] { m_logic->buyVowelClicked(); });
+    connect(m_solveButton, &QPushButton::clicked, this, [this] { m_logic->solveClicked(); });
+
+    m_spin = placeLabel(client, 264, 232, 89, 17, QString(), Qt::AlignCenter);
+    ui::setBackground(m_spin, ui::colour::cyan);
+    m_letleft = placeLabel(client, 200, 256, 241, 17, QString(), Qt::AlignCenter);
+    ui::setTextColour(m_letleft, ui::colour::yellow);
+
+    m_text0 = placeLabel(client, 176, 288, 121, 25, QString(), Qt::AlignRight | Qt::AlignVCenter);
+    m_text0->setFont(ui::serifFont(14.25));
+    m_text1 = new QLineEdit(client);
+    m_text1->setGeometry(304, 288, 17, 25);
+    m_text1->setFrame(false);
+    m_text1->setFont(ui::sansFont(12));
+    m_text1->setTextMargins(0, 0, 0, 0);
+    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& text) { m_logic->setEntryText(ui::fromQt(text)); });
+    connect(m_text1, &QLineEdit::returnPressed, this, [this] { m_logic->entryEnter(); });
+
+    placeLabel(client, 368, 288, 41, 17, QStringLiteral("Timer"));
+    m_time = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
+    ui::setBackground(m_time, ui::colour::brightGreen);
+    m_time->setFont(ui::sansFont(12));
+
+    ui::setTextColour(placeLabel(client, 48, 336, 81, 17, QStringLiteral("Total Money:")), ui::colour::yellow);
+    ui::setTextColour(placeLabel(client, 32, 360, 105, 17, QStringLiteral(" Money this round")), ui::colour::yellow);
+    const std::array<QColor, kPlayers> fills{ui::colour::red, ui::colour::yellow, ui::colour::blue};
+    const std::array<QColor, kPlayers> nameColours{black, QApplication::palette().color(QPalette::WindowText),
+                                                   ui::colour::white};
+    for (int k = 0; k < kPlayers; ++k) {
+        m_ptotal[k] = placeLabel(client, 160 + 128 * k, 336, 57, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
+        m_pmoney[k] = placeLabel(client, 168 + 128 * k, 360, 41, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
+        ui::setBackground(m_pmoney[k], ui::colour::white);
+        m_shapes[k] = new SeatBox(client, fills[k], k == 0);
+        m_shapes[k]->setGeometry(136 + 128 * k, 384, 105, 33);
+        m_names[k] = placeLabel(client, 144 + 128 * k, 392, 89, 17, QString(), Qt::AlignCenter);
+        ui::setTextColour(m_names[k], nameColours[k]);
+    }
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* editPhrases = file->addAction(QStringLiteral("&Edit Phrases"));
+    QAction* exitItem = file->addAction(QStringLiteral("E&xit"));
+    connect(editPhrases, &QAction::triggered, this, [this] { m_logic->editPhrasesClicked(); });
+    connect(exitItem, &QAction::triggered, this, [this] { m_logic->exitClicked(); });
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
+    for (int k = 0; k < kPlayers; ++k) {
+        m_renameItems[k] = rename->addAction(QString());
+        connect(m_renameItems[k], &QAction::triggered, this, [this, k] { m_logic->renameClicked(k + 1); });
+    }
+}
+
+void Form1::render()
+{
+    const MainState& s = m_logic->state();
+    for (int i = 0; i < kCells; ++i) {
+        const Cell& cell = s.cells[i];
+        m_cells[i]->display(cell.visible, cell.revealed, QString::fromStdString(cell.text));
+    }
+    for (QPushButton* button : {m_spinButton, m_vowelButton, m_solveButton}) {
+        button->setEnabled(s.buttonsEnabled);
+    }
+    m_spin->setText(QString::fromStdString(s.spin));
+    m_letleft->setText(QString::fromStdString(s.letleft));
+    m_text0->setText(QString::fromStdString(s.text0));
+    m_text0->setVisible(s.entryVisible);
+    const QString entry = QString::fromStdString(s.text1);
+    if (m_text1->text() != entry) {
+        m_text1->setText(entry);
+    }
+    m_text1->setVisible(s.entryVisible);
+    if (s.entryFocusRequests != m_focusRequestsSeen) {
+        m_focusRequestsSeen = s.entryFocusRequests;
+        m_text1->setFocus();
+    }
+    m_time->setText(QString::number(s.time));
+    for (int k = 0; k < kPlayers; ++k) {
+        m_ptotal[k]->setText(money(s.ptotal[k]));
+        m_pmoney[k]->setText(money(s.pmoney[k]));
+        m_shapes[k]->setHighlighted(s.activeplayer == k + 1);
+        m_names[k]->setText(QString::fromStdString(s.names[k]));
+        m_renameItems[k]->setText(QString::fromStdString(s.renameItems[k]));
+    }
+}
+
+}  // namespace talvoria::game

@@ -1,0 +1,59 @@
+// The main window: the board, the buttons, the money and the seat boxes.
+#pragma once
+
+#include "main_game.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talvoria::ui {
+class BoardCell;
+}
+
+namespace talvoria::game {
+
+class SeatBox;
+
+class Form1 final : public QMainWindow {
+public:
+    explicit Form1(std::unique_ptr<MainGame> logic);
+    ~Form1() override;
+
+    MainGame& logic() { return *m_logic; }
+
+    // The restored size of the area below the menu bar.
+    static constexpr int kClientWidth = 572;
+    static constexpr int kClientHeight = 437;
+
+    QLineEdit* entry() const { return m_text1; }
+    ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
+
+private:
+    void build();
+    void render();
+
+    std::unique_ptr<MainGame> m_logic;
+    std::array<ui::BoardCell*, kCells> m_cells{};
+    QPushButton* m_spinButton = nullptr;
+    QPushButton* m_vowelButton = nullptr;
+    QPushButton* m_solveButton = nullptr;
+    QLabel* m_spin = nullptr;
+    QLabel* m_letleft = nullptr;
+    QLabel* m_text0 = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QLabel* m_time = nullptr;
+    std::array<QLabel*, kPlayers> m_ptotal{};
+    std::array<QLabel*, kPlayers> m_pmoney{};
+    std::array<SeatBox*, kPlayers> m_shapes{};
+    std::array<QLabel*, kPlayers> m_names{};
+    std::array<QAction*, kPlayers> m_renameItems{};
+    int m_focusRequestsSeen = 0;
+};
+
+}  // namespace talvoria::game

@@ -1,0 +1,28 @@
+// Phrase text: UTF-8 inside the program, Windows-1252 bytes in the puzzle files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvoria::storage {
+
+// The code-page bytes for a UTF-8 text, or nothing when a character has no byte in the code page.
+std::optional<std::string> toCp1252(std::string_view utf8);
+
+// The UTF-8 text for code-page bytes. The five bytes the code page leaves undefined map to the
+// control characters of the same number, so that every byte survives a round trip.
+std::string fromCp1252(std::string_view bytes);
+
+// Upper case as the code page knows it: a-z and the accented letters that have a single-byte
+// upper case. Every other character is left as it is.
+std::string upperCase(std::string_view utf8);
+
+// The text split into its characters, each one a UTF-8 sequence. A byte that does not start a
+// valid sequence counts as one character of its own.
+std::vector<std::string> characters(std::string_view utf8);
+
+std::size_t characterCount(std::string_view utf8);
+
+}  // namespace talvoria::storage

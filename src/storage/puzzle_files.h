@@ -1,0 +1,76 @@
+// The regular and the bonus puzzle list, each a count file plus a phrase file.
+#pragma once
+
+#include "random_source.h"
+#include "record_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvoria::storage {
+
+enum class PuzzleList { Regular, Bonus };
+
+struct ListFiles {
+    const char* countFile;
+    const char* phraseFile;
+    int boardWidth;
+};
+
+constexpr ListFiles filesOf(PuzzleList list)
+{
+    return list == PuzzleList::Regular ? ListFiles{"stats.dat", "words.dat", 52} : ListFiles{"pstats.dat", "bonus.dat", 20};
+}
+
+// The four puzzle files of one folder. Every operation opens each file it needs in turn and
+// closes it before the next; nothing stays open between operations. Phrases go in and come out
+// as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError.
+class PuzzleFiles {
+public:
+    // An empty folder means the working directory, and errors name the files alone.
+    explicit PuzzleFiles(std::filesystem::path folder = {});
+
+    // Creates any of the four files that is missing, empty.
+    void createMissing() const;
+
+    // Record 1 of the count file; empty or missing gives 0, a negative count is an error.
+    std::int32_t readCount(PuzzleList list) const;
+
+    // Record n of the phrase file; past the end of the file it is the empty phrase.
+    // n of 0 or less is an error.
+    std::string readPhrase(PuzzleList list, std::int64_t n) const;
+
+    // Reseeds, then draws: see pick().
+    std::string pickRandom(PuzzleList list, RandomSource& random) const;
+
+    // Phrase floor(N x r) + 1 for the list's count N and r in [0, 1); record 1 when N is 0.
+    std::string pick(PuzzleList list, double r) const;
+
+    // Stores the text as phrase N + 1 and raises the count to N + 1. A text that cannot be
+    // stored (longer than a record, or not writable in the code page) is refused before
+    // anything is written.
+    void append(PuzzleList list, std::string_view text);
+
+    // Writes the text to record n of the phrase file; the count is not touched.
+    void replace(PuzzleList list, std::int64_t n, std::string_view text);
+
+    // Phrases 1 to N in one opening of each file and one sequential pass over the phrases.
+    std::vector<std::string> readAll(PuzzleList list) const;
+
+    // The code-page bytes a phrase would be stored as; throws when it cannot be stored.
+    std::string encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const;
+
+private:
+    std::filesystem::path pathOf(const char* name) const;
+    std::string nameOf(const char* name) const;
+    RecordFile open(const char* name, RecordFile::Mode mode) const;
+    std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
+    std::string phraseFrom(const Value& value, PuzzleList list, std::int64_t record) const;
+
+    std::filesystem::path m_folder;
+};
+
+}  // namespace talvoria::storage

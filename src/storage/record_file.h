@@ -1,0 +1,76 @@
+// Files of fixed 128-byte records, each holding one tagged value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace talvoria::storage {
+
+constexpr std::size_t kRecordSize = 128;
+constexpr std::size_t kMaxTextBytes = kRecordSize - 4;
+
+enum Tag : std::uint16_t { kTagEmpty = 0, kTagInt16 = 2, kTagInt32 = 3, kTagText = 8 };
+
+// A record's value: empty, a whole number, or text as code-page bytes.
+using Value = std::variant<std::monostate, std::int32_t, std::string>;
+
+using RecordBytes = std::array<unsigned char, kRecordSize>;
+
+// The one error of the puzzle files. Its message names the file, the record (when there is one)
+// and the failure.
+class StorageError : public std::runtime_error {
+public:
+    StorageError(std::string file, std::int64_t record, const std::string& reason);
+
+    const std::string& file() const { return m_file; }
+    // 0 when the failure concerns the file as a whole.
+    std::int64_t record() const { return m_record; }
+
+private:
+    std::string m_file;
+    std::int64_t m_record;
+};
+
+// Encodes a value with zero filler. A number is written with tag 2 while it fits in 16 bits,
+// with tag 3 beyond. Text must be at most kMaxTextBytes long (the caller checks).
+RecordBytes encodeRecord(const Value& value);
+
+// Decodes one record. `bytes` is what the file holds of it: the full 128 bytes, or fewer at the
+// end of the file (nothing at all reads as empty). `file` and `record` name it in errors.
+Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file, std::int64_t record);
+
+// One opening of a record file; closed when destroyed. Opening a missing file creates it empty.
+class RecordFile {
+public:
+    enum class Mode { Read, ReadWrite };
+
+    // `name` is how errors name the file.
+    RecordFile(const std::filesystem::path& path, std::string name, Mode mode);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Record numbers start at 1; a record past the end of the file reads as empty.
+    Value read(std::int64_t record) const;
+    void write(std::int64_t record, const Value& value);
+
+    // Records 1 to `count` in one sequential pass.
+    std::vector<Value> readFirst(std::int64_t count) const;
+
+    // Makes what was written durable before the next step relies on it.
+    void sync();
+
+private:
+    [[noreturn]] void fail(std::int64_t record, const std::string& what) const;
+
+    std::string m_name;
+    int m_fd = -1;
+};
+
+}  // namespace talvoria::storage

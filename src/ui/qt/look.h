@@ -1,0 +1,50 @@
+// The windows' shared look: colours, fonts with their Linux fallbacks, and absolute placement.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+
+namespace talvoria::ui {
+
+namespace colour {
+inline const QColor teal{0x00, 0x80, 0x80};
+inline const QColor green{0x00, 0x80, 0x00};
+inline const QColor brightGreen{0x00, 0xFF, 0x00};
+inline const QColor blue{0x00, 0x00, 0xFF};
+inline const QColor cyan{0x00, 0xFF, 0xFF};
+inline const QColor yellow{0xFF, 0xFF, 0x00};
+inline const QColor red{0xFF, 0x00, 0x00};
+inline const QColor white{0xFF, 0xFF, 0xFF};
+inline const QColor black{0x00, 0x00, 0x00};
+inline const QColor darkRed{0x40, 0x00, 0x00};
+// The system's window background, which revealed cells take.
+QColor windowBackground();
+}  // namespace colour
+
+// The sans-serif face of the layouts at a point size, falling back to Liberation Sans.
+QFont sansFont(qreal pointSize, bool bold = false);
+// The serif face, falling back to Liberation Serif (the metrics of Times New Roman).
+QFont serifFont(qreal pointSize);
+
+// Fills the widget with a background colour.
+void setBackground(QWidget* widget, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// A label placed at x, y with a size, a text and an alignment; transparent unless given a
+// background.
+QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A board cell: a bordered label showing one letter, blue until revealed.
+class BoardCell final : public QLabel {
+public:
+    explicit BoardCell(QWidget* parent);
+    void display(bool visible, bool revealed, const QString& text);
+};
+
+// A frame filled with one colour, optionally with a caption in another colour.
+QFrame* placeFrame(QWidget* parent, int x, int y, int w, int h, const QColor& fill);
+
+}  // namespace talvoria::ui

@@ -1,0 +1,163 @@
+#include "qt_ui_services.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+
+namespace talvoria::ui {
+
+QString toDisplay(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
+            out += '\n';
+            if (pair) {
+                ++i;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+std::string fromQt(const QString& text)
+{
+    return text.toStdString();
+}
+
+// A QTimer that stands still while a dialog of its services is open. A start or stop during
+// the dialog is kept and takes effect when the dialog closes.
+class QtClock final : public Clock {
+public:
+    QtClock(QtUiServices& services, std::function<void()> onTick) : m_services(&services)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(services.m_interval);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, onTick = std::move(onTick)] {
+            if (m_services && !m_services->dialogOpen()) {
+                onTick();
+            }
+        });
+    }
+    ~QtClock() override
+    {
+        if (m_services) {
+            m_services->forget(this);
+        }
+    }
+
+    void start() override
+    {
+        m_started = true;
+        if (!m_services || !m_services->dialogOpen()) {
+            m_timer.start();
+        }
+    }
+    void stop() override
+    {
+        m_started = false;
+        m_timer.stop();
+    }
+    bool running() const override { return m_started; }
+
+    void suspend() { m_timer.stop(); }
+    void resume()
+    {
+        if (m_started) {
+            m_timer.start();
+        }
+    }
+    void detach() { m_services = nullptr; }
+
+private:
+    QtUiServices* m_services;
+    QTimer m_timer;
+    bool m_started = false;
+};
+
+class QtUiServices::DialogScope {
+public:
+    explicit DialogScope(QtUiServices& s) : m_s(s)
+    {
+        if (m_s.m_dialogDepth++ == 0) {
+            for (QtClock* clock : m_s.m_clocks) {
+                clock->suspend();
+            }
+        }
+    }
+    ~DialogScope()
+    {
+        if (--m_s.m_dialogDepth == 0) {
+            for (QtClock* clock : m_s.m_clocks) {
+                clock->resume();
+            }
+        }
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+private:
+    QtUiServices& m_s;
+};
+
+QtUiServices::QtUiServices(int clockIntervalMs) : m_interval(clockIntervalMs) {}
+
+QtUiServices::~QtUiServices()
+{
+    for (QtClock* clock : m_clocks) {
+        clock->detach();
+    }
+}
+
+void QtUiServices::forget(QtClock* clock)
+{
+    m_clocks.erase(std::remove(m_clocks.begin(), m_clocks.end(), clock), m_clocks.end());
+}
+
+std::unique_ptr<Clock> QtUiServices::createClock(std::function<void()> onTick)
+{
+    auto clock = std::make_unique<QtClock>(*this, std::move(onTick));
+    m_clocks.push_back(clock.get());
+    return clock;
+}
+
+void QtUiServices::message(const std::string& text)
+{
+    DialogScope scope(*this);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, toDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtUiServices::ask(const std::string& text)
+{
+    DialogScope scope(*this);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, toDisplay(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtUiServices::prompt(const std::string& text, const std::string& title)
+{
+    DialogScope scope(*this);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(toDisplay(text));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return fromQt(dialog.textValue());
+}
+
+}  // namespace talvoria::ui

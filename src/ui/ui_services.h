@@ -1,0 +1,56 @@
+// What the window logic needs from the user interface: modal dialogs, clocks and windows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace talvoria::ui {
+
+inline constexpr const char* kTitle = "Talvoria";
+
+// A one-second clock. While started it calls its tick handler once a second.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool running() const = 0;
+    void restart()
+    {
+        stop();
+        start();
+    }
+};
+
+// Modal dialogs. Each returns only once the player has dismissed it. Texts are UTF-8 and may
+// hold line breaks written as CR LF or LF CR.
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+    virtual void message(const std::string& text) = 0;
+    // Yes (the default) or No.
+    virtual bool ask(const std::string& text) = 0;
+    // The typed text; Cancel gives the empty text.
+    virtual std::string prompt(const std::string& text, const std::string& title = kTitle) = 0;
+    // A stopped clock that calls `onTick` once a second while started. A tick never arrives
+    // while one of these dialogs is open: clocks are suspended until it closes.
+    virtual std::unique_ptr<Clock> createClock(std::function<void()> onTick) = 0;
+};
+
+enum class Window { Main, Bonus, Editor };
+
+// The windows' lifecycle, kept by the program's entry.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    // Shows the window, loading it first (with its dialogs) when it is not loaded.
+    virtual void show(Window window) = 0;
+    // Destroys the window and its state once the running handler has returned; the caller
+    // must return without touching the window.
+    virtual void unload(Window window) = 0;
+    // Ends the program; the caller must return at once without opening any dialog.
+    virtual void endProgram(int status) = 0;
+};
+
+}  // namespace talvoria::ui

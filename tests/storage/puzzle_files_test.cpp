@@ -1,0 +1,205 @@
+#include "puzzle_files.h"
+#include "scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+namespace talvoria::storage {
+namespace {
+
+using testing::FixedRandom;
+using testing::hex;
+using testing::readFile;
+using testing::record;
+using testing::TempFolder;
+using testing::writeFile;
+
+class PuzzleFilesTest : public ::testing::Test {
+protected:
+    std::filesystem::path file(const char* name) const { return folder.path() / name; }
+    // The error message of the action without the test folder, or "no error".
+    template <class Action> std::string errorOf(Action&& action)
+    {
+        try {
+            action();
+        } catch (const StorageError& error) {
+            std::string text = error.what();
+            const std::string prefix = folder.path().string() + "/";
+            return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
+        }
+        return "no error";
+    }
+
+    TempFolder folder;
+    PuzzleFiles files{folder.path()};
+};
+
+TEST_F(PuzzleFilesTest, AppendToEmptyListWritesExactRecords)
+{
+    files.append(PuzzleList::Regular, "ABC");
+    EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0200 0100")));
+    EXPECT_EQ(hex(readFile(file("words.dat"))), hex(record("0800 0300 414243")));
+    files.append(PuzzleList::Bonus, "HI");
+    EXPECT_EQ(hex(readFile(file("pstats.dat"))), hex(record("0200 0100")));
+    EXPECT_EQ(hex(readFile(file("bonus.dat"))), hex(record("0800 0200 4849")));
+}
+
+TEST_F(PuzzleFilesTest, FirstAccessCreatesEmptyFilesAndEmptyLists)
+{
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), 0);
+    EXPECT_EQ(files.readPhrase(PuzzleList::Bonus, 1), "");
+    files.createMissing();
+    for (const char* name : {"stats.dat", "words.dat", "pstats.dat", "bonus.dat"}) {
+        EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+        EXPECT_EQ(std::filesystem::file_size(file(name)), 0u) << name;
+    }
+}
+
+TEST_F(PuzzleFilesTest, RecordsPastTheEndAndBelowTheCountReadEmpty)
+{
+    writeFile(file("stats.dat"), record("0200 0500"));
+    writeFile(file("words.dat"), record("0800 0100 41") + record("") + record("0800 0100 43"));
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), 5);
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 1), "A");
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 2), "");
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 5), "");
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"A", "", "C", "", ""}));
+}
+
+TEST_F(PuzzleFilesTest, PhraseNStartsAtItsOwnOffsetWhateverTheOtherLengths)
+{
+    files.replace(PuzzleList::Regular, 3, "XYZ");
+    const std::string bytes = readFile(file("words.dat"));
+    ASSERT_EQ(bytes.size(), 3 * 128u);
+    EXPECT_EQ(hex(bytes), hex(record("") + record("") + record("0800 0300 58595a")));
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), 0) << "replace leaves the count alone";
+}
+
+TEST_F(PuzzleFilesTest, OtherWritersFillerAndShortLastRecordReadCorrectly)
+{
+    std::string filled = record("0800 0200 4f4b");
+    filled.replace(6, 122, std::string(122, '\xAA'));
+    writeFile(file("stats.dat"), std::string("\x02\x00\x03\x00", 4));  // stops right after its value
+    writeFile(file("words.dat"), filled + record("0800 0100 58") + std::string("\x08\x00\x02\x00YZ", 6));
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"OK", "X", "YZ"}));
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 3), "YZ");
+}
+
+TEST_F(PuzzleFilesTest, CountCrossesFromSixteenToThirtyTwoBits)
+{
+    writeFile(file("stats.dat"), record("0200 fe7f"));  // 32766
+    files.append(PuzzleList::Regular, "A");
+    EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0200 ff7f")));
+    files.append(PuzzleList::Regular, "B");
+    EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0300 00800000")));
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), 32768);
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 32768), "B");
+    EXPECT_EQ(std::filesystem::file_size(file("words.dat")), 32768u * 128u);
+}
+
+TEST_F(PuzzleFilesTest, RefusedPhrasesChangeNothing)
+{
+    files.append(PuzzleList::Regular, "KEEP");
+    const std::string count = readFile(file("stats.dat"));
+    const std::string words = readFile(file("words.dat"));
+    EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, std::string(125, 'A')); }),
+              "words.dat, record 2: the phrase is 125 bytes long; a record holds at most 124");
+    EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, "TOKYO \xE6\x9D\xB1\xE4\xBA\xAC"); }),
+              "words.dat, record 2: the phrase holds a character that cannot be written in the Windows-1252 code page");
+    EXPECT_EQ(errorOf([&] { files.replace(PuzzleList::Regular, 1, std::string(200, 'B')); }),
+              "words.dat, record 1: the phrase is 200 bytes long; a record holds at most 124");
+    EXPECT_EQ(readFile(file("stats.dat")), count);
+    EXPECT_EQ(readFile(file("words.dat")), words);
+
+    files.append(PuzzleList::Regular, std::string(124, 'C'));
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 2), std::string(124, 'C'));
+}
+
+TEST_F(PuzzleFilesTest, TextIsStoredInTheCodePage)
+{
+    files.append(PuzzleList::Bonus, "CAF\xC3\x89 \xE2\x82\xAC");  // CAFÉ €
+    EXPECT_EQ(hex(readFile(file("bonus.dat"))), hex(record("0800 0600 434146c9 2080")));
+    EXPECT_EQ(files.readPhrase(PuzzleList::Bonus, 1), "CAF\xC3\x89 \xE2\x82\xAC");
+}
+
+TEST_F(PuzzleFilesTest, DamagedRecordsNameFileRecordAndFailure)
+{
+    struct Case {
+        const char* what;
+        std::string count;
+        std::string words;
+        int phrase;  // 0 reads the count
+        std::string error;
+    };
+    const Case cases[] = {
+        {"unknown tag", record("0700 0100"), "", 0, "stats.dat, record 1: unknown tag 7"},
+        {"negative count", record("0200 ffff"), "", 0, "stats.dat, record 1: the count -1 is negative"},
+        {"negative 32-bit count", record("0300 ffffffff"), "", 0, "stats.dat, record 1: the count -1 is negative"},
+        {"text for a count", record("0800 0100 35"), "", 0, "stats.dat, record 1: holds text where the count belongs"},
+        {"length past the record", "", record("0800 7d00"), 1,
+         "words.dat, record 1: the text length 125 runs past the end of the record"},
+        {"text cut short", "", std::string("\x08\x00\x05\x00" "AB", 6), 1, "words.dat, record 1: the file ends inside the text"},
+        {"tag cut short", "", record("") + std::string("\x08", 1), 2, "words.dat, record 2: the file ends inside the tag"},
+        {"number for a phrase", "", record("0200 0500"), 1, "words.dat, record 1: holds a number where a phrase belongs"},
+    };
+    for (const Case& c : cases) {
+        writeFile(file("stats.dat"), c.count);
+        writeFile(file("words.dat"), c.words);
+        EXPECT_EQ(errorOf([&] {
+                      if (c.phrase == 0) {
+                          files.readCount(PuzzleList::Regular);
+                      } else {
+                          files.readPhrase(PuzzleList::Regular, c.phrase);
+                      }
+                  }),
+                  c.error)
+            << c.what;
+    }
+    EXPECT_EQ(errorOf([&] { files.readPhrase(PuzzleList::Regular, 0); }), "words.dat: there is no record 0");
+}
+
+TEST_F(PuzzleFilesTest, FolderInPlaceOfAFileIsAnError)
+{
+    std::filesystem::create_directory(file("stats.dat"));
+    EXPECT_EQ(errorOf([&] { files.readCount(PuzzleList::Regular); }), "stats.dat: is a folder, not a file");
+    EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, "A"); }).rfind("stats.dat: cannot be opened", 0), 0u);
+}
+
+TEST_F(PuzzleFilesTest, PickDrawsFromTheWholeList)
+{
+    for (const char* phrase : {"ONE", "TWO", "THREE", "FOUR"}) {
+        files.append(PuzzleList::Regular, phrase);
+    }
+    FixedRandom random{0.0, 0.2499, 0.25, 0.9999};
+    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "ONE");
+    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "ONE");
+    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "TWO");
+    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "FOUR");
+    EXPECT_EQ(random.reseeds, 4);
+    EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.7), "") << "an empty list reads record 1";
+}
+
+TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)
+{
+    constexpr int kCount = 100000;
+    std::string words;
+    words.reserve(kCount * 128);
+    for (int i = 1; i <= kCount; ++i) {
+        const std::string text = "P" + std::to_string(i);
+        std::string r = record("0800");
+        r[2] = static_cast<char>(text.size());
+        r.replace(4, text.size(), text);
+        words += r;
+    }
+    writeFile(file("words.dat"), words);
+    writeFile(file("stats.dat"), record("0300 a0860100"));
+    const std::vector<std::string> all = files.readAll(PuzzleList::Regular);
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(all.front(), "P1");
+    EXPECT_EQ(all.back(), "P100000");
+    files.append(PuzzleList::Regular, "LAST");
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), kCount + 1);
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, kCount + 1), "LAST");
+}
+
+}  // namespace
+}  // namespace talvoria::storage

@@ -1,0 +1,92 @@
+#include "codepage.h"
+#include "phrase.h"
+
+#include <gtest/gtest.h>
+
+namespace talvoria::storage {
+namespace {
+
+TEST(CodePage, EveryByteSurvivesARoundTrip)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+}
+
+TEST(CodePage, CharactersOutsideTheCodePageAreRefused)
+{
+    EXPECT_FALSE(toCp1252("\xE6\x97\xA5"));      // 日
+    EXPECT_FALSE(toCp1252("\xCE\xA9"));          // Ω
+    EXPECT_FALSE(toCp1252("\xFF\xFE"));          // not UTF-8 at all
+    EXPECT_EQ(toCp1252("\xC5\x93"), "\x9C");     // œ
+}
+
+TEST(CodePage, UpperCaseKnowsTheCodePageLetters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"banana bread", "BANANA BREAD"},
+        {"caf\xC3\xA9 \xC3\xBF \xC5\xA1 \xC5\x93", "CAF\xC3\x89 \xC5\xB8 \xC5\xA0 \xC5\x92"},  // é ÿ š œ
+        {"\xC3\xB7 \xC3\x9F 1?", "\xC3\xB7 \xC3\x9F 1?"},  // ÷ and ß have no single-byte upper case
+        {"\xCE\xB1", "\xCE\xB1"},                          // α, outside the code page, as typed
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(upperCase(in), out) << in;
+    }
+}
+
+TEST(CodePage, CharactersCountCodePointsNotBytes)
+{
+    EXPECT_EQ(characterCount("\xC3\xA9"), 1u);
+    EXPECT_EQ(characterCount("A\xE6\x97\xA5" "B"), 3u);
+    EXPECT_EQ(characters("A\xC3\xA9"), (std::vector<std::string>{"A", "\xC3\xA9"}));
+    EXPECT_EQ(padRight("\xC3\xA9", 3), "\xC3\xA9  ");
+}
+
+TEST(Phrase, AnswersFoldCaseAndIgnoreSpacing)
+{
+    struct Case {
+        const char* answer;
+        const char* phrase;
+        bool solves;
+    };
+    const Case cases[] = {
+        {"hello world", "HELLO WORLD", true},
+        {"  hello   world ", "HELLO WORLD                ", true},
+        {"a quiet walk in the pine forest", "A QUIET WALK IN   THE PINE FOREST", true},
+        {"HELLOWORLD", "HELLO WORLD", false},
+        {"HELLO WORLD!", "HELLO WORLD", false},
+        {"", "", true},
+        {"", "A", false},
+        {"hello world", "hello world", false},  // only the answer is upper-cased
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(solves(c.answer, c.phrase), c.solves) << '"' << c.answer << "\" for \"" << c.phrase << '"';
+    }
+}
+
+TEST(Phrase, WordsAreLaidOnTheBoardRows)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"HOT COCOA", "HOT COCOA"},
+        {"A QUIET WALK IN THE PINE FOREST", "A QUIET WALK IN   THE PINE FOREST"},
+        // A word that would fill its row to the last cell leaves a space behind it.
+        {"A PATIENT GARDENER GROWS", "A PATIENT         GARDENER GROWS"},
+        {"  SPACED   OUT  ", "SPACED OUT"},
+        {"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR"},
+        // Seventeen letters fit row 3 but not the 16 cells of row 2.
+        {"X ABCDEFGHIJKLMNOPQ", "X" + std::string(17 + 16, ' ') + "ABCDEFGHIJKLMNOPQ"},
+        {"ABCDEFGHIJKLMNOPQRS", std::nullopt},
+        {"AAAAAAAAAAAAAAAA BBBBBBBBBBBBBBB CCCCCCCCCCCCCCCCC D", std::nullopt},
+    };
+    for (const auto& [text, laid] : cases) {
+        EXPECT_EQ(layOnRows(text, kMainRows), laid) << text;
+        if (laid) {
+            EXPECT_EQ(unlay(*laid), collapseSpaces(text));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace talvoria::storage

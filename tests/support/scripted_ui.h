@@ -1,0 +1,100 @@
+// Test doubles for the user interface: scripted dialogs, hand-ticked clocks, fixed random draws.
+#pragma once
+
+#include "random_source.h"
+#include "ui_services.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace talvoria::testing {
+
+class ManualClock;
+
+// Dialogs answered from queues, every dialog and window operation logged in order:
+//   "message: TEXT", "ask: TEXT", "prompt: TEXT" or "prompt [TITLE]: TEXT" when titled,
+//   "show: Main|Bonus|Editor", "unload: ...", "end: STATUS".
+class ScriptedUi final : public ui::UiServices, public ui::WindowHost {
+public:
+    ~ScriptedUi() override;
+
+    void message(const std::string& text) override;
+    bool ask(const std::string& text) override;
+    std::string prompt(const std::string& text, const std::string& title) override;
+    std::unique_ptr<ui::Clock> createClock(std::function<void()> onTick) override;
+
+    void show(ui::Window window) override;
+    void unload(ui::Window window) override;
+    void endProgram(int status) override;
+
+    // Ticks every started clock once, as a second passing would; nothing while a dialog is open.
+    void tick();
+    bool dialogOpen() const { return m_dialogDepth > 0; }
+
+    std::vector<std::string> log;
+    std::deque<std::string> prompts;  // answers; an empty queue answers as Cancel
+    std::deque<bool> questions;       // answers; an empty queue answers No
+    // Runs while each dialog is open, after it is logged.
+    std::function<void(const std::string& entry)> duringDialog;
+    std::function<void(ui::Window)> onShow;
+    std::function<void(ui::Window)> onUnload;
+    std::function<void(int)> onEnd;
+    int openDialogsAtOnce = 0;  // the most dialogs ever open at the same time
+
+private:
+    friend class ManualClock;
+    void dialog(const std::string& entry);
+    int m_dialogDepth = 0;
+    std::vector<ManualClock*> m_clocks;
+};
+
+// Random draws from a list of values, then 0 once the list runs out. Counts the reseeds.
+class FixedRandom final : public storage::RandomSource {
+public:
+    FixedRandom() = default;
+    explicit FixedRandom(std::initializer_list<double> values) : values(values) {}
+    void reseed() override { ++reseeds; }
+    double next() override
+    {
+        if (values.empty()) {
+            return 0.0;
+        }
+        const double value = values.front();
+        values.pop_front();
+        return value;
+    }
+
+    std::deque<double> values;
+    int reseeds = 0;
+};
+
+// The draw that picks wheel position p.
+inline double wheelDraw(int position)
+{
+    return (position + 0.5) / 50.0;
+}
+
+// A fresh folder for puzzle files, removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::string hex(const std::string& bytes);
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// A 128-byte record from its leading bytes, given as hex ("0800 0300 414243"), zero filled.
+std::string record(const std::string& hexBytes);
+
+}  // namespace talvoria::testing
