@@ -1,0 +1,151 @@
+#include "main_game_fixture.h"
+
+namespace talvoria::game {
+namespace {
+
+class RoundsTest : public MainGameTest {
+protected:
+    void solve(const std::string& answer)
+    {
+        ui.prompts.push_back(answer);
+        game->solveClicked();
+    }
+    // The active player earns `amount` on a spin of 500 per call of a letter of the phrase.
+    void earn(const std::string& letter)
+    {
+        spinAt(9);
+        call(letter);
+    }
+};
+
+TEST_F(RoundsTest, WrongAnswerPassesTheTurnWithOnlyTheTurnMessage)
+{
+    start("HELLO WORLD");
+    solve("HELLO WORLDS");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"prompt [Solve]: Solve the puzzle", "message: Player 2's Turn"}));
+    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_EQ(s().time, 10);
+    EXPECT_EQ(s().round, 1);
+}
+
+TEST_F(RoundsTest, AnswersMatchWithCaseFoldedAndSpacingIgnored)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"HELLO WORLD", "hello world"},
+        {"HELLO WORLD", "  Hello   World  "},
+        {"A QUIET WALK IN   THE PINE FOREST", "a quiet walk in the pine forest"},
+    };
+    for (const auto& [phrase, answer] : cases) {
+        random.values = {0.999};  // the phrase just added
+        start(phrase);
+        solve(answer);
+        EXPECT_EQ(takeLog().at(1), "message: Player 1 Wins") << answer;
+    }
+}
+
+TEST_F(RoundsTest, AnswerLongerThanTheBoardIsWrong)
+{
+    start("HELLO WORLD");
+    solve("HELLO WORLD " + std::string(60, 'X'));
+    EXPECT_EQ(s().activeplayer, 2);
+}
+
+TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
+{
+    start("BANANA BREAD");
+    files.append(storage::PuzzleList::Regular, "SECOND ROUND");
+    earn("n");       // player 1: 1000
+    ticks(10);       // to player 2
+    earn("b");       // player 2: 1000
+    earn("r");       // player 2: 1500
+    takeLog();
+    random.values = {0.99};  // the next puzzle: SECOND ROUND
+    std::vector<std::string> cellsAtWin;
+    ui.duringDialog = [&](const std::string& entry) {
+        if (entry == "message: Player 2 Wins") {
+            for (const Cell& c : s().cells) {
+                cellsAtWin.push_back(c.text);
+            }
+            EXPECT_EQ(s().time, 30) << "the solve clock runs through the message";
+        }
+    };
+    solve("banana bread");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"prompt [Solve]: Solve the puzzle", "message: Player 2 Wins",
+                                                    "message: Prepare to start round 2"}));
+    ASSERT_EQ(cellsAtWin.size(), 52u);
+    EXPECT_EQ(cellsAtWin[0] + cellsAtWin[5] + cellsAtWin[6] + cellsAtWin[11], "BA" "" "D");
+    EXPECT_EQ(s().ptotal, (std::array<long long, 3>{0, 1500, 0}));
+    EXPECT_EQ(s().pmoney, (std::array<long long, 3>{0, 0, 0}));
+    EXPECT_EQ(s().round, 2);
+    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_EQ(s().word.substr(0, 12), "SECOND ROUND");
+    EXPECT_EQ(visibility().substr(0, 13), "bbbbbb.bbbbb.");
+    EXPECT_EQ(s().letleft, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(s().time, 10);
+    EXPECT_TRUE(s().buttonsEnabled);
+    EXPECT_TRUE(game->clock().running());
+}
+
+TEST_F(RoundsTest, EmptyListIsSolvedByCancel)
+{
+    start(std::nullopt);
+    solve("");
+    EXPECT_EQ(takeLog().at(1), "message: Player 1 Wins");
+}
+
+TEST_F(RoundsTest, ThreeRoundsEndInTheBonusWithTheWinnersTotal)
+{
+    start("BANANA BREAD");
+    earn("n");  // player 1: 1000
+    solve("BANANA BREAD");
+    earn("b");  // player 2: 1000 in round 2
+    earn("r");
+    solve("BANANA BREAD");
+    earn("d");  // player 3: 500 in round 3
+    takeLog();
+    solve("BANANA BREAD");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "prompt [Solve]: Solve the puzzle",
+                             "message: Player 3 Wins",
+                             "message: 1000",
+                             "message: 1500",
+                             "message: 500",
+                             "message: Congratulations Player 2. You won the game. Get ready for the Bonus "
+                             "Round with a chance to win $25,000",
+                             "show: Bonus",
+                             "unload: Main",
+                         }));
+    EXPECT_EQ(s().bmoney, 1500);
+    EXPECT_FALSE(game->clock().running());
+    game->spinClicked();
+    ui.tick();
+    EXPECT_TRUE(takeLog().empty()) << "an unloaded window does nothing more";
+}
+
+TEST_F(RoundsTest, TieForTheTopIsAnnouncedAndDrawnFairly)
+{
+    struct Case {
+        double draw;
+        int winner;
+    };
+    for (const Case c : {Case{0.0, 2}, Case{0.99, 3}}) {
+        start("BANANA BREAD");
+        solve("BANANA BREAD");  // player 1 banks 0
+        earn("d");              // player 2: 500
+        solve("BANANA BREAD");
+        earn("r");  // player 3: 500
+        random.values = {c.draw};
+        takeLog();
+        solve("BANANA BREAD");
+        const std::vector<std::string> log = takeLog();
+        ASSERT_EQ(log.size(), 9u);
+        EXPECT_EQ(log[5], "message: Players 2 and 3 are tied with $500. A draw sends Player " +
+                              std::to_string(c.winner) + " to the Bonus Round.");
+        EXPECT_EQ(log[6], "message: Congratulations Player " + std::to_string(c.winner) +
+                              ". You won the game. Get ready for the Bonus Round with a chance to win $25,000");
+        EXPECT_EQ(s().bmoney, 500);
+    }
+}
+
+}  // namespace
+}  // namespace talvoria::game

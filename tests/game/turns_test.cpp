@@ -1,0 +1,289 @@
+#include "main_game_fixture.h"
+#include "wheel.h"
+
+namespace talvoria::game {
+namespace {
+
+TEST_F(MainGameTest, EveryWheelPositionGivesItsWedge)
+{
+    const char* expected[50] = {
+        "150",  "250", "250", "250", "250", "250", "300", "300", "300", "500",  // 0-9
+        "500",  "Bankcrupt", "Bankcrupt", "Lose a Turn", "Lose a Turn", "300", "300", "300", "300", "300",
+        "300",  "250", "250", "250", "250", "250", "400", "400", "400", "400",  // 20-29
+        "400",  "600", "600", "600", "600", "Bankcrupt", "Bankcrupt", "750", "750", "Lose a Turn",
+        "Lose a Turn", "500", "500", "500", "500", "500", "500", "500", "500", "1000",
+    };
+    start("HELLO WORLD");
+    for (int position = 0; position < 50; ++position) {
+        EXPECT_EQ(wedgeAt(position), expected[position]) << position;
+        const int reseeds = random.reseeds;
+        spinAt(position);
+        EXPECT_EQ(random.reseeds, reseeds + 1) << "each spin reseeds";
+        const std::vector<std::string> log = takeLog();
+        if (log.empty()) {
+            EXPECT_EQ(s().spin, expected[position]) << position;
+            ticks(10);  // let the turn run out
+        } else {
+            EXPECT_EQ(log.front(), std::string("message: ") + expected[position]) << position;
+        }
+        takeLog();
+    }
+}
+
+TEST_F(MainGameTest, SpinOpensTheConsonantEntryWithTheClockAtTen)
+{
+    start("HELLO WORLD");
+    ticks(3);
+    EXPECT_EQ(s().time, 7);
+    spinAt(6);
+    EXPECT_EQ(s().spin, "300");
+    EXPECT_EQ(s().vowel, "no");
+    EXPECT_EQ(s().text0, "Enter a letter:");
+    EXPECT_TRUE(s().entryVisible);
+    EXPECT_FALSE(s().buttonsEnabled);
+    EXPECT_EQ(s().time, 10);
+    EXPECT_TRUE(game->clock().running());
+    EXPECT_EQ(s().entryFocusRequests, 1);
+    EXPECT_TRUE(takeLog().empty());
+}
+
+TEST_F(MainGameTest, BankruptClearsRoundMoneyOnlyAndPassesTheTurn)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    call("n");
+    game->buyVowelClicked();
+    call("a");
+    EXPECT_EQ(s().pmoney[0], 350);
+    takeLog();
+    spinAt(11);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: Bankcrupt", "message: Player 2's Turn"}));
+    EXPECT_EQ(s().pmoney[0], 0);
+    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_FALSE(s().entryVisible);
+    EXPECT_EQ(s().spin, "");
+    EXPECT_TRUE(s().buttonsEnabled);
+}
+
+TEST_F(MainGameTest, LoseATurnPassesTheTurnAndKeepsTheMoney)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    call("N");
+    takeLog();
+    spinAt(39);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: Lose a Turn", "message: Player 2's Turn"}));
+    EXPECT_EQ(s().pmoney[0], 600);
+}
+
+TEST_F(MainGameTest, HitPaysPerOccurrenceAndKeepsTheTurn)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    call("n");
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(s().pmoney[0], 600);
+    EXPECT_EQ(s().activeplayer, 1);
+    EXPECT_EQ(s().letleft, "ABCDEFGHIJKLM OPQRSTUVWXYZ");
+    EXPECT_EQ(visibility().substr(0, 12), "bbrbrb.bbbbb");
+    EXPECT_EQ(s().cells[2].text, "N");
+    EXPECT_EQ(s().cells[4].text, "N");
+    // Idle again: the same player may act.
+    EXPECT_EQ(s().text1, "");
+    EXPECT_FALSE(s().entryVisible);
+    EXPECT_TRUE(s().buttonsEnabled);
+    EXPECT_EQ(s().spin, "");
+    EXPECT_EQ(s().time, 10);
+    EXPECT_TRUE(game->clock().running());
+}
+
+TEST_F(MainGameTest, RefusedLetterCallsPassTheTurn)
+{
+    struct Case {
+        const char* what;
+        bool buyVowel;
+        std::string letter;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"vowel after a spin", false, "e", "You can't spin a vowel"},
+        {"consonant after a purchase", true, "s", "You can only buy a vowel"},
+        {"letter already called", false, "N", "N has already been chosen."},
+        {"digit after a spin", false, "7", "7 has already been chosen."},
+        {"digit after a purchase", true, "7", "You can only buy a vowel"},
+        {"space after a spin", false, " ", "  has already been chosen."},
+        {"letter outside the code page", false, "\xCE\xB1", "\xCE\xB1 has already been chosen."},
+        {"absent letter", false, "q", "Sorry there are no Q's"},
+        {"absent vowel", true, "o", "Sorry there are no O's"},
+    };
+    for (const Case& c : cases) {
+        start("BANANA BREAD");
+        spinAt(6);
+        call("N");  // pays 600 and keeps the turn
+        if (c.buyVowel) {
+            game->buyVowelClicked();
+        } else {
+            spinAt(9);
+        }
+        const std::string letleft = s().letleft;
+        call(c.letter);
+        EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: " + c.message, "message: Player 2's Turn"})) << c.what;
+        EXPECT_EQ(s().activeplayer, 2) << c.what;
+        EXPECT_EQ(s().pmoney[0], c.buyVowel ? 350 : 600) << c.what << ": the vowel stays paid";
+        EXPECT_EQ(s().text1, "") << c.what;
+        EXPECT_FALSE(s().entryVisible) << c.what;
+        EXPECT_TRUE(s().buttonsEnabled) << c.what;
+        EXPECT_EQ(s().time, 10) << c.what;
+        EXPECT_TRUE(game->clock().running()) << c.what;
+        std::string expectedLetleft = letleft;
+        if (c.message.rfind("Sorry", 0) == 0) {
+            expectedLetleft[letleft.find(storage::upperCase(c.letter))] = ' ';
+        }
+        EXPECT_EQ(s().letleft, expectedLetleft) << c.what << ": only an absent letter is used up";
+        EXPECT_EQ(visibility().substr(0, 12), "bbrbrb.bbbbb") << c.what;
+    }
+}
+
+TEST_F(MainGameTest, AnAbsentLetterIsUsedUp)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    call("q");
+    EXPECT_EQ(s().letleft, "ABCDEFGHIJKLMNOP RSTUVWXYZ");
+    EXPECT_EQ(s().pmoney[0], 0);
+}
+
+TEST_F(MainGameTest, EntryOfTwoOrMoreCharactersIsDiscardedSilently)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    ticks(4);
+    for (const char* text : {"AB", "", "n\xC3\xA9"}) {
+        call(text);
+        EXPECT_EQ(s().text1, "") << text;
+    }
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_TRUE(s().entryVisible);
+    EXPECT_EQ(s().activeplayer, 1);
+    EXPECT_EQ(s().time, 6) << "the clock runs on";
+    EXPECT_TRUE(game->clock().running());
+    call("\xC3\xA9");  // é is one character: a consonant here, and never a letter left
+    EXPECT_EQ(takeLog().front(), "message: \xC3\x89 has already been chosen.");
+}
+
+TEST_F(MainGameTest, BuyingAVowelCostsTwoFiftyUpFront)
+{
+    start("BANANA BREAD");
+    spinAt(1);
+    call("n");
+    ASSERT_EQ(s().pmoney[0], 500);
+    game->buyVowelClicked();
+    EXPECT_EQ(s().pmoney[0], 250);
+    EXPECT_EQ(s().vowel, "yes");
+    EXPECT_EQ(s().text0, "Enter a vowel:");
+    EXPECT_TRUE(s().entryVisible);
+    EXPECT_FALSE(s().buttonsEnabled);
+    call("a");
+    EXPECT_EQ(s().pmoney[0], 250) << "a vowel earns nothing";
+    EXPECT_EQ(s().activeplayer, 1);
+    game->buyVowelClicked();
+    EXPECT_EQ(s().pmoney[0], 0) << "exactly 250 may buy";
+    ticks(10);
+    EXPECT_EQ(s().pmoney[0], 0) << "not refunded on a time-out";
+}
+
+TEST_F(MainGameTest, TooLittleMoneyForAVowelKeepsTheTurnAndTheClock)
+{
+    start("BANANA BREAD");
+    spinAt(0);
+    call("b");
+    ASSERT_EQ(s().pmoney[0], 300);
+    spinAt(0);
+    call("d");
+    ASSERT_EQ(s().pmoney[0], 450);
+    game->buyVowelClicked();
+    call("e");
+    ASSERT_EQ(s().pmoney[0], 200);
+    takeLog();
+    ticks(2);
+    game->buyVowelClicked();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: You don't have enouph money to buy a vowel"}));
+    EXPECT_EQ(s().pmoney[0], 200);
+    EXPECT_EQ(s().activeplayer, 1);
+    EXPECT_FALSE(s().entryVisible);
+    EXPECT_EQ(s().time, 8);
+    EXPECT_TRUE(game->clock().running());
+}
+
+TEST_F(MainGameTest, TimeUpPassesTheTurnFromSeatThreeToSeatOne)
+{
+    start("HELLO WORLD");
+    ticks(10);
+    ticks(10);
+    EXPECT_EQ(s().activeplayer, 3);
+    takeLog();
+    ticks(9);
+    EXPECT_EQ(s().time, 1);
+    EXPECT_TRUE(takeLog().empty());
+    ticks(1);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: Time Up", "message: Player 1's Turn"}));
+    EXPECT_EQ(s().activeplayer, 1);
+    EXPECT_EQ(s().time, 10);
+    EXPECT_TRUE(game->clock().running());
+}
+
+TEST_F(MainGameTest, ClockStandsStillWhileADialogIsOpen)
+{
+    start("HELLO WORLD");
+    ticks(9);
+    int ticksDuringDialogs = 0;
+    ui.duringDialog = [&](const std::string&) {
+        ui.tick();
+        ++ticksDuringDialogs;
+    };
+    ticks(1);
+    EXPECT_EQ(ticksDuringDialogs, 2) << "Time Up and the turn message";
+    EXPECT_EQ(s().time, 10);
+    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_EQ(ui.openDialogsAtOnce, 1);
+}
+
+TEST_F(MainGameTest, UnenteredLetterSurvivesATimeOutAndIsCalledForTheNextPlayer)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    game->setEntryText("b");
+    ticks(10);
+    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_FALSE(s().entryVisible);
+    EXPECT_EQ(s().text1, "b");
+    spinAt(1);
+    EXPECT_EQ(s().text1, "b");
+    game->entryEnter();
+    EXPECT_EQ(s().pmoney[1], 500);
+}
+
+TEST_F(MainGameTest, ChangingPlayersLeavesTheMoneyAlone)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    call("n");
+    ticks(10);
+    EXPECT_EQ(s().pmoney, (std::array<long long, 3>{600, 0, 0}));
+}
+
+TEST_F(MainGameTest, ButtonsDoNothingWhileAnEntryIsOpen)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    const int reseeds = random.reseeds;
+    game->spinClicked();
+    game->buyVowelClicked();
+    game->solveClicked();
+    EXPECT_EQ(random.reseeds, reseeds);
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(s().vowel, "no");
+}
+
+}  // namespace
+}  // namespace talvoria::game
