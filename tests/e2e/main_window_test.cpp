@@ -1,0 +1,120 @@
+#include "dialog_driver.h"
+#include "look.h"
+#include "qt_ui_services.h"
+#include "scripted_ui.h"
+#include "session.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvoria {
+namespace {
+
+// The whole program on puzzle files of a fresh folder, with real windows and dialogs.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        session.setEndHandler([this](int status) { endStatus = status; });
+    }
+    void start(const std::string& phrase, std::vector<QString> names = {"ANN", "BOB", "CY"})
+    {
+        files.append(storage::PuzzleList::Regular, phrase);
+        for (const QString& name : names) {
+            driver.answers.push_back({name});
+        }
+        session.show(ui::Window::Main);
+        ASSERT_NE(session.mainWindow(), nullptr);
+    }
+    game::Form1& window() { return *session.mainWindow(); }
+    QLabel* labelWithText(const QString& text)
+    {
+        for (QLabel* label : window().findChildren<QLabel*>()) {
+            if (label->text() == text && label->isVisible()) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+    QPushButton* button(const QString& caption)
+    {
+        for (QPushButton* b : window().findChildren<QPushButton*>()) {
+            if (b->text() == caption) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::FixedRandom random;
+    ui::QtUiServices ui;
+    app::Session session{ui, files, random};
+    testing::DialogDriver driver;
+    int endStatus = -1;
+};
+
+TEST_F(MainWindowTest, OpensMaximizedWithThePhraseOnTheBoard)
+{
+    start("HELLO WORLD");
+    EXPECT_EQ(driver.seen, (QStringList{"Talvoria: Player 1, Please enter your name",
+                                        "Talvoria: Player 2, Please enter your name",
+                                        "Talvoria: Player 3, Please enter your name",
+                                        "Talvoria: Prepare to start round 1"}));
+    EXPECT_EQ(window().windowTitle(), "Talvoria");
+    EXPECT_TRUE(window().windowState() & Qt::WindowMaximized);
+    QTest::qWait(0);
+    for (int i = 0; i < 52; ++i) {
+        const bool letter = i < 11 && i != 5;
+        EXPECT_EQ(window().cell(i)->isVisible(), letter) << "cell " << i + 1;
+        if (letter) {
+            EXPECT_EQ(window().cell(i)->palette().color(QPalette::Window), ui::colour::blue) << "cell " << i + 1;
+            EXPECT_EQ(window().cell(i)->text(), "");
+        }
+    }
+    EXPECT_EQ(window().cell(21)->width(), 27);
+    EXPECT_EQ(window().cell(18)->geometry(), QRect(48, 64, 25, 33));
+    EXPECT_NE(labelWithText("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), nullptr);
+    EXPECT_NE(labelWithText("ANN"), nullptr);
+    EXPECT_NE(labelWithText("10"), nullptr);
+}
+
+TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
+{
+    start("HELLO WORLD");
+    random.values = {testing::wheelDraw(6)};  // 300
+    QTest::mouseClick(button("&SPIN"), Qt::LeftButton);
+    QLineEdit* entry = window().entry();
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(window().focusWidget(), entry);
+    EXPECT_NE(labelWithText("300"), nullptr);
+    EXPECT_FALSE(button("&SPIN")->isEnabled());
+    QTest::keyClicks(entry, "l");
+    QTest::keyClick(entry, Qt::Key_Return);
+    for (const int i : {2, 3, 9}) {
+        EXPECT_EQ(window().cell(i)->text(), "L");
+        EXPECT_EQ(window().cell(i)->palette().color(QPalette::Window), ui::colour::windowBackground());
+    }
+    EXPECT_NE(labelWithText("900"), nullptr) << "three L's at 300";
+    EXPECT_NE(labelWithText("ABCDEFGHIJK MNOPQRSTUVWXYZ"), nullptr);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_TRUE(button("&SPIN")->isEnabled());
+}
+
+TEST_F(MainWindowTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)
+{
+    testing::writeFile(folder.path() / "stats.dat", testing::record("0200 ffff"));
+    session.show(ui::Window::Main);
+    ASSERT_FALSE(driver.seen.isEmpty());
+    EXPECT_EQ(driver.seen.last(), "Talvoria: " + QString::fromStdString((folder.path() / "stats.dat").string()) +
+                                      ", record 1: the count -1 is negative\nThe game cannot go on and will now close.");
+    EXPECT_EQ(endStatus, 1);
+    EXPECT_TRUE(session.ended());
+}
+
+}  // namespace
+}  // namespace talvoria
