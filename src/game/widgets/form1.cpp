@@ -62,7 +62,7 @@ QString money(long long amount)
 
 QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new ui::CaptionButton(caption, parent);
     button->setGeometry(x, 184, 73, 33);
     button->setFont(ui::sansFont(8.25));
     return button;

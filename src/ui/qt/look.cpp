@@ -1,6 +1,9 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QPalette>
 
 namespace talvoria::ui {
@@ -10,21 +13,29 @@ QColor colour::windowBackground()
     return QApplication::palette().color(QPalette::Base);
 }
 
+namespace {
+
+// The wanted family where it is installed, else the fallback. Asking the font system for a
+// missing family would hand back its default face instead of the one with matching metrics.
+QFont fontOf(const QString& wanted, const QString& fallback, qreal pointSize)
+{
+    QFont font(QFontDatabase::hasFamily(wanted) ? wanted : fallback);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+}  // namespace
+
 QFont sansFont(qreal pointSize, bool bold)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(pointSize);
+    QFont font = fontOf(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pointSize);
     font.setBold(bold);
     return font;
 }
 
 QFont serifFont(qreal pointSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setPointSizeF(pointSize);
-    return font;
+    return fontOf(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), pointSize);
 }
 
 void setBackground(QWidget* widget, const QColor& colour)
@@ -78,6 +89,21 @@ void BoardCell::display(bool visible, bool revealed, const QString& text)
     setBackground(this, revealed ? colour::windowBackground() : colour::blue);
     setText(text);
     setVisible(visible);
+}
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const int shift = isDown() ? 1 : 0;
+    painter.drawText(rect().adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),
+                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 }  // namespace talvoria::ui

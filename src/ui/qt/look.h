@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 namespace talvoria::ui {
 
@@ -42,6 +43,15 @@ class BoardCell final : public QLabel {
 public:
     explicit BoardCell(QWidget* parent);
     void display(bool visible, bool revealed, const QString& text);
+};
+
+// A push button whose caption wraps onto a second line when it is wider than the button.
+class CaptionButton final : public QPushButton {
+public:
+    CaptionButton(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame filled with one colour, optionally with a caption in another colour.

@@ -1,0 +1,210 @@
+#include "bonus_round.h"
+
+#include "codepage.h"
+#include "phrase.h"
+
+#include <string_view>
+#include <vector>
+
+namespace talvoria::bonus {
+namespace {
+
+constexpr const char* kBoxesRefused =
+    "Please enter your three constinants in the first three boxes and your vowel in the last.";
+
+bool isVowel(std::string_view letter)
+{
+    return letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
+}
+
+std::string trimSpaces(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+BonusRound::BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files,
+                       storage::RandomSource& random)
+    : m_ui(ui), m_host(host), m_files(files), m_random(random)
+{
+    m_timer1 = m_ui.createClock([this] { tick(); });
+}
+
+void BonusRound::notify()
+{
+    if (m_changed) {
+        m_changed();
+    }
+}
+
+void BonusRound::say(const std::string& text)
+{
+    notify();
+    m_ui.message(text);
+}
+
+template <class Action> void BonusRound::guarded(Action&& action)
+{
+    if (m_finished) {
+        return;
+    }
+    try {
+        action();
+    } catch (const storage::StorageError& error) {
+        m_finished = true;
+        m_timer1->stop();
+        say(std::string(error.what()) + "\r\nThe game cannot go on and will now close.");
+        m_host.endProgram(1);
+        return;
+    }
+    if (!m_finished) {
+        notify();
+    }
+}
+
+void BonusRound::load(long long carried)
+{
+    guarded([this, carried] {
+        // The one reseed before the puzzle draw.
+        m_random.reseed();
+        m_s.bmoney1 = carried;
+        say(std::to_string(carried));
+        const double r = m_random.next();
+        m_s.word = storage::padRight(m_files.pick(storage::PuzzleList::Bonus, r), kBonusCells);
+        // A phrase longer than the board keeps its whole text in `word`; the board shows its start.
+        const std::vector<std::string> letters = storage::characters(m_s.word);
+        for (int i = 0; i < kBonusCells; ++i) {
+            m_s.templet[i] = letters[i];
+            if (letters[i] == " ") {
+                m_s.cells[i].visible = false;
+            }
+        }
+        for (const char* letter : {"R", "S", "T", "L", "N", "E"}) {
+            reveal(letter);
+        }
+    });
+}
+
+void BonusRound::reveal(const std::string& letter)
+{
+    for (int i = 0; i < kBonusCells; ++i) {
+        if (m_s.templet[i] == letter) {
+            m_s.cells[i].text = letter;
+            m_s.cells[i].revealed = true;
+        }
+    }
+}
+
+void BonusRound::setBoxText(int box, std::string text)
+{
+    if (!m_finished && box >= 0 && box < kBoxes) {
+        m_s.boxes[box] = std::move(text);
+    }
+}
+
+void BonusRound::doneClicked()
+{
+    guarded([this] {
+        if (!m_s.lettersVisible) {
+            return;
+        }
+        // Every box is checked, and an emptied consonant box lets the round go on without it.
+        for (std::string& box : m_s.boxes) {
+            box = storage::upperCase(box);
+            if (storage::characterCount(box) != 1) {
+                say(kBoxesRefused);
+                box.clear();
+            }
+        }
+        for (int k = 0; k < kBoxes - 1; ++k) {
+            if (isVowel(m_s.boxes[k])) {
+                say(kBoxesRefused);
+                return;
+            }
+        }
+        if (!isVowel(m_s.boxes[kBoxes - 1])) {
+            say(kBoxesRefused);
+            return;
+        }
+        for (const std::string& box : m_s.boxes) {
+            reveal(box);
+        }
+        m_s.answerVisible = true;
+        m_timer1->start();
+        ++m_s.answerFocusRequests;
+        m_s.lettersVisible = false;
+    });
+}
+
+void BonusRound::setAnswerText(std::string text)
+{
+    if (!m_finished) {
+        m_s.answer = std::move(text);
+    }
+}
+
+void BonusRound::answerEnter()
+{
+    guarded([this] {
+        if (!m_s.answerVisible) {
+            return;
+        }
+        m_s.answer = storage::padRight(trimSpaces(m_s.answer), kBonusCells);
+        if (storage::solves(m_s.answer, m_s.word)) {
+            win();
+        } else {
+            lose();
+        }
+    });
+}
+
+void BonusRound::tick()
+{
+    guarded([this] {
+        // A tick already on its way when the clock stopped must not start a second outcome.
+        if (!m_timer1->running()) {
+            return;
+        }
+        --m_s.time;
+        if (m_s.time == 0) {
+            m_timer1->stop();
+            lose();
+        }
+    });
+}
+
+void BonusRound::win()
+{
+    m_timer1->stop();
+    m_s.bmoney1 += kPrize;
+    say("You Win $25,000\n\rYour grand total is $" + std::to_string(m_s.bmoney1));
+    done();
+}
+
+void BonusRound::lose()
+{
+    m_timer1->stop();
+    say("You lose\r\nThe word was " + m_s.word + "\r\nYou still won $" + std::to_string(m_s.bmoney1));
+    done();
+}
+
+void BonusRound::done()
+{
+    m_timer1->stop();
+    notify();
+    const bool again = m_ui.ask("Do you wish to play again?");
+    m_finished = true;
+    if (again) {
+        m_host.show(ui::Window::Main);
+        m_host.unload(ui::Window::Bonus);
+        return;
+    }
+    m_host.endProgram(0);
+}
+
+}  // namespace talvoria::bonus

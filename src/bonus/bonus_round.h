@@ -1,0 +1,83 @@
+// The bonus round's state and actions: the 20-cell board, the chosen letters and the timed answer.
+#pragma once
+
+#include "puzzle_files.h"
+#include "random_source.h"
+#include "ui_services.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace talvoria::bonus {
+
+inline constexpr int kBonusCells = 20;
+inline constexpr int kBoxes = 4;  // Text1(0) to Text1(2) take consonants, Text1(3) the vowel
+inline constexpr int kAnswerSeconds = 20;
+inline constexpr long long kPrize = 25000;
+
+struct Cell {
+    bool visible = true;
+    // Revealed cells sit on the window background; the others are blue.
+    bool revealed = false;
+    std::string text;
+};
+
+// Everything the window shows. Cells and boxes are indexed from 0 here; the names of the
+// board's controls count from 1.
+struct BonusState {
+    std::string word;
+    long long bmoney1 = 0;
+    std::array<std::string, kBonusCells> templet{};
+    std::array<Cell, kBonusCells> cells{};
+    std::array<std::string, kBoxes> boxes{};
+    bool lettersVisible = true;  // Text1(0..3), Label3(0..3) and "Done"
+    bool answerVisible = false;  // Text2 and time
+    std::string answer;          // Text2
+    int time = kAnswerSeconds;
+    int answerFocusRequests = 0;  // raised each time Text2 is to take the focus
+};
+
+class BonusRound {
+public:
+    // The answer clock is created stopped.
+    BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random);
+    BonusRound(const BonusRound&) = delete;
+    BonusRound& operator=(const BonusRound&) = delete;
+
+    const BonusState& state() const { return m_s; }
+    const ui::Clock& clock() const { return *m_timer1; }
+    // Called whenever the state changes, before every dialog and at the end of every action.
+    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
+    // Window load: announces the carried total, draws a bonus puzzle and reveals R S T L N E.
+    void load(long long carried);
+
+    void setBoxText(int box, std::string text);  // box 0 to 3
+    void doneClicked();
+    void setAnswerText(std::string text);
+    void answerEnter();
+    void tick();
+
+private:
+    void reveal(const std::string& letter);
+    void win();
+    void lose();
+    void done();
+    void say(const std::string& text);
+    void notify();
+    // Runs an action; a puzzle-file failure is shown and ends the program.
+    template <class Action> void guarded(Action&& action);
+
+    ui::UiServices& m_ui;
+    ui::WindowHost& m_host;
+    storage::PuzzleFiles& m_files;
+    storage::RandomSource& m_random;
+    BonusState m_s;
+    std::function<void()> m_changed;
+    std::unique_ptr<ui::Clock> m_timer1;
+    bool m_finished = false;  // unloaded or ending: no further action runs
+};
+
+}  // namespace talvoria::bonus
