@@ -34,8 +34,7 @@ void Session::show(ui::Window window)
         m_main->activateWindow();
         break;
     case ui::Window::Bonus:
-    case ui::Window::Editor:
-        break;
+    case ui::Window::Editor: break;
     }
 }
 
@@ -51,8 +50,7 @@ void Session::unload(ui::Window window)
         }
         break;
     case ui::Window::Bonus:
-    case ui::Window::Editor:
-        break;
+    case ui::Window::Editor: break;
     }
 }
 

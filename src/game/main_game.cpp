@@ -36,8 +36,7 @@ std::string playerText(int player)
 
 }  // namespace
 
-MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files,
-                   storage::RandomSource& random)
+MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random)
     : m_ui(ui), m_host(host), m_files(files), m_random(random)
 {
     m_timer1 = m_ui.createClock([this] { tick(); });
@@ -158,8 +157,8 @@ void MainGame::spinClicked()
         ++m_s.entryFocusRequests;
         m_s.vowel = "no";
         m_random.reseed();
-        const int position = std::clamp(static_cast<int>(std::floor(m_random.next() * kWheelPositions)), 0,
-                                        kWheelPositions - 1);
+        const int position =
+            std::clamp(static_cast<int>(std::floor(m_random.next() * kWheelPositions)), 0, kWheelPositions - 1);
         m_s.spin = std::string(wedgeAt(position));
         m_s.buttonsEnabled = false;
         restartClock(10);

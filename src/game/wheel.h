@@ -18,12 +18,19 @@ constexpr std::string_view wedgeAt(int position)
         int last;
         std::string_view wedge;
     };
+    // clang-format off
     constexpr Range tests[] = {
-        {1, 5, "250"},         {21, 25, "250"},       {6, 8, "300"},  {15, 20, "300"},
-        {9, 10, "500"},        {41, 48, "500"},       {11, 12, kBankrupt}, {35, 36, kBankrupt},
-        {13, 14, kLoseATurn},  {39, 40, kLoseATurn},  {25, 30, "400"}, {31, 34, "600"},
-        {37, 38, "750"},       {49, 49, "1000"},
+        {1, 5, "250"},  {21, 25, "250"},
+        {6, 8, "300"},  {15, 20, "300"},
+        {9, 10, "500"}, {41, 48, "500"},
+        {11, 12, kBankrupt},  {35, 36, kBankrupt},
+        {13, 14, kLoseATurn}, {39, 40, kLoseATurn},
+        {25, 30, "400"},
+        {31, 34, "600"},
+        {37, 38, "750"},
+        {49, 49, "1000"},
     };
+    // clang-format on
     for (const Range& r : tests) {
         if (position >= r.first && position <= r.last) {
             return r.wedge;

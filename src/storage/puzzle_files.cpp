@@ -87,7 +87,8 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
     const std::string name = nameOf(filesOf(list).phraseFile);
     const auto bytes = toCp1252(text);
     if (!bytes) {
-        throw StorageError(name, record, "the phrase holds a character that cannot be written in the Windows-1252 code page");
+        throw StorageError(name, record,
+                           "the phrase holds a character that cannot be written in the Windows-1252 code page");
     }
     if (bytes->size() > kMaxTextBytes) {
         throw StorageError(name, record,

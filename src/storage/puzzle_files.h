@@ -22,7 +22,8 @@ struct ListFiles {
 
 constexpr ListFiles filesOf(PuzzleList list)
 {
-    return list == PuzzleList::Regular ? ListFiles{"stats.dat", "words.dat", 52} : ListFiles{"pstats.dat", "bonus.dat", 20};
+    return list == PuzzleList::Regular ? ListFiles{"stats.dat", "words.dat", 52}
+                                       : ListFiles{"pstats.dat", "bonus.dat", 20};
 }
 
 // The four puzzle files of one folder. Every operation opens each file it needs in turn and

@@ -75,8 +75,7 @@ Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file
     need(2, "tag");
     const std::uint16_t tag = readU16(bytes, 0);
     switch (tag) {
-    case kTagEmpty:
-        return std::monostate{};
+    case kTagEmpty: return std::monostate{};
     case kTagInt16:
         need(4, "16-bit number");
         return static_cast<std::int32_t>(static_cast<std::int16_t>(readU16(bytes, 2)));
@@ -98,8 +97,7 @@ Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file
         need(4 + length, "text");
         return std::string(reinterpret_cast<const char*>(bytes.data()) + 4, length);
     }
-    default:
-        throw StorageError(file, record, "unknown tag " + std::to_string(tag));
+    default: throw StorageError(file, record, "unknown tag " + std::to_string(tag));
     }
 }
 
@@ -121,9 +119,9 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::string name, Mode
         const int saved = errno;
         ::close(m_fd);
         m_fd = -1;
-        fail(0, S_ISDIR(st.st_mode) ? "is a folder, not a file" :
-                saved != 0          ? std::string("cannot be examined: ") + std::strerror(saved) :
-                                      "is not a regular file");
+        fail(0, S_ISDIR(st.st_mode) ? "is a folder, not a file"
+                : saved != 0        ? std::string("cannot be examined: ") + std::strerror(saved)
+                                    : "is not a regular file");
     }
 }
 
@@ -183,7 +181,8 @@ std::vector<Value> RecordFile::readFirst(std::int64_t count) const
             if (errno == EINTR) {
                 continue;
             }
-            fail(static_cast<std::int64_t>(got / kRecordSize) + 1, std::string("cannot be read: ") + std::strerror(errno));
+            fail(static_cast<std::int64_t>(got / kRecordSize) + 1,
+                 std::string("cannot be read: ") + std::strerror(errno));
         }
         if (n == 0) {
             break;

@@ -61,10 +61,9 @@ protected:
 TEST_F(MainWindowTest, OpensMaximizedWithThePhraseOnTheBoard)
 {
     start("HELLO WORLD");
-    EXPECT_EQ(driver.seen, (QStringList{"Talvoria: Player 1, Please enter your name",
-                                        "Talvoria: Player 2, Please enter your name",
-                                        "Talvoria: Player 3, Please enter your name",
-                                        "Talvoria: Prepare to start round 1"}));
+    EXPECT_EQ(driver.seen,
+              (QStringList{"Talvoria: Player 1, Please enter your name", "Talvoria: Player 2, Please enter your name",
+                           "Talvoria: Player 3, Please enter your name", "Talvoria: Prepare to start round 1"}));
     EXPECT_EQ(window().windowTitle(), "Talvoria");
     EXPECT_TRUE(window().windowState() & Qt::WindowMaximized);
     QTest::qWait(0);
@@ -110,8 +109,9 @@ TEST_F(MainWindowTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)
     testing::writeFile(folder.path() / "stats.dat", testing::record("0200 ffff"));
     session.show(ui::Window::Main);
     ASSERT_FALSE(driver.seen.isEmpty());
-    EXPECT_EQ(driver.seen.last(), "Talvoria: " + QString::fromStdString((folder.path() / "stats.dat").string()) +
-                                      ", record 1: the count -1 is negative\nThe game cannot go on and will now close.");
+    EXPECT_EQ(driver.seen.last(),
+              "Talvoria: " + QString::fromStdString((folder.path() / "stats.dat").string()) +
+                  ", record 1: the count -1 is negative\nThe game cannot go on and will now close.");
     EXPECT_EQ(endStatus, 1);
     EXPECT_TRUE(session.ended());
 }

@@ -54,10 +54,10 @@ TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
 {
     start("BANANA BREAD");
     files.append(storage::PuzzleList::Regular, "SECOND ROUND");
-    earn("n");       // player 1: 1000
-    ticks(10);       // to player 2
-    earn("b");       // player 2: 1000
-    earn("r");       // player 2: 1500
+    earn("n");  // player 1: 1000
+    ticks(10);  // to player 2
+    earn("b");  // player 2: 1000
+    earn("r");  // player 2: 1500
     takeLog();
     random.values = {0.99};  // the next puzzle: SECOND ROUND
     std::vector<std::string> cellsAtWin;
@@ -71,9 +71,11 @@ TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
     };
     solve("banana bread");
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"prompt [Solve]: Solve the puzzle", "message: Player 2 Wins",
-                                                    "message: Prepare to start round 2"}));
+                                                   "message: Prepare to start round 2"}));
     ASSERT_EQ(cellsAtWin.size(), 52u);
-    EXPECT_EQ(cellsAtWin[0] + cellsAtWin[5] + cellsAtWin[6] + cellsAtWin[11], "BA" "" "D");
+    EXPECT_EQ(cellsAtWin[0] + cellsAtWin[5] + cellsAtWin[6] + cellsAtWin[11], "BA"
+                                                                              ""
+                                                                              "D");
     EXPECT_EQ(s().ptotal, (std::array<long long, 3>{0, 1500, 0}));
     EXPECT_EQ(s().pmoney, (std::array<long long, 3>{0, 0, 0}));
     EXPECT_EQ(s().round, 2);

@@ -59,7 +59,8 @@ TEST_F(MainGameTest, BoardHidesOnlyTheGaps)
             cells += cell.visible ? (cell.revealed || !cell.text.empty() ? '?' : 'b') : '.';
         }
         EXPECT_EQ(cells, c.cells) << c.phrase.value_or("(empty list)");
-        EXPECT_EQ(storage::characterCount(g.state().word), std::max<std::size_t>(52, storage::characterCount(c.phrase.value_or(""))));
+        EXPECT_EQ(storage::characterCount(g.state().word),
+                  std::max<std::size_t>(52, storage::characterCount(c.phrase.value_or(""))));
         EXPECT_EQ(otherUi.log.back(), "message: Prepare to start round 1");
     }
 }

@@ -137,9 +137,15 @@ TEST_F(PuzzleFilesTest, DamagedRecordsNameFileRecordAndFailure)
         {"text for a count", record("0800 0100 35"), "", 0, "stats.dat, record 1: holds text where the count belongs"},
         {"length past the record", "", record("0800 7d00"), 1,
          "words.dat, record 1: the text length 125 runs past the end of the record"},
-        {"text cut short", "", std::string("\x08\x00\x05\x00" "AB", 6), 1, "words.dat, record 1: the file ends inside the text"},
-        {"tag cut short", "", record("") + std::string("\x08", 1), 2, "words.dat, record 2: the file ends inside the tag"},
-        {"number for a phrase", "", record("0200 0500"), 1, "words.dat, record 1: holds a number where a phrase belongs"},
+        {"text cut short", "",
+         std::string("\x08\x00\x05\x00"
+                     "AB",
+                     6),
+         1, "words.dat, record 1: the file ends inside the text"},
+        {"tag cut short", "", record("") + std::string("\x08", 1), 2,
+         "words.dat, record 2: the file ends inside the tag"},
+        {"number for a phrase", "", record("0200 0500"), 1,
+         "words.dat, record 1: holds a number where a phrase belongs"},
     };
     for (const Case& c : cases) {
         writeFile(file("stats.dat"), c.count);

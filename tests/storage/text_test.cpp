@@ -17,10 +17,10 @@ TEST(CodePage, EveryByteSurvivesARoundTrip)
 
 TEST(CodePage, CharactersOutsideTheCodePageAreRefused)
 {
-    EXPECT_FALSE(toCp1252("\xE6\x97\xA5"));      // 日
-    EXPECT_FALSE(toCp1252("\xCE\xA9"));          // Ω
-    EXPECT_FALSE(toCp1252("\xFF\xFE"));          // not UTF-8 at all
-    EXPECT_EQ(toCp1252("\xC5\x93"), "\x9C");     // œ
+    EXPECT_FALSE(toCp1252("\xE6\x97\xA5"));   // 日
+    EXPECT_FALSE(toCp1252("\xCE\xA9"));       // Ω
+    EXPECT_FALSE(toCp1252("\xFF\xFE"));       // not UTF-8 at all
+    EXPECT_EQ(toCp1252("\xC5\x93"), "\x9C");  // œ
 }
 
 TEST(CodePage, UpperCaseKnowsTheCodePageLetters)
@@ -39,7 +39,9 @@ TEST(CodePage, UpperCaseKnowsTheCodePageLetters)
 TEST(CodePage, CharactersCountCodePointsNotBytes)
 {
     EXPECT_EQ(characterCount("\xC3\xA9"), 1u);
-    EXPECT_EQ(characterCount("A\xE6\x97\xA5" "B"), 3u);
+    EXPECT_EQ(characterCount("A\xE6\x97\xA5"
+                             "B"),
+              3u);
     EXPECT_EQ(characters("A\xC3\xA9"), (std::vector<std::string>{"A", "\xC3\xA9"}));
     EXPECT_EQ(padRight("\xC3\xA9", 3), "\xC3\xA9  ");
 }

@@ -13,8 +13,8 @@
 
 namespace talvoria::game {
 
-using ui::colour::black;
 using ui::placeLabel;
+using ui::colour::black;
 
 // A seat: a filled box whose cyan border marks the player whose turn it is.
 class SeatBox final : public QWidget {
@@ -132,7 +132,8 @@ void Form1::build()
     m_text1->setFrame(false);
     m_text1->setFont(ui::sansFont(12));
     m_text1->setTextMargins(0, 0, 0, 0);
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& text) { m_logic->setEntryText(ui::fromQt(text)); });
+    connect(m_text1, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_logic->setEntryText(ui::fromQt(text)); });
     connect(m_text1, &QLineEdit::returnPressed, this, [this] { m_logic->entryEnter(); });
 
     placeLabel(client, 368, 288, 41, 17, QStringLiteral("Timer"));

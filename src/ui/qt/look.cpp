@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QPalette>
 
 namespace talvoria::ui {
 

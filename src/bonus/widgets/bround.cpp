@@ -1,0 +1,115 @@
+#include "bround.h"
+
+#include "look.h"
+#include "qt_ui_services.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace talvoria::bonus {
+
+namespace {
+
+// Shows the state's text in a box without disturbing the cursor while they already agree.
+void sync(QLineEdit* box, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (box->text() != shown) {
+        box->setText(shown);
+    }
+}
+
+}  // namespace
+
+Bround::Bround(std::unique_ptr<BonusRound> logic) : m_logic(std::move(logic))
+{
+    build();
+    m_logic->setChangedHandler([this] { render(); });
+    render();
+    m_text1[0]->setFocus();
+}
+
+Bround::~Bround()
+{
+    m_logic->setChangedHandler({});
+}
+
+void Bround::build()
+{
+    setWindowTitle(QStringLiteral("Bonus Round"));
+    auto* client = new QWidget(this);
+    client->setFont(ui::sansFont(8.25));
+    ui::setBackground(client, ui::colour::darkRed);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    QFrame* frame1 = ui::placeFrame(client, 64, 24, 513, 161, ui::colour::green);
+    for (int i = 0; i < kBonusCells; ++i) {
+        auto* cell = new ui::BoardCell(frame1);
+        cell->setGeometry(16 + 24 * i, 64, 25, 33);
+        m_cells[i] = cell;
+    }
+
+    QLabel* label1 = ui::placeLabel(client, 232, 200, 193, 17, QStringLiteral("Here are the R,S,T,L,N, and E's"));
+    ui::setBackground(label1, ui::colour::darkRed);
+    ui::setTextColour(label1, ui::colour::yellow);
+
+    for (int k = 0; k < kBoxes; ++k) {
+        const int y = 232 + 32 * k;
+        const QString caption = k < kBoxes - 1 ? QStringLiteral("Enter a constanint :") : QStringLiteral("Enter a vowel :");
+        m_label3[k] = ui::placeLabel(client, 232, y, 121, 17, caption);
+        ui::setTextColour(m_label3[k], ui::colour::cyan);
+        m_label3[k]->setFont(ui::sansFont(9.75));
+
+        auto* box = new QLineEdit(client);
+        box->setGeometry(360, y, 17, 19);
+        box->setTextMargins(0, 0, 0, 0);
+        connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) { m_logic->setBoxText(k, ui::fromQt(text)); });
+        m_text1[k] = box;
+    }
+
+    m_text2 = new QLineEdit(client);
+    m_text2->setGeometry(216, 248, 177, 24);
+    m_text2->setFont(ui::sansFont(9.75));
+    connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& text) { m_logic->setAnswerText(ui::fromQt(text)); });
+    connect(m_text2, &QLineEdit::returnPressed, this, [this] { m_logic->answerEnter(); });
+
+    m_time = ui::placeLabel(client, 416, 248, 25, 25, QString());
+    ui::setBackground(m_time, ui::colour::yellow);
+    ui::setTextColour(m_time, ui::colour::black);
+    m_time->setFont(ui::sansFont(12, true));
+
+    m_command1 = new QPushButton(QStringLiteral("Done"), client);
+    m_command1->setGeometry(264, 368, 89, 33);
+    connect(m_command1, &QPushButton::clicked, this, [this] { m_logic->doneClicked(); });
+
+    for (int k = 0; k + 1 < kBoxes; ++k) {
+        setTabOrder(m_text1[k], m_text1[k + 1]);
+    }
+    setTabOrder(m_text1[kBoxes - 1], m_command1);
+}
+
+void Bround::render()
+{
+    const BonusState& s = m_logic->state();
+    for (int i = 0; i < kBonusCells; ++i) {
+        const Cell& cell = s.cells[i];
+        m_cells[i]->display(cell.visible, cell.revealed, QString::fromStdString(cell.text));
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        sync(m_text1[k], s.boxes[k]);
+        m_text1[k]->setVisible(s.lettersVisible);
+        m_label3[k]->setVisible(s.lettersVisible);
+    }
+    m_command1->setVisible(s.lettersVisible);
+    sync(m_text2, s.answer);
+    m_text2->setVisible(s.answerVisible);
+    m_time->setText(QString::number(s.time));
+    m_time->setVisible(s.answerVisible);
+    if (s.answerFocusRequests != m_focusRequestsSeen) {
+        m_focusRequestsSeen = s.answerFocusRequests;
+        m_text2->setFocus();
+    }
+}
+
+}  // namespace talvoria::bonus

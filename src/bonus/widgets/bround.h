@@ -1,0 +1,51 @@
+// The bonus round window: the 20-cell board, the letter boxes, the answer box and its countdown.
+#pragma once
+
+#include "bonus_round.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talvoria::ui {
+class BoardCell;
+}
+
+namespace talvoria::bonus {
+
+class Bround final : public QMainWindow {
+public:
+    explicit Bround(std::unique_ptr<BonusRound> logic);
+    ~Bround() override;
+
+    BonusRound& logic() { return *m_logic; }
+
+    // The restored size of the client area: the controls with a margin.
+    static constexpr int kClientWidth = 641;
+    static constexpr int kClientHeight = 433;
+
+    ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
+    QLineEdit* box(int k) const { return m_text1[static_cast<std::size_t>(k)]; }
+    QLineEdit* answerBox() const { return m_text2; }
+    QLabel* timeLabel() const { return m_time; }
+    QPushButton* doneButton() const { return m_command1; }
+
+private:
+    void build();
+    void render();
+
+    std::unique_ptr<BonusRound> m_logic;
+    std::array<ui::BoardCell*, kBonusCells> m_cells{};
+    std::array<QLabel*, kBoxes> m_label3{};
+    std::array<QLineEdit*, kBoxes> m_text1{};
+    QLineEdit* m_text2 = nullptr;
+    QLabel* m_time = nullptr;
+    QPushButton* m_command1 = nullptr;
+    int m_focusRequestsSeen = 0;
+};
+
+}  // namespace talvoria::bonus

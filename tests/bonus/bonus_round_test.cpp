@@ -1,0 +1,297 @@
+#include "bonus_round.h"
+#include "scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace talvoria::bonus {
+namespace {
+
+const std::string kRefused =
+    "message: Please enter your three constinants in the first three boxes and your vowel in the last.";
+const std::string kAgain = "ask: Do you wish to play again?";
+
+class BonusRoundTest : public ::testing::Test {
+protected:
+    // Loads a round with `carried` whose puzzle is `phrase` (none for an empty bonus list) and
+    // clears the log.
+    void start(std::optional<std::string> phrase, long long carried = 900)
+    {
+        if (phrase) {
+            files.append(storage::PuzzleList::Bonus, *phrase);
+        }
+        round = std::make_unique<BonusRound>(ui, ui, files, random);
+        round->load(carried);
+        ui.log.clear();
+    }
+    const BonusState& s() const { return round->state(); }
+    std::vector<std::string> takeLog() { return std::exchange(ui.log, {}); }
+    void choose(const std::array<std::string, kBoxes>& boxes)
+    {
+        for (int k = 0; k < kBoxes; ++k) {
+            round->setBoxText(k, boxes[k]);
+        }
+        round->doneClicked();
+    }
+    void answer(const std::string& text)
+    {
+        round->setAnswerText(text);
+        round->answerEnter();
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            ui.tick();
+        }
+    }
+    // One character per cell: '.' hidden, '#' blue, otherwise the letter shown.
+    std::string board() const
+    {
+        std::string out;
+        for (const Cell& c : s().cells) {
+            out += !c.visible ? "." : c.revealed ? c.text : "#";
+        }
+        return out;
+    }
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::ScriptedUi ui;
+    testing::FixedRandom random;
+    std::unique_ptr<BonusRound> round;
+};
+
+TEST_F(BonusRoundTest, LoadAnnouncesTheCarriedTotalThenLaysTheDrawnPuzzleWithRstlneRevealed)
+{
+    files.append(storage::PuzzleList::Bonus, "DICE BOX");
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    random.values = {0.5};  // phrase floor(2 x 0.5) + 1
+    round = std::make_unique<BonusRound>(ui, ui, files, random);
+    std::vector<std::string> boardDuringMessage;
+    round->setChangedHandler([&] { boardDuringMessage.push_back(board()); });
+    round->load(900);
+
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"message: 900"}));
+    EXPECT_EQ(random.reseeds, 1) << "one reseed, before the draw";
+    EXPECT_EQ(s().word, "GREEN TEA           ");
+    EXPECT_EQ(s().bmoney1, 900);
+    EXPECT_EQ(s().templet[0], "G");
+    EXPECT_EQ(s().templet[5], " ");
+    EXPECT_EQ(board(), "#REEN.TE#...........");
+    ASSERT_FALSE(boardDuringMessage.empty());
+    EXPECT_EQ(boardDuringMessage.front(), std::string(20, '#')) << "the message comes before the draw";
+    EXPECT_FALSE(round->clock().running());
+    EXPECT_EQ(s().time, 20);
+    EXPECT_TRUE(s().lettersVisible);
+    EXPECT_FALSE(s().answerVisible);
+}
+
+TEST_F(BonusRoundTest, DoneChecksEveryBoxAndOpensTheAnswerOnlyForConsonantsAndAVowel)
+{
+    struct Case {
+        std::array<std::string, kBoxes> typed;
+        int refusals;
+        std::array<std::string, kBoxes> boxes;  // after "Done"
+        bool answerOpens;
+        std::string board;
+    };
+    const Case cases[] = {
+        {{"b", "C", "d", "i"}, 0, {"B", "C", "D", "I"}, true, "DICE.B##............"},
+        {{"B", "C", "D", "X"}, 1, {"B", "C", "D", "X"}, false, "###E.###............"},
+        {{"BC", "D", "F", "A"}, 1, {"", "D", "F", "A"}, true, "D##E.###............"},
+        {{"", "", "", ""}, 5, {"", "", "", ""}, false, "###E.###............"},
+        {{"A", "C", "D", "I"}, 1, {"A", "C", "D", "I"}, false, "###E.###............"},
+        {{"B", "C", "D", "IO"}, 2, {"B", "C", "D", ""}, false, "###E.###............"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.typed[0] + "," + c.typed[1] + "," + c.typed[2] + "," + c.typed[3];
+        testing::TempFolder other;
+        storage::PuzzleFiles otherFiles(other.path());
+        otherFiles.append(storage::PuzzleList::Bonus, "DICE BOX");
+        testing::ScriptedUi otherUi;
+        BonusRound r(otherUi, otherUi, otherFiles, random);
+        r.load(0);
+        otherUi.log.clear();
+        for (int k = 0; k < kBoxes; ++k) {
+            r.setBoxText(k, c.typed[k]);
+        }
+        r.doneClicked();
+
+        EXPECT_EQ(otherUi.log, std::vector<std::string>(static_cast<std::size_t>(c.refusals), kRefused)) << name;
+        EXPECT_EQ(r.state().boxes, c.boxes) << name;
+        EXPECT_EQ(r.state().answerVisible, c.answerOpens) << name;
+        EXPECT_EQ(r.state().lettersVisible, !c.answerOpens) << name;
+        EXPECT_EQ(r.clock().running(), c.answerOpens) << name;
+        EXPECT_EQ(r.state().answerFocusRequests, c.answerOpens ? 1 : 0) << name;
+        std::string shown;
+        for (const Cell& cell : r.state().cells) {
+            shown += !cell.visible ? "." : cell.revealed ? cell.text : "#";
+        }
+        EXPECT_EQ(shown, c.board) << name;
+    }
+}
+
+TEST_F(BonusRoundTest, CorrectedBoxesPassOnTheNextDoneAndDoneThenDoesNothing)
+{
+    start("GREEN TEA");
+    choose({"G", "C", "D", "X"});
+    round->setBoxText(3, "a");
+    round->doneClicked();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{kRefused}));
+    EXPECT_EQ(board(), "GREEN.TEA...........");
+    EXPECT_TRUE(round->clock().running());
+
+    round->doneClicked();
+    EXPECT_TRUE(ui.log.empty());
+    EXPECT_EQ(s().answerFocusRequests, 1);
+}
+
+TEST_F(BonusRoundTest, CorrectAnswerWinsThePrizeOnTopOfTheCarriedTotalAndYesStartsANewGame)
+{
+    start("GREEN TEA", 900);
+    choose({"B", "C", "D", "I"});
+    ui.questions = {true};
+    answer("GREEN TEA");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "message: You Win $25,000\n\rYour grand total is $25900",
+                             kAgain,
+                             "show: Main",
+                             "unload: Bonus",
+                         }));
+    EXPECT_FALSE(round->clock().running());
+
+    round->answerEnter();
+    round->tick();
+    round->doneClicked();
+    EXPECT_TRUE(ui.log.empty()) << "an unloaded round ignores every further call";
+}
+
+TEST_F(BonusRoundTest, WrongAnswerLosesWithThePaddedWordAndNoEndsTheProgram)
+{
+    start("GREEN TEA", 900);
+    choose({"B", "C", "D", "I"});
+    answer("GREEN TEE");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "message: You lose\r\nThe word was GREEN TEA           \r\nYou still won $900",
+                             kAgain,
+                             "end: 0",
+                         }));
+    EXPECT_EQ(s().bmoney1, 900);
+    round->answerEnter();
+    ticks(1);
+    EXPECT_TRUE(ui.log.empty());
+}
+
+TEST_F(BonusRoundTest, AnswerIsCaseFoldedAndSpacesAroundAndBetweenWordsDoNotCount)
+{
+    start("GREEN TEA");
+    choose({"B", "C", "D", "I"});
+    answer("  green   tea ");
+    EXPECT_EQ(s().answer, "green   tea         ") << "trimmed and padded in the box";
+    ASSERT_FALSE(ui.log.empty());
+    EXPECT_EQ(ui.log.front(), "message: You Win $25,000\n\rYour grand total is $25900");
+}
+
+TEST_F(BonusRoundTest, EnterBeforeTheAnswerOpensDoesNothing)
+{
+    start("GREEN TEA");
+    answer("GREEN TEA");
+    EXPECT_TRUE(ui.log.empty());
+    EXPECT_EQ(s().answer, "GREEN TEA");
+}
+
+TEST_F(BonusRoundTest, CountdownReachingZeroLosesOnce)
+{
+    start("GREEN TEA", 900);
+    choose({"B", "C", "D", "I"});
+    ticks(19);
+    EXPECT_EQ(s().time, 1);
+    EXPECT_TRUE(ui.log.empty());
+    ticks(1);
+    EXPECT_EQ(s().time, 0);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "message: You lose\r\nThe word was GREEN TEA           \r\nYou still won $900",
+                             kAgain,
+                             "end: 0",
+                         }));
+    EXPECT_FALSE(round->clock().running());
+    ticks(1);
+    round->tick();
+    EXPECT_TRUE(ui.log.empty());
+}
+
+TEST_F(BonusRoundTest, ATickArrivingDuringTheWinMessageStartsNoSecondOutcome)
+{
+    start("GREEN TEA", 900);
+    choose({"B", "C", "D", "I"});
+    ticks(19);
+    ui.duringDialog = [this](const std::string& entry) {
+        if (entry.rfind("message: You Win", 0) == 0) {
+            round->tick();
+        }
+    };
+    answer("GREEN TEA");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "message: You Win $25,000\n\rYour grand total is $25900",
+                             kAgain,
+                             "end: 0",
+                         }));
+    EXPECT_EQ(s().time, 1);
+}
+
+TEST_F(BonusRoundTest, EmptyBonusListGivesABlankBoardThatAnEmptyAnswerWins)
+{
+    start(std::nullopt, 0);
+    EXPECT_EQ(board(), std::string(20, '.'));
+    EXPECT_EQ(s().word, std::string(20, ' '));
+    choose({"B", "C", "D", "I"});
+    answer("");
+    ASSERT_FALSE(ui.log.empty());
+    EXPECT_EQ(ui.log.front(), "message: You Win $25,000\n\rYour grand total is $25000");
+}
+
+TEST_F(BonusRoundTest, PhraseLongerThanTheBoardShowsItsStartAndIsWonOnlyWhole)
+{
+    const std::string phrase = "BLACKBERRY CHEESECAKE";  // 21 characters
+    struct Case {
+        std::string typed;
+        bool wins;
+    };
+    const Case cases[] = {{phrase.substr(0, 20), false}, {phrase, true}};
+    for (const Case& c : cases) {
+        testing::TempFolder other;
+        storage::PuzzleFiles otherFiles(other.path());
+        otherFiles.append(storage::PuzzleList::Bonus, phrase);
+        testing::ScriptedUi otherUi;
+        BonusRound r(otherUi, otherUi, otherFiles, random);
+        r.load(0);
+        EXPECT_EQ(r.state().word, phrase);
+        EXPECT_EQ(r.state().templet[19], "K");
+        r.setBoxText(3, "A");
+        r.doneClicked();
+        otherUi.log.clear();
+        r.setAnswerText(c.typed);
+        r.answerEnter();
+        ASSERT_FALSE(otherUi.log.empty());
+        EXPECT_EQ(otherUi.log.front().rfind(c.wins ? "message: You Win" : "message: You lose", 0), 0u) << c.typed;
+    }
+}
+
+TEST_F(BonusRoundTest, DamagedBonusFileEndsTheProgramWithItsMessage)
+{
+    testing::writeFile(folder.path() / "pstats.dat", testing::record("0900"));
+    round = std::make_unique<BonusRound>(ui, ui, files, random);
+    round->load(900);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "message: 900",
+                             "message: " + (folder.path() / "pstats.dat").string() +
+                                 ", record 1: unknown tag 9\r\nThe game cannot go on and will now close.",
+                             "end: 1",
+                         }));
+    choose({"B", "C", "D", "I"});
+    EXPECT_TRUE(ui.log.empty()) << "nothing runs after the end";
+}
+
+}  // namespace
+}  // namespace talvoria::bonus
