@@ -12,6 +12,16 @@ const std::string kRefused =
     "message: Please enter your three constinants in the first three boxes and your vowel in the last.";
 const std::string kAgain = "ask: Do you wish to play again?";
 
+// One character per cell: '.' hidden, '#' blue, otherwise the letter shown.
+std::string boardOf(const BonusState& state)
+{
+    std::string out;
+    for (const Cell& c : state.cells) {
+        out += !c.visible ? "." : c.revealed ? c.text : "#";
+    }
+    return out;
+}
+
 class BonusRoundTest : public ::testing::Test {
 protected:
     // Loads a round with `carried` whose puzzle is `phrase` (none for an empty bonus list) and
@@ -45,15 +55,7 @@ protected:
             ui.tick();
         }
     }
-    // One character per cell: '.' hidden, '#' blue, otherwise the letter shown.
-    std::string board() const
-    {
-        std::string out;
-        for (const Cell& c : s().cells) {
-            out += !c.visible ? "." : c.revealed ? c.text : "#";
-        }
-        return out;
-    }
+    std::string board() const { return boardOf(s()); }
 
     testing::TempFolder folder;
     storage::PuzzleFiles files{folder.path()};
@@ -124,11 +126,7 @@ TEST_F(BonusRoundTest, DoneChecksEveryBoxAndOpensTheAnswerOnlyForConsonantsAndAV
         EXPECT_EQ(r.state().lettersVisible, !c.answerOpens) << name;
         EXPECT_EQ(r.clock().running(), c.answerOpens) << name;
         EXPECT_EQ(r.state().answerFocusRequests, c.answerOpens ? 1 : 0) << name;
-        std::string shown;
-        for (const Cell& cell : r.state().cells) {
-            shown += !cell.visible ? "." : cell.revealed ? cell.text : "#";
-        }
-        EXPECT_EQ(shown, c.board) << name;
+        EXPECT_EQ(boardOf(r.state()), c.board) << name;
     }
 }
 
@@ -227,7 +225,7 @@ TEST_F(BonusRoundTest, ATickArrivingDuringTheWinMessageStartsNoSecondOutcome)
     choose({"B", "C", "D", "I"});
     ticks(19);
     ui.duringDialog = [this](const std::string& entry) {
-        if (entry.rfind("message: You Win", 0) == 0) {
+        if (entry.starts_with("message: You Win")) {
             round->tick();
         }
     };
@@ -274,7 +272,7 @@ TEST_F(BonusRoundTest, PhraseLongerThanTheBoardShowsItsStartAndIsWonOnlyWhole)
         r.setAnswerText(c.typed);
         r.answerEnter();
         ASSERT_FALSE(otherUi.log.empty());
-        EXPECT_EQ(otherUi.log.front().rfind(c.wins ? "message: You Win" : "message: You lose", 0), 0u) << c.typed;
+        EXPECT_TRUE(otherUi.log.front().starts_with(c.wins ? "message: You Win" : "message: You lose")) << c.typed;
     }
 }
 

@@ -56,7 +56,8 @@ void Bround::build()
 
     for (int k = 0; k < kBoxes; ++k) {
         const int y = 232 + 32 * k;
-        const QString caption = k < kBoxes - 1 ? QStringLiteral("Enter a constanint :") : QStringLiteral("Enter a vowel :");
+        const QString caption =
+            k < kBoxes - 1 ? QStringLiteral("Enter a constanint :") : QStringLiteral("Enter a vowel :");
         m_label3[k] = ui::placeLabel(client, 232, y, 121, 17, caption);
         ui::setTextColour(m_label3[k], ui::colour::cyan);
         m_label3[k]->setFont(ui::sansFont(9.75));
@@ -64,14 +65,16 @@ void Bround::build()
         auto* box = new QLineEdit(client);
         box->setGeometry(360, y, 17, 19);
         box->setTextMargins(0, 0, 0, 0);
-        connect(box, &QLineEdit::textEdited, this, [this, k](const QString& text) { m_logic->setBoxText(k, ui::fromQt(text)); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, k](const QString& text) { m_logic->setBoxText(k, ui::fromQt(text)); });
         m_text1[k] = box;
     }
 
     m_text2 = new QLineEdit(client);
     m_text2->setGeometry(216, 248, 177, 24);
     m_text2->setFont(ui::sansFont(9.75));
-    connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& text) { m_logic->setAnswerText(ui::fromQt(text)); });
+    connect(m_text2, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_logic->setAnswerText(ui::fromQt(text)); });
     connect(m_text2, &QLineEdit::returnPressed, this, [this] { m_logic->answerEnter(); });
 
     m_time = ui::placeLabel(client, 416, 248, 25, 25, QString());

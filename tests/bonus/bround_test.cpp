@@ -1,0 +1,76 @@
+#include "bround.h"
+#include "look.h"
+#include "scripted_ui.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvoria::bonus {
+namespace {
+
+class BonusWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+        window = std::make_unique<Bround>(std::make_unique<BonusRound>(ui, ui, files, random));
+        window->logic().load(900);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ui.log.clear();
+    }
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::ScriptedUi ui;
+    testing::FixedRandom random;
+    std::unique_ptr<Bround> window;
+};
+
+TEST_F(BonusWindowTest, OpensWithTheBoardAndTheFirstLetterBoxFocused)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Bonus Round"));
+    EXPECT_EQ(window->cell(1)->text(), QStringLiteral("R")) << "revealed at load";
+    EXPECT_EQ(window->cell(1)->palette().color(QPalette::Window), ui::colour::windowBackground());
+    EXPECT_EQ(window->cell(0)->text(), QString());
+    EXPECT_EQ(window->cell(0)->palette().color(QPalette::Window), ui::colour::blue);
+    EXPECT_FALSE(window->cell(5)->isVisible()) << "the gap";
+    EXPECT_EQ(QApplication::focusWidget(), window->box(0));
+    EXPECT_FALSE(window->answerBox()->isVisible());
+    EXPECT_FALSE(window->timeLabel()->isVisible());
+}
+
+TEST_F(BonusWindowTest, TypedLettersAndAnswerReachTheRound)
+{
+    const char* letters[] = {"g", "c", "d", "a"};
+    for (int k = 0; k < kBoxes; ++k) {
+        QTest::keyClicks(window->box(k), QString::fromLatin1(letters[k]));
+        QTest::keyClick(window->box(k), Qt::Key_Return);
+    }
+    EXPECT_TRUE(ui.log.empty()) << "Enter in a letter box does nothing";
+    QTest::mouseClick(window->doneButton(), Qt::LeftButton);
+
+    EXPECT_EQ(window->box(0)->text(), QStringLiteral("G")) << "upper-cased in place";
+    EXPECT_EQ(window->cell(0)->text(), QStringLiteral("G"));
+    EXPECT_FALSE(window->box(0)->isVisible());
+    EXPECT_FALSE(window->doneButton()->isVisible());
+    EXPECT_TRUE(window->answerBox()->isVisible());
+    EXPECT_EQ(window->timeLabel()->text(), QStringLiteral("20"));
+    EXPECT_EQ(QApplication::focusWidget(), window->answerBox());
+
+    QTest::keyClicks(window->answerBox(), QStringLiteral("green tea"));
+    QTest::keyClick(window->answerBox(), Qt::Key_Return);
+    EXPECT_EQ(ui.log, (std::vector<std::string>{
+                          "message: You Win $25,000\n\rYour grand total is $25900",
+                          "ask: Do you wish to play again?",
+                          "end: 0",
+                      }));
+    EXPECT_EQ(window->answerBox()->text(), QStringLiteral("green tea           "));
+}
+
+}  // namespace
+}  // namespace talvoria::bonus
