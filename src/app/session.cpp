@@ -14,7 +14,23 @@ Session::Session(ui::UiServices& ui, storage::PuzzleFiles& files, storage::Rando
 Session::~Session()
 {
     delete m_main.data();
+    delete m_bonus.data();
 }
+
+namespace {
+
+// Hides a window whose own handler may still be running and destroys it once control is back
+// in the event loop.
+template <class W> void unloadLater(QPointer<W>& window)
+{
+    if (window) {
+        window->hide();
+        window->deleteLater();
+        window = nullptr;
+    }
+}
+
+}  // namespace
 
 void Session::show(ui::Window window)
 {
@@ -34,6 +50,18 @@ void Session::show(ui::Window window)
         m_main->activateWindow();
         break;
     case ui::Window::Bonus:
+        if (!m_bonus) {
+            // The carried total is read from the main window while it is still loaded.
+            const long long carried = m_main ? m_main->logic().state().bmoney : 0;
+            m_bonus = new bonus::Bround(std::make_unique<bonus::BonusRound>(m_ui, *this, m_files, m_random));
+            m_bonus->logic().load(carried);
+            if (m_ended) {
+                return;
+            }
+        }
+        m_bonus->showMaximized();
+        m_bonus->activateWindow();
+        break;
     case ui::Window::Editor: break;
     }
 }
@@ -41,15 +69,8 @@ void Session::show(ui::Window window)
 void Session::unload(ui::Window window)
 {
     switch (window) {
-    case ui::Window::Main:
-        if (m_main) {
-            // The window's own handler is still running: it goes once control is back in the loop.
-            m_main->hide();
-            m_main->deleteLater();
-            m_main = nullptr;
-        }
-        break;
-    case ui::Window::Bonus:
+    case ui::Window::Main: unloadLater(m_main); break;
+    case ui::Window::Bonus: unloadLater(m_bonus); break;
     case ui::Window::Editor: break;
     }
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "bround.h"
 #include "form1.h"
 
 namespace talvoria::app {
@@ -27,12 +28,14 @@ public:
     void setEndHandler(std::function<void(int)> handler) { m_onEnd = std::move(handler); }
 
     game::Form1* mainWindow() const { return m_main; }
+    bonus::Bround* bonusWindow() const { return m_bonus; }
 
 private:
     ui::UiServices& m_ui;
     storage::PuzzleFiles& m_files;
     storage::RandomSource& m_random;
     QPointer<game::Form1> m_main;
+    QPointer<bonus::Bround> m_bonus;
     bool m_ended = false;
     int m_status = 0;
     std::function<void(int)> m_onEnd;

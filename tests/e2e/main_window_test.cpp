@@ -24,7 +24,7 @@ protected:
     {
         files.append(storage::PuzzleList::Regular, phrase);
         for (const QString& name : names) {
-            driver.answers.push_back({name});
+            driver.prompts.push_back({name});
         }
         session.show(ui::Window::Main);
         ASSERT_NE(session.mainWindow(), nullptr);

@@ -22,22 +22,27 @@ void DialogDriver::poll()
     if (inspect && !inspect(modal)) {
         return;
     }
-    Answer answer;
-    if (!answers.empty()) {
-        answer = answers.front();
-        answers.pop_front();
-    }
     if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen << input->windowTitle() + ": " + input->labelText();
+        Answer answer;
+        if (!prompts.empty()) {
+            answer = prompts.front();
+            prompts.pop_front();
+        }
         input->setTextValue(answer.typed);
         answer.accept ? input->accept() : input->reject();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen << box->windowTitle() + ": " + box->text();
-        QAbstractButton* button = box->button(answer.accept ? QMessageBox::Yes : QMessageBox::No);
-        if (!button) {
-            button = box->button(QMessageBox::Ok);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (!ok) {
+            bool yes = true;
+            if (!questions.empty()) {
+                yes = questions.front();
+                questions.pop_front();
+            }
+            ok = box->button(yes ? QMessageBox::Yes : QMessageBox::No);
         }
-        button->click();
+        ok->click();
     }
 }
 

@@ -12,14 +12,16 @@ namespace talvoria::testing {
 class DialogDriver final : public QObject {
 public:
     struct Answer {
-        QString typed;       // entered into a prompt
-        bool accept = true;  // OK or Yes; otherwise Cancel or No
+        QString typed;       // entered into the prompt
+        bool accept = true;  // OK; otherwise Cancel
     };
 
     DialogDriver();
 
-    // Answers given in order; once they run out every dialog is accepted with nothing typed.
-    std::deque<Answer> answers;
+    // Prompts are answered from `prompts` and questions from `questions`, in order; once a
+    // queue runs out its dialogs are accepted with nothing typed. Messages are dismissed.
+    std::deque<Answer> prompts;
+    std::deque<bool> questions;
     // Each dialog as "TITLE: TEXT", in the order they opened.
     QStringList seen;
     // Runs while each dialog is open, before it is answered; return false to leave it open.

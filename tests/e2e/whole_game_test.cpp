@@ -1,0 +1,117 @@
+#include "dialog_driver.h"
+#include "qt_ui_services.h"
+#include "scripted_ui.h"
+#include "session.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvoria {
+namespace {
+
+// Whole games through the real windows and dialogs, from the name prompts to the play-again
+// question, on one regular and one bonus puzzle.
+class WholeGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        files.append(storage::PuzzleList::Regular, "HELLO WORLD");
+        files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+        session.setEndHandler([this](int status) { endStatus = status; });
+    }
+
+    // Plays one game in which player 1 earns 300 on an L, then the three players solve a
+    // round each, and the bonus is answered with `bonusAnswer`.
+    void playGame(const QString& bonusAnswer)
+    {
+        ASSERT_NE(session.mainWindow(), nullptr);
+        QPointer<game::Form1> window = session.mainWindow();
+        random.values = {testing::wheelDraw(0)};  // 150
+        clickButton(*window, "&SPIN");
+        QTest::keyClicks(window->entry(), "l");
+        QTest::keyClick(window->entry(), Qt::Key_Return);
+        for (int round = 1; round <= 3; ++round) {
+            driver.prompts.push_back({"hello world"});
+            clickButton(*window, "SO&LVE");
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "the main window is gone once the bonus round starts";
+        bonus::Bround* bonus = session.bonusWindow();
+        ASSERT_NE(bonus, nullptr);
+        for (int k = 0; k < 4; ++k) {
+            QTest::keyClicks(bonus->box(k), QStringList{"g", "c", "d", "a"}[k]);
+        }
+        QTest::mouseClick(bonus->doneButton(), Qt::LeftButton);
+        ASSERT_TRUE(bonus->answerBox()->isVisible());
+        QTest::keyClicks(bonus->answerBox(), bonusAnswer);
+        QTest::keyClick(bonus->answerBox(), Qt::Key_Return);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void clickButton(QWidget& window, const QString& caption)
+    {
+        for (QPushButton* b : window.findChildren<QPushButton*>()) {
+            if (b->text() == caption) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption.toStdString();
+    }
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::FixedRandom random;
+    ui::QtUiServices ui;
+    app::Session session{ui, files, random};
+    testing::DialogDriver driver;
+    int endStatus = -1;
+};
+
+TEST_F(WholeGameTest, TwoGamesFromTheNamePromptsToPlayAgain)
+{
+    driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
+    driver.questions = {true, false};
+    session.show(ui::Window::Main);
+    playGame("green tea");
+    const QStringList firstGame = {
+        "Talvoria: Player 1, Please enter your name",
+        "Talvoria: Player 2, Please enter your name",
+        "Talvoria: Player 3, Please enter your name",
+        "Talvoria: Prepare to start round 1",
+        "Solve: Solve the puzzle",
+        "Talvoria: Player 1 Wins",
+        "Talvoria: Prepare to start round 2",
+        "Solve: Solve the puzzle",
+        "Talvoria: Player 2 Wins",
+        "Talvoria: Prepare to start round 3",
+        "Solve: Solve the puzzle",
+        "Talvoria: Player 3 Wins",
+        "Talvoria: 450",
+        "Talvoria: 0",
+        "Talvoria: 0",
+        "Talvoria: Congratulations Player 1. You won the game. Get ready for the Bonus Round with a chance to win "
+        "$25,000",
+        "Talvoria: 450",
+        "Talvoria: You Win $25,000\nYour grand total is $25450",
+        "Talvoria: Do you wish to play again?",
+    };
+    EXPECT_EQ(driver.seen.mid(0, firstGame.size()), firstGame);
+    EXPECT_EQ(session.bonusWindow(), nullptr) << "play again unloads the bonus round";
+    ASSERT_NE(session.mainWindow(), nullptr) << "and opens a fresh main window";
+    EXPECT_EQ(session.mainWindow()->logic().state().ptotal, (std::array<long long, 3>{0, 0, 0}));
+    EXPECT_EQ(session.mainWindow()->logic().state().names[0], "Player 1") << "new names were asked for";
+    EXPECT_EQ(driver.seen.mid(firstGame.size(), 4), firstGame.mid(0, 4));
+
+    driver.seen.clear();
+    playGame("GREEN PEA");
+    EXPECT_EQ(driver.seen.mid(driver.seen.size() - 3),
+              (QStringList{"Talvoria: 450", "Talvoria: You lose\nThe word was GREEN TEA           \nYou still won $450",
+                           "Talvoria: Do you wish to play again?"}));
+    EXPECT_EQ(endStatus, 0);
+}
+
+}  // namespace
+}  // namespace talvoria
