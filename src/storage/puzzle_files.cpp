@@ -7,7 +7,14 @@
 
 namespace talvoria::storage {
 
-PuzzleFiles::PuzzleFiles(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+PuzzleFiles::PuzzleFiles(std::filesystem::path folder, Flush flush) : m_folder(std::move(folder)), m_flush(flush) {}
+
+void PuzzleFiles::flush(RecordFile& file) const
+{
+    if (m_flush == Flush::EachWrite) {
+        file.sync();
+    }
+}
 
 std::filesystem::path PuzzleFiles::pathOf(const char* name) const
 {
@@ -101,16 +108,22 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
 void PuzzleFiles::append(PuzzleList list, std::string_view text)
 {
     const ListFiles files = filesOf(list);
-    RecordFile countFile = open(files.countFile, RecordFile::Mode::ReadWrite);
-    const std::int32_t count = countFrom(countFile, list);
+    const std::int32_t count = readCount(list);
     if (count == INT32_MAX) {
         throw StorageError(nameOf(files.countFile), 1, "the list is full");
     }
     const std::int32_t next = count + 1;
     const std::string bytes = encodePhrase(list, text, next);
+    // The phrase reaches the disk before the count that makes it part of the list, so that a
+    // write cut short leaves either the old list or the new one.
+    {
+        RecordFile phraseFile = open(files.phraseFile, RecordFile::Mode::ReadWrite);
+        phraseFile.write(next, bytes);
+        flush(phraseFile);
+    }
+    RecordFile countFile = open(files.countFile, RecordFile::Mode::ReadWrite);
     countFile.write(1, next);
-    RecordFile phraseFile = open(files.phraseFile, RecordFile::Mode::ReadWrite);
-    phraseFile.write(next, bytes);
+    flush(countFile);
 }
 
 void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text)
@@ -118,6 +131,7 @@ void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text
     const std::string bytes = encodePhrase(list, text, n);
     RecordFile file = open(filesOf(list).phraseFile, RecordFile::Mode::ReadWrite);
     file.write(n, bytes);
+    flush(file);
 }
 
 std::vector<std::string> PuzzleFiles::readAll(PuzzleList list) const

@@ -31,8 +31,11 @@ constexpr ListFiles filesOf(PuzzleList list)
 // as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError.
 class PuzzleFiles {
 public:
-    // An empty folder means the working directory, and errors name the files alone.
-    explicit PuzzleFiles(std::filesystem::path folder = {});
+    enum class Flush { EachWrite, Never };
+
+    // An empty folder means the working directory, and errors name the files alone. Writes
+    // reach the disk before the next step unless `flush` is Never (for measurements only).
+    explicit PuzzleFiles(std::filesystem::path folder = {}, Flush flush = Flush::EachWrite);
 
     // Creates any of the four files that is missing, empty.
     void createMissing() const;
@@ -50,9 +53,9 @@ public:
     // Phrase floor(N x r) + 1 for the list's count N and r in [0, 1); record 1 when N is 0.
     std::string pick(PuzzleList list, double r) const;
 
-    // Stores the text as phrase N + 1 and raises the count to N + 1. A text that cannot be
-    // stored (longer than a record, or not writable in the code page) is refused before
-    // anything is written.
+    // Stores the text as phrase N + 1, then raises the count to N + 1, each flushed to the disk
+    // before the next step. A text that cannot be stored (longer than a record, or not
+    // writable in the code page) is refused before anything is written.
     void append(PuzzleList list, std::string_view text);
 
     // Writes the text to record n of the phrase file; the count is not touched.
@@ -68,10 +71,12 @@ private:
     std::filesystem::path pathOf(const char* name) const;
     std::string nameOf(const char* name) const;
     RecordFile open(const char* name, RecordFile::Mode mode) const;
+    void flush(RecordFile& file) const;
     std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
     std::string phraseFrom(const Value& value, PuzzleList list, std::int64_t record) const;
 
     std::filesystem::path m_folder;
+    Flush m_flush;
 };
 
 }  // namespace talvoria::storage

@@ -224,7 +224,7 @@ void RecordFile::write(std::int64_t record, const Value& value)
 
 void RecordFile::sync()
 {
-    if (::fsync(m_fd) != 0) {
+    if (::fdatasync(m_fd) != 0) {
         fail(0, std::string("cannot be flushed to the disk: ") + std::strerror(errno));
     }
 }

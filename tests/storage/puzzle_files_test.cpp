@@ -167,7 +167,8 @@ TEST_F(PuzzleFilesTest, FolderInPlaceOfAFileIsAnError)
 {
     std::filesystem::create_directory(file("stats.dat"));
     EXPECT_EQ(errorOf([&] { files.readCount(PuzzleList::Regular); }), "stats.dat: is a folder, not a file");
-    EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, "A"); }).rfind("stats.dat: cannot be opened", 0), 0u);
+    EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, "A"); }), "stats.dat: is a folder, not a file");
+    EXPECT_FALSE(std::filesystem::exists(file("words.dat"))) << "nothing is written before the count is read";
 }
 
 TEST_F(PuzzleFilesTest, PickDrawsFromTheWholeList)
