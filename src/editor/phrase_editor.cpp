@@ -1,0 +1,283 @@
+#include "phrase_editor.h"
+
+#include "codepage.h"
+
+#include <cstdint>
+
+namespace talvoria::editor {
+namespace {
+
+constexpr const char* kEditPrompt = "What phrase do you want to edit?";
+
+storage::PuzzleList listOf(Mode mode)
+{
+    return mode == Mode::Regular ? storage::PuzzleList::Regular : storage::PuzzleList::Bonus;
+}
+
+int widthOf(Mode mode)
+{
+    return storage::filesOf(listOf(mode)).boardWidth;
+}
+
+std::string frame1Of(Mode mode)
+{
+    return mode == Mode::Regular ? "Existing Regular Puzzles" : "Existing Bonus Puzzles";
+}
+
+bool isDigits(std::string_view text)
+{
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs one step of the replace action; a puzzle-file failure only skips that step.
+template <class Step> void attempt(Step&& step)
+{
+    try {
+        step();
+    } catch (const storage::StorageError&) {
+    }
+}
+
+}  // namespace
+
+std::string listing(const std::vector<std::string>& phrases)
+{
+    std::size_t size = 0;
+    for (const std::string& phrase : phrases) {
+        size += phrase.size() + 10;
+    }
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        out += "\r\n";
+        out += std::to_string(i + 1);
+        out += ". ";
+        out += phrases[i];
+    }
+    return out;
+}
+
+std::optional<int> toRecordNumber(std::string_view answer)
+{
+    const std::size_t first = answer.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    answer = answer.substr(first, answer.find_last_not_of(" \t") - first + 1);
+    const bool negative = answer.front() == '-';
+    if (negative || answer.front() == '+') {
+        answer.remove_prefix(1);
+    }
+    const std::size_t point = answer.find('.');
+    const std::string_view whole = answer.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : answer.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || !isDigits(whole) || !isDigits(fraction)) {
+        return std::nullopt;
+    }
+    // Rounding never lowers the magnitude, so past 32768 nothing can come back into range.
+    constexpr std::int64_t kLargestMagnitude = 32768;
+    std::int64_t magnitude = 0;
+    for (const char c : whole) {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > kLargestMagnitude) {
+            return std::nullopt;
+        }
+    }
+    if (!fraction.empty()) {
+        const char lead = fraction.front();
+        const bool pastHalf = fraction.find_first_not_of('0', 1) != std::string_view::npos;
+        if (lead > '5' || (lead == '5' && (pastHalf || magnitude % 2 == 1))) {
+            ++magnitude;
+        }
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT16_MIN || value > INT16_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+PhraseEditor::PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files)
+    : m_ui(ui), m_host(host), m_files(files)
+{
+}
+
+void PhraseEditor::notify()
+{
+    if (m_changed) {
+        m_changed();
+    }
+}
+
+template <class Action> void PhraseEditor::guarded(Action&& action)
+{
+    if (m_finished) {
+        return;
+    }
+    try {
+        action();
+    } catch (const storage::StorageError& error) {
+        m_finished = true;
+        notify();
+        m_ui.message(std::string(error.what()) + "\r\nThe game cannot go on and will now close.");
+        m_host.endProgram(1);
+        return;
+    }
+    notify();
+}
+
+void PhraseEditor::fillExisting(Mode mode)
+{
+    // Emptied first, so that a list that cannot be read leaves the box empty.
+    m_s.existing.clear();
+    m_s.existing = listing(m_files.readAll(listOf(mode)));
+}
+
+void PhraseEditor::load()
+{
+    guarded([this] {
+        m_s.mode = Mode::Regular;
+        fillExisting(Mode::Regular);
+    });
+}
+
+void PhraseEditor::activated()
+{
+    if (m_finished) {
+        return;
+    }
+    ++m_s.addwordFocusRequests;
+    notify();
+}
+
+void PhraseEditor::viewList(Mode mode)
+{
+    guarded([this, mode] {
+        m_s.frame1 = frame1Of(mode);
+        m_s.mode = mode;
+        fillExisting(mode);
+        m_s.frame2 = "Phrase to Add  (" + std::to_string(widthOf(mode)) + " chr. Max)";
+    });
+}
+
+void PhraseEditor::viewRegular()
+{
+    viewList(Mode::Regular);
+}
+
+void PhraseEditor::viewBonus()
+{
+    viewList(Mode::Bonus);
+}
+
+std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& phrase) const
+{
+    if (phrase.find_first_not_of(' ') == std::string::npos) {
+        return "Type a phrase first.";
+    }
+    const int width = widthOf(mode);
+    if (storage::characterCount(phrase) > static_cast<std::size_t>(width)) {
+        return "That phrase is longer than the " + std::to_string(width) + " cells of the board.";
+    }
+    if (!storage::toCp1252(phrase)) {
+        return "That phrase holds a character the puzzle files cannot store.";
+    }
+    try {
+        m_files.encodePhrase(listOf(mode), phrase, 0);
+    } catch (const storage::StorageError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+void PhraseEditor::setAddText(std::string text)
+{
+    if (!m_finished) {
+        m_s.addword = std::move(text);
+    }
+}
+
+void PhraseEditor::addClicked()
+{
+    guarded([this] {
+        m_s.addword = storage::upperCase(m_s.addword);
+        if (const auto reason = refusal(m_s.mode, m_s.addword)) {
+            notify();
+            m_ui.message(*reason);
+            ++m_s.addwordFocusRequests;
+            return;
+        }
+        m_files.append(listOf(m_s.mode), m_s.addword);
+        m_s.addword.clear();
+        fillExisting(m_s.mode);
+        ++m_s.addwordFocusRequests;
+    });
+}
+
+void PhraseEditor::addEnter()
+{
+    if (!m_finished && storage::characterCount(m_s.addword) > 2) {
+        addClicked();
+    }
+}
+
+void PhraseEditor::editList(Mode mode)
+{
+    if (m_finished) {
+        return;
+    }
+    const storage::PuzzleList list = listOf(mode);
+    // An answer that is no number keeps the number of the pass before, and a count that cannot
+    // be read keeps the count read before; both start at 0, so answering 0 always leads on.
+    int n = 0;
+    std::int32_t count = 0;
+    do {
+        notify();
+        if (const auto number = toRecordNumber(m_ui.prompt(kEditPrompt))) {
+            n = *number;
+        }
+        attempt([&] { count = m_files.readCount(list); });
+    } while (n > count);
+
+    std::string old;
+    if (n > 0) {
+        attempt([&] { old = m_files.readPhrase(list, n); });
+    }
+    notify();
+    const std::string answer = storage::upperCase(m_ui.prompt("The old puzzle: " + old + "\n\r\n\rNew Puzzle:"));
+    // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
+    // the add action would refuse.
+    if (n > 0 && !refusal(mode, answer)) {
+        attempt([&] { m_files.replace(list, n, answer); });
+    }
+    m_s.frame1 = frame1Of(mode);
+    m_s.mode = mode;
+    attempt([&] { fillExisting(mode); });
+    notify();
+}
+
+void PhraseEditor::editRegular()
+{
+    editList(Mode::Regular);
+}
+
+void PhraseEditor::editBonus()
+{
+    editList(Mode::Bonus);
+}
+
+void PhraseEditor::closeClicked()
+{
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    m_host.unload(ui::Window::Editor);
+}
+
+}  // namespace talvoria::editor

@@ -1,0 +1,51 @@
+#include "edit.h"
+#include "scripted_ui.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvoria::editor {
+namespace {
+
+using storage::PuzzleList;
+
+TEST(EditorWindow, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
+{
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    files.append(PuzzleList::Regular, "HELLO");
+    testing::ScriptedUi ui;
+    Edit window(std::make_unique<PhraseEditor>(ui, ui, files));
+    window.logic().load();
+    window.show();
+
+    EXPECT_EQ(window.windowTitle().toStdString(), "Edit Phrases");
+    EXPECT_EQ(window.centralWidget()->size(), QSize(Edit::kClientWidth, Edit::kClientHeight));
+    EXPECT_EQ(window.existing()->toPlainText().toStdString(), "\n1. HELLO");
+    EXPECT_TRUE(window.command1()->isVisible());
+    EXPECT_FALSE(window.command2()->isVisible());
+
+    QTest::keyClicks(window.addword(), QStringLiteral("world peace"));
+    QTest::mouseClick(window.command1(), Qt::LeftButton);
+    EXPECT_EQ(window.existing()->toPlainText().toStdString(), "\n1. HELLO\n2. WORLD PEACE");
+    EXPECT_EQ(window.addword()->text().toStdString(), "");
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"HELLO", "WORLD PEACE"}));
+
+    window.findChild<QAction*>(QStringLiteral("viewbon"))->trigger();
+    EXPECT_EQ(window.frame2Caption()->text().toStdString(), "Phrase to Add  (20 chr. Max)");
+    EXPECT_FALSE(window.command1()->isVisible());
+    EXPECT_TRUE(window.command2()->isVisible());
+    QTest::keyClicks(window.addword(), QStringLiteral("tea"));
+    QTest::keyClick(window.addword(), Qt::Key_Return);
+    EXPECT_EQ(window.existing()->toPlainText().toStdString(), "\n1. TEA");
+    EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"TEA"}));
+    EXPECT_TRUE(ui.log.empty());
+}
+
+}  // namespace
+}  // namespace talvoria::editor
