@@ -15,6 +15,7 @@ Session::~Session()
 {
     delete m_main.data();
     delete m_bonus.data();
+    delete m_editor.data();
 }
 
 namespace {
@@ -62,7 +63,18 @@ void Session::show(ui::Window window)
         m_bonus->showMaximized();
         m_bonus->activateWindow();
         break;
-    case ui::Window::Editor: break;
+    case ui::Window::Editor:
+        if (!m_editor) {
+            m_editor = new editor::Edit(std::make_unique<editor::PhraseEditor>(m_ui, *this, m_files));
+            m_editor->logic().load();
+            if (m_ended) {
+                return;
+            }
+        }
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        break;
     }
 }
 
@@ -71,7 +83,7 @@ void Session::unload(ui::Window window)
     switch (window) {
     case ui::Window::Main: unloadLater(m_main); break;
     case ui::Window::Bonus: unloadLater(m_bonus); break;
-    case ui::Window::Editor: break;
+    case ui::Window::Editor: unloadLater(m_editor); break;
     }
 }
 

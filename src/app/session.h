@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "bround.h"
+#include "edit.h"
 #include "form1.h"
 
 namespace talvoria::app {
@@ -29,6 +30,7 @@ public:
 
     game::Form1* mainWindow() const { return m_main; }
     bonus::Bround* bonusWindow() const { return m_bonus; }
+    editor::Edit* editorWindow() const { return m_editor; }
 
 private:
     ui::UiServices& m_ui;
@@ -36,6 +38,7 @@ private:
     storage::RandomSource& m_random;
     QPointer<game::Form1> m_main;
     QPointer<bonus::Bround> m_bonus;
+    QPointer<editor::Edit> m_editor;
     bool m_ended = false;
     int m_status = 0;
     std::function<void(int)> m_onEnd;

@@ -4,8 +4,10 @@
 #include "scripted_ui.h"
 #include "session.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +104,43 @@ TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
     EXPECT_NE(labelWithText("ABCDEFGHIJK MNOPQRSTUVWXYZ"), nullptr);
     EXPECT_FALSE(entry->isVisible());
     EXPECT_TRUE(button("&SPIN")->isEnabled());
+}
+
+TEST_F(MainWindowTest, EditorFromTheFileMenuAddsAPhraseTheNextRoundCanDraw)
+{
+    start("HELLO WORLD");
+    QAction* editPhrases = nullptr;
+    for (QAction* action : window().findChildren<QAction*>()) {
+        if (action->text() == "&Edit Phrases") {
+            editPhrases = action;
+        }
+    }
+    ASSERT_NE(editPhrases, nullptr);
+    editPhrases->trigger();
+    editor::Edit* edit = session.editorWindow();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->windowTitle(), "Edit Phrases");
+    EXPECT_FALSE(window().logic().clock().running()) << "opening the editor stops the turn clock";
+    EXPECT_EQ(edit->existing()->toPlainText(), "\n1. HELLO WORLD");
+
+    QTest::keyClicks(edit->addword(), "second round");
+    QTest::mouseClick(edit->command1(), Qt::LeftButton);
+    EXPECT_EQ(edit->existing()->toPlainText(), "\n1. HELLO WORLD\n2. SECOND ROUND");
+    EXPECT_EQ(files.readPhrase(storage::PuzzleList::Regular, 2), "SECOND ROUND");
+
+    editPhrases->trigger();
+    EXPECT_EQ(session.editorWindow(), edit) << "a second choice brings the open editor forward";
+
+    random.values = {0.99};
+    driver.prompts.push_back({"hello world"});
+    for (QPushButton* b : window().findChildren<QPushButton*>()) {
+        if (b->text() == "SO&LVE") {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(window().logic().state().round, 2);
+    EXPECT_EQ(window().logic().state().word.substr(0, 12), "SECOND ROUND");
 }
 
 TEST_F(MainWindowTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)
