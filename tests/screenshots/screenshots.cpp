@@ -1,0 +1,106 @@
+// Plays the real windows to a few telling states and saves each as a PNG in the given folder.
+#include "dialog_driver.h"
+#include "qt_ui_services.h"
+#include "scripted_ui.h"
+#include "session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <iostream>
+
+namespace {
+
+using namespace talvoria;
+
+void click(QWidget& window, const QString& caption)
+{
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (b->text() == caption) {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+}
+
+bool save(QWidget& window, const QString& path)
+{
+    window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
+    QTest::qWait(50);
+    const bool ok = window.grab().save(path);
+    std::cout << (ok ? "saved " : "could not save ") << path.toStdString() << "\n";
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QDir().mkpath(out);
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files(folder.path());
+    files.append(storage::PuzzleList::Regular, "A QUIET WALK IN   THE PINE FOREST");
+    files.append(storage::PuzzleList::Regular, "FRESH BREAD FROM  THE CORNER      BAKERY");
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    files.append(storage::PuzzleList::Bonus, "PUMPKIN PATCH");
+    testing::FixedRandom random;
+    ui::QtUiServices ui;
+    app::Session session(ui, files, random);
+    session.setEndHandler([](int) {});
+    testing::DialogDriver driver;
+    driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
+
+    bool ok = true;
+    session.show(ui::Window::Main);
+    game::Form1& main = *session.mainWindow();
+    main.showNormal();
+    // Player 1 calls T and E, player 2 spins and is about to call a letter.
+    for (const auto& [position, letter] : {std::pair{37, "t"}, std::pair{6, "r"}}) {
+        random.values = {testing::wheelDraw(position)};
+        click(main, "&SPIN");
+        QTest::keyClicks(main.entry(), letter);
+        QTest::keyClick(main.entry(), Qt::Key_Return);
+    }
+    random.values = {};
+    main.logic().buyVowelClicked();
+    QTest::keyClicks(main.entry(), "e");
+    QTest::keyClick(main.entry(), Qt::Key_Return);
+    random.values = {testing::wheelDraw(41)};
+    click(main, "&SPIN");
+    QTest::keyClicks(main.entry(), "w");
+    ok &= save(main, out + "/round.png");
+
+    for (QAction* action : main.findChildren<QAction*>()) {
+        if (action->text() == "&Edit Phrases") {
+            action->trigger();
+        }
+    }
+    ok &= save(*session.editorWindow(), out + "/editor.png");
+    session.editorWindow()->logic().viewBonus();
+    ok &= save(*session.editorWindow(), out + "/editor-bonus.png");
+    session.editorWindow()->close();
+
+    QTest::keyClick(main.entry(), Qt::Key_Return);
+    random.values = {0.0, 0.0, 0.0, 0.0};
+    for (int round = 1; round <= 3; ++round) {
+        driver.prompts.push_back({round == 1 ? "a quiet walk in the pine forest" : "a quiet walk in the pine forest"});
+        random.values = {0.0};
+        click(*session.mainWindow(), "SO&LVE");
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bonus::Bround& bonus = *session.bonusWindow();
+    bonus.showNormal();
+    ok &= save(bonus, out + "/bonus.png");
+    for (int k = 0; k < 4; ++k) {
+        QTest::keyClicks(bonus.box(k), QStringList{"g", "c", "d", "a"}[k]);
+    }
+    QTest::mouseClick(bonus.doneButton(), Qt::LeftButton);
+    QTest::keyClicks(bonus.answerBox(), "green t");
+    ok &= save(bonus, out + "/bonus-answer.png");
+    return ok ? 0 : 1;
+}
