@@ -22,7 +22,8 @@ regular list, pstats.dat and bonus.dat for the bonus list).
 Commands:
   list regular|bonus          print the phrases, numbered from 1
   import regular|bonus FILE   append each line of FILE (UTF-8) as a phrase, upper-cased;
-                              regular phrases are laid on the rows of the board
+                              regular phrases are laid on the rows of the board, blank
+                              lines are passed over
   export regular|bonus        print one phrase a line, without the row padding
   --help                      show this text
 )";
@@ -48,8 +49,8 @@ std::optional<PuzzleList> listNamed(std::string_view name)
 std::optional<std::string> phraseFor(PuzzleList list, const std::string& line, std::string& reason)
 {
     const std::string text = talvoria::storage::upperCase(talvoria::storage::collapseSpaces(line));
-    if (text.empty()) {
-        reason = "the line is empty";
+    if (!talvoria::storage::toCp1252(text)) {
+        reason = "the line holds a character the puzzle files cannot store";
         return std::nullopt;
     }
     const auto width = static_cast<std::size_t>(talvoria::storage::filesOf(list).boardWidth);
@@ -82,6 +83,9 @@ int importFile(PuzzleFiles& files, PuzzleList list, const char* path)
         ++number;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
+        }
+        if (line.find_first_not_of(" \t") == std::string::npos) {
+            continue;  // blank lines part groups of phrases
         }
         std::string reason;
         const auto phrase = phraseFor(list, line, reason);
