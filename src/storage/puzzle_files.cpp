@@ -49,6 +49,10 @@ std::int32_t PuzzleFiles::countFrom(const RecordFile& file, PuzzleList list) con
     if (count < 0) {
         throw StorageError(nameOf(filesOf(list).countFile), 1, "the count " + std::to_string(count) + " is negative");
     }
+    if (count > kMaxCount) {
+        throw StorageError(nameOf(filesOf(list).countFile), 1,
+                           "the count " + std::to_string(count) + " is more than a phrase file can hold");
+    }
     return count;
 }
 
@@ -109,7 +113,7 @@ void PuzzleFiles::append(PuzzleList list, std::string_view text)
 {
     const ListFiles files = filesOf(list);
     const std::int32_t count = readCount(list);
-    if (count == INT32_MAX) {
+    if (count == kMaxCount) {
         throw StorageError(nameOf(files.countFile), 1, "the list is full");
     }
     const std::int32_t next = count + 1;
@@ -140,10 +144,11 @@ std::vector<std::string> PuzzleFiles::readAll(PuzzleList list) const
     const RecordFile file = open(filesOf(list).phraseFile, RecordFile::Mode::Read);
     const std::vector<Value> values = file.readFirst(count);
     std::vector<std::string> phrases;
-    phrases.reserve(values.size());
+    phrases.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < values.size(); ++i) {
         phrases.push_back(phraseFrom(values[i], list, static_cast<std::int64_t>(i) + 1));
     }
+    phrases.resize(static_cast<std::size_t>(count));
     return phrases;
 }
 

@@ -14,6 +14,10 @@ namespace talvoria::storage {
 
 enum class PuzzleList { Regular, Bonus };
 
+// The most puzzles a list can hold: phrase records past 2^24 would start beyond the 2 GiB a
+// 32-bit file offset reaches.
+inline constexpr std::int32_t kMaxCount = 1 << 24;
+
 struct ListFiles {
     const char* countFile;
     const char* phraseFile;
@@ -40,7 +44,8 @@ public:
     // Creates any of the four files that is missing, empty.
     void createMissing() const;
 
-    // Record 1 of the count file; empty or missing gives 0, a negative count is an error.
+    // Record 1 of the count file; empty or missing gives 0, a negative count or one past
+    // kMaxCount is an error.
     std::int32_t readCount(PuzzleList list) const;
 
     // Record n of the phrase file; past the end of the file it is the empty phrase.

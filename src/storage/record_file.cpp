@@ -189,15 +189,13 @@ std::vector<Value> RecordFile::readFirst(std::int64_t count) const
         }
         got += static_cast<std::size_t>(n);
     }
-    values.reserve(static_cast<std::size_t>(count));
     const std::span<const unsigned char> all(data.data(), got);
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::size_t start = static_cast<std::size_t>(i) * kRecordSize;
-        if (start >= all.size()) {
-            values.resize(static_cast<std::size_t>(count));
-            break;
-        }
-        values.push_back(decodeRecord(all.subspan(start, std::min(kRecordSize, all.size() - start)), m_name, i + 1));
+    const std::size_t held = (all.size() + kRecordSize - 1) / kRecordSize;
+    values.reserve(held);
+    for (std::size_t i = 0; i < held; ++i) {
+        const std::size_t start = i * kRecordSize;
+        values.push_back(decodeRecord(all.subspan(start, std::min(kRecordSize, all.size() - start)), m_name,
+                                      static_cast<std::int64_t>(i) + 1));
     }
     return values;
 }

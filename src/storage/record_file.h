@@ -60,7 +60,8 @@ public:
     Value read(std::int64_t record) const;
     void write(std::int64_t record, const Value& value);
 
-    // Records 1 to `count` in one sequential pass.
+    // Those of records 1 to `count` that the file holds, in one sequential pass; the records
+    // past its end are empty.
     std::vector<Value> readFirst(std::int64_t count) const;
 
     // Makes what was written durable before the next step relies on it.

@@ -103,7 +103,7 @@ protected:
     storage::PuzzleFiles files{folder.path()};
     testing::ScriptedUi ui;
     std::unique_ptr<PhraseEditor> editor;
-    EditorState shown;  // the state as last told to the view
+    EditorState shown;                                    // the state as last told to the view
     std::function<void(const std::string& entry)> watch;  // runs while each dialog is open
 };
 
@@ -121,17 +121,40 @@ TEST(PhraseEditorText, RecordNumberIsADecimalRoundedHalfToEvenWithinSixteenBits)
         std::optional<int> number;
     } cases[] = {
         // whole numbers, trimmed and signed
-        {"2", 2}, {"  7\t", 7}, {"+7", 7}, {"007", 7}, {"-3", -3}, {"1.", 1},
+        {"2", 2},
+        {"  7\t", 7},
+        {"+7", 7},
+        {"007", 7},
+        {"-3", -3},
+        {"1.", 1},
         // halves go to the even neighbour, anything past a half goes up
-        {"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {".5", 0}, {"-0.5", 0}, {"-2.5", -2}, {"-3.5", -4},
-        {"2.5001", 3}, {"2.4999", 2},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"0.5", 0},
+        {".5", 0},
+        {"-0.5", 0},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"2.5001", 3},
+        {"2.4999", 2},
         // the 16-bit range, after rounding
-        {"32767", 32767}, {"32767.4", 32767}, {"-32768", -32768}, {"-32768.5", -32768},
-        {"32767.5", std::nullopt}, {"-32768.6", std::nullopt}, {"40000", std::nullopt},
+        {"32767", 32767},
+        {"32767.4", 32767},
+        {"-32768", -32768},
+        {"-32768.5", -32768},
+        {"32767.5", std::nullopt},
+        {"-32768.6", std::nullopt},
+        {"40000", std::nullopt},
         {"123456789012345678901234", std::nullopt},
         // not a number
-        {"", std::nullopt}, {"   ", std::nullopt}, {"HELLO", std::nullopt}, {"2a", std::nullopt},
-        {"1 2", std::nullopt}, {"- 1", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"HELLO", std::nullopt},
+        {"2a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"- 1", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
         {"1.2.3", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -376,18 +399,18 @@ TEST_P(Refusal, AddShowsWhyAndStoresNothingWhileReplaceKeepsTheOldPhraseSilently
     EXPECT_EQ(allBytes(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhraseEditor, Refusal,
-    ::testing::Values(
-        RefusalCase{"LongerThanTheBoard", Mode::Regular, repeat("a", 53),
-                    "That phrase is longer than the 52 cells of the board."},
-        RefusalCase{"LongerThanTheBonusBoard", Mode::Bonus, repeat("\xC3\xA9", 21),
-                    "That phrase is longer than the 20 cells of the board."},
-        RefusalCase{"OutsideTheCodePage", Mode::Regular, "snow \xE2\x98\x83",
-                    "That phrase holds a character the puzzle files cannot store."},
-        RefusalCase{"Empty", Mode::Regular, "", "Type a phrase first."},
-        RefusalCase{"OnlySpaces", Mode::Bonus, "   ", "Type a phrase first."}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PhraseEditor, Refusal,
+                         ::testing::Values(RefusalCase{"LongerThanTheBoard", Mode::Regular, repeat("a", 53),
+                                                       "That phrase is longer than the 52 cells of the board."},
+                                           RefusalCase{"LongerThanTheBonusBoard", Mode::Bonus, repeat("\xC3\xA9", 21),
+                                                       "That phrase is longer than the 20 cells of the board."},
+                                           RefusalCase{"OutsideTheCodePage", Mode::Regular, "snow \xE2\x98\x83",
+                                                       "That phrase holds a character the puzzle files cannot store."},
+                                           RefusalCase{"Empty", Mode::Regular, "", "Type a phrase first."},
+                                           RefusalCase{"OnlySpaces", Mode::Bonus, "   ", "Type a phrase first."}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct FatalCase {
     const char* name;

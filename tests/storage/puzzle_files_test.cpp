@@ -134,6 +134,8 @@ TEST_F(PuzzleFilesTest, DamagedRecordsNameFileRecordAndFailure)
         {"unknown tag", record("0700 0100"), "", 0, "stats.dat, record 1: unknown tag 7"},
         {"negative count", record("0200 ffff"), "", 0, "stats.dat, record 1: the count -1 is negative"},
         {"negative 32-bit count", record("0300 ffffffff"), "", 0, "stats.dat, record 1: the count -1 is negative"},
+        {"absurd count", record("0300 01000001"), "", 0,
+         "stats.dat, record 1: the count 16777217 is more than a phrase file can hold"},
         {"text for a count", record("0800 0100 35"), "", 0, "stats.dat, record 1: holds text where the count belongs"},
         {"length past the record", "", record("0800 7d00"), 1,
          "words.dat, record 1: the text length 125 runs past the end of the record"},

@@ -83,7 +83,8 @@ void Edit::build()
     m_addword->setGeometry(64, 24, 265, 25);
     m_addword->setMaxLength(std::numeric_limits<int>::max());
     plainColours(m_addword);
-    connect(m_addword, &QLineEdit::textEdited, this, [this](const QString& text) { m_logic->setAddText(ui::fromQt(text)); });
+    connect(m_addword, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_logic->setAddText(ui::fromQt(text)); });
     connect(m_addword, &QLineEdit::returnPressed, this, [this] { m_logic->addEnter(); });
 
     m_command1 = placeButton(frame2, 160, 64, QStringLiteral("Add It"));
