@@ -2,6 +2,7 @@
 #include "bench_list.h"
 
 #include "phrase.h"
+#include "phrase_editor.h"
 #include "puzzle_files.h"
 #include "random_source.h"
 #include "record_file.h"
@@ -27,38 +28,6 @@ namespace {
 using storage::PuzzleList;
 
 constexpr std::size_t kAppendsPerBatch = 10'000;
-
-std::size_t digitCount(std::size_t n)
-{
-    std::size_t digits = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
-// The editor's listing: "\r\n" + i + ". " + phrase for each phrase, sized once and written in place.
-std::string listingText(const std::vector<std::string>& phrases)
-{
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < phrases.size(); ++i) {
-        size += 4 + digitCount(i + 1) + phrases[i].size();
-    }
-    std::string out(size, '\0');
-    char* at = out.data();
-    char* const end = at + size;
-    for (std::size_t i = 0; i < phrases.size(); ++i) {
-        *at++ = '\r';
-        *at++ = '\n';
-        at = std::to_chars(at, end, i + 1).ptr;
-        *at++ = '.';
-        *at++ = ' ';
-        std::memcpy(at, phrases[i].data(), phrases[i].size());
-        at += phrases[i].size();
-    }
-    return out;
-}
 
 std::string pathOf(const char* name)
 {
@@ -108,29 +77,39 @@ std::string_view barePick(const std::string& countPath, const std::string& phras
     return {reinterpret_cast<const char*>(buffer) + 4, length};
 }
 
-void BM_ReadAll(benchmark::State& state)
+// The editor's listing of the whole list: one pass over the files, no string per phrase.
+void BM_ReadAllListing(benchmark::State& state)
 {
     const storage::PuzzleFiles files(listFolder());
-    {
-        const std::vector<std::string> phrases = files.readAll(PuzzleList::Regular);
-        std::string plain;
-        for (std::size_t i = 0; i < phrases.size(); ++i) {
-            plain += "\r\n" + std::to_string(i + 1) + ". " + phrases[i];
-        }
-        if (phrases.size() != static_cast<std::size_t>(kListSize) || listingText(phrases) != plain) {
-            state.SkipWithError("the listing differs from the plain concatenation");
-        }
+    auto build = [&] {
+        editor::Listing listing;
+        files.forEachPhrase(PuzzleList::Regular, [&](std::string_view phrase) { listing.add(phrase); });
+        return listing.take();
+    };
+    if (build() != editor::listing(files.readAll(PuzzleList::Regular))) {
+        state.SkipWithError("the listing differs from the one built from the phrases");
     }
     std::size_t listingBytes = 0;
     for (auto _ : state) {
-        const std::vector<std::string> phrases = files.readAll(PuzzleList::Regular);
-        const std::string listing = listingText(phrases);
+        const std::string listing = build();
         benchmark::DoNotOptimize(listing.data());
         listingBytes = listing.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kListSize);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * phraseFileSize()));
     state.counters["listing_bytes"] = static_cast<double>(listingBytes);
+}
+BENCHMARK(BM_ReadAllListing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole list as one string per phrase, as the puzzle tool reads it.
+void BM_ReadAll(benchmark::State& state)
+{
+    const storage::PuzzleFiles files(listFolder());
+    for (auto _ : state) {
+        const std::vector<std::string> phrases = files.readAll(PuzzleList::Regular);
+        benchmark::DoNotOptimize(phrases.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kListSize);
 }
 BENCHMARK(BM_ReadAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 

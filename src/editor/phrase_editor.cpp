@@ -2,7 +2,9 @@
 
 #include "codepage.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 
 namespace talvoria::editor {
 namespace {
@@ -45,21 +47,23 @@ template <class Step> void attempt(Step&& step)
 
 }  // namespace
 
+void Listing::add(std::string_view phrase)
+{
+    char number[24];
+    const auto end = std::to_chars(std::begin(number), std::end(number), ++m_count).ptr;
+    m_text += "\r\n";
+    m_text.append(number, end);
+    m_text += ". ";
+    m_text += phrase;
+}
+
 std::string listing(const std::vector<std::string>& phrases)
 {
-    std::size_t size = 0;
+    Listing out;
     for (const std::string& phrase : phrases) {
-        size += phrase.size() + 10;
+        out.add(phrase);
     }
-    std::string out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < phrases.size(); ++i) {
-        out += "\r\n";
-        out += std::to_string(i + 1);
-        out += ". ";
-        out += phrases[i];
-    }
-    return out;
+    return out.take();
 }
 
 std::optional<int> toRecordNumber(std::string_view answer)
@@ -135,7 +139,9 @@ void PhraseEditor::fillExisting(Mode mode)
 {
     // Emptied first, so that a list that cannot be read leaves the box empty.
     m_s.existing.clear();
-    m_s.existing = listing(m_files.readAll(listOf(mode)));
+    Listing out;
+    m_files.forEachPhrase(listOf(mode), [&](std::string_view phrase) { out.add(phrase); });
+    m_s.existing = out.take();
 }
 
 void PhraseEditor::load()

@@ -73,7 +73,18 @@ private:
     bool m_finished = false;  // unloaded or ending: no further action runs
 };
 
-// For i = 1 to N: CR LF, i, ". " and phrase i. Empty for an empty list.
+// The listing of a list, built a phrase at a time: for i = 1 to N, CR LF, i, ". " and phrase i.
+// Empty for an empty list.
+class Listing {
+public:
+    void add(std::string_view phrase);
+    std::string take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+    std::size_t m_count = 0;
+};
+
 std::string listing(const std::vector<std::string>& phrases);
 
 // The answer as a 16-bit record number: a decimal number, possibly signed and with a fraction,

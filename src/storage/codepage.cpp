@@ -147,6 +147,16 @@ std::string fromCp1252(std::string_view bytes)
     return out;
 }
 
+std::string fromCp1252(std::string&& bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return fromCp1252(std::string_view(bytes));
+        }
+    }
+    return std::move(bytes);
+}
+
 std::string upperCase(std::string_view utf8)
 {
     std::string out;

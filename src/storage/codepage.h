@@ -14,6 +14,8 @@ std::optional<std::string> toCp1252(std::string_view utf8);
 // The UTF-8 text for code-page bytes. The five bytes the code page leaves undefined map to the
 // control characters of the same number, so that every byte survives a round trip.
 std::string fromCp1252(std::string_view bytes);
+// The same, reusing the bytes' storage when they are plain ASCII.
+std::string fromCp1252(std::string&& bytes);
 
 // Upper case as the code page knows it: a-z and the accented letters that have a single-byte
 // upper case. Every other character is left as it is.

@@ -7,7 +7,25 @@
 
 namespace talvoria::storage {
 
-PuzzleFiles::PuzzleFiles(std::filesystem::path folder, Flush flush) : m_folder(std::move(folder)), m_flush(flush) {}
+PuzzleFiles::PuzzleFiles(std::filesystem::path folder, Flush flush) : m_flush(flush)
+{
+    const char* names[] = {filesOf(PuzzleList::Regular).countFile, filesOf(PuzzleList::Regular).phraseFile,
+                           filesOf(PuzzleList::Bonus).countFile, filesOf(PuzzleList::Bonus).phraseFile};
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        m_files[i].path = folder.empty() ? std::filesystem::path(names[i]) : folder / names[i];
+        m_files[i].name = m_files[i].path.string();
+    }
+}
+
+const PuzzleFiles::File& PuzzleFiles::countFile(PuzzleList list) const
+{
+    return m_files[list == PuzzleList::Regular ? 0 : 2];
+}
+
+const PuzzleFiles::File& PuzzleFiles::phraseFile(PuzzleList list) const
+{
+    return m_files[list == PuzzleList::Regular ? 1 : 3];
+}
 
 void PuzzleFiles::flush(RecordFile& file) const
 {
@@ -16,26 +34,15 @@ void PuzzleFiles::flush(RecordFile& file) const
     }
 }
 
-std::filesystem::path PuzzleFiles::pathOf(const char* name) const
+RecordFile PuzzleFiles::open(const File& file, RecordFile::Mode mode) const
 {
-    return m_folder.empty() ? std::filesystem::path(name) : m_folder / name;
-}
-
-std::string PuzzleFiles::nameOf(const char* name) const
-{
-    return pathOf(name).string();
-}
-
-RecordFile PuzzleFiles::open(const char* name, RecordFile::Mode mode) const
-{
-    return RecordFile(pathOf(name), nameOf(name), mode);
+    return RecordFile(file.path, file.name, mode);
 }
 
 void PuzzleFiles::createMissing() const
 {
-    for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
-        open(filesOf(list).countFile, RecordFile::Mode::Read);
-        open(filesOf(list).phraseFile, RecordFile::Mode::Read);
+    for (const File& file : m_files) {
+        open(file, RecordFile::Mode::Read);
     }
 }
 
@@ -43,38 +50,43 @@ std::int32_t PuzzleFiles::countFrom(const RecordFile& file, PuzzleList list) con
 {
     const Value value = file.read(1);
     if (std::holds_alternative<std::string>(value)) {
-        throw StorageError(nameOf(filesOf(list).countFile), 1, "holds text where the count belongs");
+        throw StorageError(countFile(list).name, 1, "holds text where the count belongs");
     }
     const std::int32_t count = std::holds_alternative<std::int32_t>(value) ? std::get<std::int32_t>(value) : 0;
     if (count < 0) {
-        throw StorageError(nameOf(filesOf(list).countFile), 1, "the count " + std::to_string(count) + " is negative");
+        throw StorageError(countFile(list).name, 1, "the count " + std::to_string(count) + " is negative");
     }
     if (count > kMaxCount) {
-        throw StorageError(nameOf(filesOf(list).countFile), 1,
+        throw StorageError(countFile(list).name, 1,
                            "the count " + std::to_string(count) + " is more than a phrase file can hold");
     }
     return count;
 }
 
-std::string PuzzleFiles::phraseFrom(const Value& value, PuzzleList list, std::int64_t record) const
+void PuzzleFiles::refuseNumber(PuzzleList list, std::int64_t record) const
+{
+    throw StorageError(phraseFile(list).name, record, "holds a number where a phrase belongs");
+}
+
+std::string PuzzleFiles::phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const
 {
     if (std::holds_alternative<std::int32_t>(value)) {
-        throw StorageError(nameOf(filesOf(list).phraseFile), record, "holds a number where a phrase belongs");
+        refuseNumber(list, record);
     }
-    if (const auto* text = std::get_if<std::string>(&value)) {
-        return fromCp1252(*text);
+    if (auto* text = std::get_if<std::string>(&value)) {
+        return fromCp1252(std::move(*text));
     }
     return {};
 }
 
 std::int32_t PuzzleFiles::readCount(PuzzleList list) const
 {
-    return countFrom(open(filesOf(list).countFile, RecordFile::Mode::Read), list);
+    return countFrom(open(countFile(list), RecordFile::Mode::Read), list);
 }
 
 std::string PuzzleFiles::readPhrase(PuzzleList list, std::int64_t n) const
 {
-    const RecordFile file = open(filesOf(list).phraseFile, RecordFile::Mode::Read);
+    const RecordFile file = open(phraseFile(list), RecordFile::Mode::Read);
     return phraseFrom(file.read(n), list, n);
 }
 
@@ -95,7 +107,7 @@ std::string PuzzleFiles::pick(PuzzleList list, double r) const
 
 std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const
 {
-    const std::string name = nameOf(filesOf(list).phraseFile);
+    const std::string name = phraseFile(list).name;
     const auto bytes = toCp1252(text);
     if (!bytes) {
         throw StorageError(name, record,
@@ -111,44 +123,60 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
 
 void PuzzleFiles::append(PuzzleList list, std::string_view text)
 {
-    const ListFiles files = filesOf(list);
-    const std::int32_t count = readCount(list);
+    RecordFile counts = open(countFile(list), RecordFile::Mode::ReadWrite);
+    const std::int32_t count = countFrom(counts, list);
     if (count == kMaxCount) {
-        throw StorageError(nameOf(files.countFile), 1, "the list is full");
+        throw StorageError(countFile(list).name, 1, "the list is full");
     }
     const std::int32_t next = count + 1;
     const std::string bytes = encodePhrase(list, text, next);
     // The phrase reaches the disk before the count that makes it part of the list, so that a
     // write cut short leaves either the old list or the new one.
     {
-        RecordFile phraseFile = open(files.phraseFile, RecordFile::Mode::ReadWrite);
-        phraseFile.write(next, bytes);
-        flush(phraseFile);
+        RecordFile phrases = open(phraseFile(list), RecordFile::Mode::ReadWrite);
+        phrases.write(next, bytes);
+        flush(phrases);
     }
-    RecordFile countFile = open(files.countFile, RecordFile::Mode::ReadWrite);
-    countFile.write(1, next);
-    flush(countFile);
+    counts.write(1, next);
+    flush(counts);
 }
 
 void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text)
 {
     const std::string bytes = encodePhrase(list, text, n);
-    RecordFile file = open(filesOf(list).phraseFile, RecordFile::Mode::ReadWrite);
+    RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
     file.write(n, bytes);
     flush(file);
 }
 
-std::vector<std::string> PuzzleFiles::readAll(PuzzleList list) const
+void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const
 {
     const std::int32_t count = readCount(list);
-    const RecordFile file = open(filesOf(list).phraseFile, RecordFile::Mode::Read);
-    const std::vector<Value> values = file.readFirst(count);
-    std::vector<std::string> phrases;
-    phrases.reserve(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        phrases.push_back(phraseFrom(values[i], list, static_cast<std::int64_t>(i) + 1));
+    const RecordFile file = open(phraseFile(list), RecordFile::Mode::Read);
+    std::int64_t handed = 0;
+    std::string converted;
+    file.readFirst(count, [&](std::int64_t record, const ValueView& value) {
+        if (std::holds_alternative<std::int32_t>(value)) {
+            refuseNumber(list, record);
+        }
+        std::string_view phrase;
+        if (const auto* text = std::get_if<std::string_view>(&value)) {
+            const bool ascii =
+                std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            phrase = ascii ? *text : std::string_view(converted = fromCp1252(*text));
+        }
+        onPhrase(phrase);
+        ++handed;
+    });
+    for (; handed < count; ++handed) {
+        onPhrase({});
     }
-    phrases.resize(static_cast<std::size_t>(count));
+}
+
+std::vector<std::string> PuzzleFiles::readAll(PuzzleList list) const
+{
+    std::vector<std::string> phrases;
+    forEachPhrase(list, [&](std::string_view phrase) { phrases.emplace_back(phrase); });
     return phrases;
 }
 

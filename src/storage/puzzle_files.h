@@ -4,8 +4,10 @@
 #include "random_source.h"
 #include "record_file.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,19 +70,27 @@ public:
 
     // Phrases 1 to N in one opening of each file and one sequential pass over the phrases.
     std::vector<std::string> readAll(PuzzleList list) const;
+    // The same pass handing each phrase over in order; a view lives until the next one.
+    void forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const;
 
     // The code-page bytes a phrase would be stored as; throws when it cannot be stored.
     std::string encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const;
 
 private:
-    std::filesystem::path pathOf(const char* name) const;
-    std::string nameOf(const char* name) const;
-    RecordFile open(const char* name, RecordFile::Mode mode) const;
+    struct File {
+        std::filesystem::path path;
+        std::string name;  // as errors name it
+    };
+    const File& countFile(PuzzleList list) const;
+    const File& phraseFile(PuzzleList list) const;
+    RecordFile open(const File& file, RecordFile::Mode mode) const;
     void flush(RecordFile& file) const;
     std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
-    std::string phraseFrom(const Value& value, PuzzleList list, std::int64_t record) const;
+    std::string phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const;
+    [[noreturn]] void refuseNumber(PuzzleList list, std::int64_t record) const;
 
-    std::filesystem::path m_folder;
+    // Count and phrase file of the regular list, then of the bonus list.
+    std::array<File, 4> m_files;
     Flush m_flush;
 };
 

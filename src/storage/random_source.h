@@ -1,7 +1,7 @@
 // The one source of random draws: uniform values in [0, 1), reseeded from the time of day.
 #pragma once
 
-#include <random>
+#include <cstdint>
 
 namespace talvoria::storage {
 
@@ -13,6 +13,7 @@ public:
     virtual double next() = 0;
 };
 
+// A small generator (splitmix64): reseeding it before every draw costs next to nothing.
 class TimeSeededRandom final : public RandomSource {
 public:
     TimeSeededRandom();
@@ -20,7 +21,7 @@ public:
     double next() override;
 
 private:
-    std::mt19937_64 m_engine;
+    std::uint64_t m_state = 0;
 };
 
 }  // namespace talvoria::storage

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ void putU16(RecordBytes& b, std::size_t at, std::uint16_t v)
     b[at] = static_cast<unsigned char>(v & 0xFF);
     b[at + 1] = static_cast<unsigned char>(v >> 8);
 }
+
+constexpr const char* kFolder = "is a folder, not a file";
 
 // The largest record number whose offset still fits a file offset.
 constexpr std::int64_t kMaxRecord = INT64_MAX / static_cast<std::int64_t>(kRecordSize);
@@ -64,6 +67,18 @@ RecordBytes encodeRecord(const Value& value)
 
 Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file, std::int64_t record)
 {
+    const ValueView view = decodeRecordView(bytes, file, record);
+    if (const auto* text = std::get_if<std::string_view>(&view)) {
+        return std::string(*text);
+    }
+    if (const auto* number = std::get_if<std::int32_t>(&view)) {
+        return *number;
+    }
+    return std::monostate{};
+}
+
+ValueView decodeRecordView(std::span<const unsigned char> bytes, const std::string& file, std::int64_t record)
+{
     if (bytes.empty()) {
         return std::monostate{};
     }
@@ -95,33 +110,25 @@ Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file
                                "the text length " + std::to_string(length) + " runs past the end of the record");
         }
         need(4 + length, "text");
-        return std::string(reinterpret_cast<const char*>(bytes.data()) + 4, length);
+        return std::string_view(reinterpret_cast<const char*>(bytes.data()) + 4, length);
     }
     default: throw StorageError(file, record, "unknown tag " + std::to_string(tag));
     }
 }
 
-RecordFile::RecordFile(const std::filesystem::path& path, std::string name, Mode mode) : m_name(std::move(name))
+RecordFile::RecordFile(const std::filesystem::path& path, const std::string& name, Mode mode) : m_name(&name)
 {
-    const int flags = mode == Mode::Read ? O_RDONLY : O_RDWR;
-    m_fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    // Non-blocking, so that a pipe in place of a file fails instead of waiting for a writer.
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+    m_fd = ::open(path.c_str(), flags);
     if (m_fd < 0 && errno == ENOENT) {
-        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
         if (m_fd < 0) {
             fail(0, std::string("cannot be created: ") + std::strerror(errno));
         }
     }
     if (m_fd < 0) {
-        fail(0, std::string("cannot be opened: ") + std::strerror(errno));
-    }
-    struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int saved = errno;
-        ::close(m_fd);
-        m_fd = -1;
-        fail(0, S_ISDIR(st.st_mode) ? "is a folder, not a file"
-                : saved != 0        ? std::string("cannot be examined: ") + std::strerror(saved)
-                                    : "is not a regular file");
+        fail(0, errno == EISDIR ? std::string(kFolder) : std::string("cannot be opened: ") + std::strerror(errno));
     }
 }
 
@@ -134,7 +141,16 @@ RecordFile::~RecordFile()
 
 void RecordFile::fail(std::int64_t record, const std::string& what) const
 {
-    throw StorageError(m_name, record, what);
+    throw StorageError(*m_name, record, what);
+}
+
+void RecordFile::failRead(std::int64_t record) const
+{
+    // A folder opens for reading; it fails at the first read.
+    if (errno == EISDIR) {
+        fail(0, kFolder);
+    }
+    fail(record, std::string("cannot be read: ") + std::strerror(errno));
 }
 
 Value RecordFile::read(std::int64_t record) const
@@ -151,53 +167,62 @@ Value RecordFile::read(std::int64_t record) const
             if (errno == EINTR) {
                 continue;
             }
-            fail(record, std::string("cannot be read: ") + std::strerror(errno));
+            failRead(record);
         }
         if (n == 0) {
             break;
         }
         got += static_cast<std::size_t>(n);
     }
-    return decodeRecord(std::span(buffer.data(), got), m_name, record);
+    return decodeRecord(std::span(buffer.data(), got), *m_name, record);
 }
 
-std::vector<Value> RecordFile::readFirst(std::int64_t count) const
+void RecordFile::readFirst(std::int64_t count,
+                           const std::function<void(std::int64_t, const ValueView&)>& onRecord) const
 {
-    std::vector<Value> values;
     if (count <= 0) {
-        return values;
+        return;
     }
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) {
         fail(0, std::string("cannot be examined: ") + std::strerror(errno));
     }
-    const auto fileSize = static_cast<std::uint64_t>(st.st_size);
+    if (S_ISDIR(st.st_mode)) {
+        fail(0, kFolder);
+    }
+    const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
     const std::uint64_t wanted = std::min<std::uint64_t>(fileSize, static_cast<std::uint64_t>(count) * kRecordSize);
-    std::vector<unsigned char> data(static_cast<std::size_t>(wanted));
-    std::size_t got = 0;
-    while (got < data.size()) {
-        const ssize_t n = ::pread(m_fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+    // Read in chunks of whole records, one after the other: a small buffer stays in the cache.
+    constexpr std::size_t kChunk = 512 * kRecordSize;
+    const std::unique_ptr<unsigned char[]> chunk(new unsigned char[kChunk]);
+    std::uint64_t offset = 0;
+    std::int64_t record = 1;
+    while (offset < wanted) {
+        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, wanted - offset));
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(m_fd, chunk.get() + got, size - got, static_cast<off_t>(offset + got));
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                failRead(record + static_cast<std::int64_t>(got / kRecordSize));
             }
-            fail(static_cast<std::int64_t>(got / kRecordSize) + 1,
-                 std::string("cannot be read: ") + std::strerror(errno));
+            if (n == 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
         }
-        if (n == 0) {
-            break;
+        const std::span<const unsigned char> bytes(chunk.get(), got);
+        for (std::size_t start = 0; start < bytes.size(); start += kRecordSize, ++record) {
+            onRecord(record, decodeRecordView(bytes.subspan(start, std::min(kRecordSize, bytes.size() - start)),
+                                              *m_name, record));
         }
-        got += static_cast<std::size_t>(n);
+        if (got < size) {
+            break;  // the file was cut short while being read
+        }
+        offset += got;
     }
-    const std::span<const unsigned char> all(data.data(), got);
-    const std::size_t held = (all.size() + kRecordSize - 1) / kRecordSize;
-    values.reserve(held);
-    for (std::size_t i = 0; i < held; ++i) {
-        const std::size_t start = i * kRecordSize;
-        values.push_back(decodeRecord(all.subspan(start, std::min(kRecordSize, all.size() - start)), m_name,
-                                      static_cast<std::int64_t>(i) + 1));
-    }
-    return values;
 }
 
 void RecordFile::write(std::int64_t record, const Value& value)

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,9 @@ enum Tag : std::uint16_t { kTagEmpty = 0, kTagInt16 = 2, kTagInt32 = 3, kTagText
 
 // A record's value: empty, a whole number, or text as code-page bytes.
 using Value = std::variant<std::monostate, std::int32_t, std::string>;
+
+// A record's value whose text still lies in the bytes it was decoded from.
+using ValueView = std::variant<std::monostate, std::int32_t, std::string_view>;
 
 using RecordBytes = std::array<unsigned char, kRecordSize>;
 
@@ -44,14 +49,15 @@ RecordBytes encodeRecord(const Value& value);
 // Decodes one record. `bytes` is what the file holds of it: the full 128 bytes, or fewer at the
 // end of the file (nothing at all reads as empty). `file` and `record` name it in errors.
 Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file, std::int64_t record);
+ValueView decodeRecordView(std::span<const unsigned char> bytes, const std::string& file, std::int64_t record);
 
 // One opening of a record file; closed when destroyed. Opening a missing file creates it empty.
 class RecordFile {
 public:
     enum class Mode { Read, ReadWrite };
 
-    // `name` is how errors name the file.
-    RecordFile(const std::filesystem::path& path, std::string name, Mode mode);
+    // `name` is how errors name the file; it must outlive the opening.
+    RecordFile(const std::filesystem::path& path, const std::string& name, Mode mode);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -60,17 +66,18 @@ public:
     Value read(std::int64_t record) const;
     void write(std::int64_t record, const Value& value);
 
-    // Those of records 1 to `count` that the file holds, in one sequential pass; the records
-    // past its end are empty.
-    std::vector<Value> readFirst(std::int64_t count) const;
+    // Hands over those of records 1 to `count` that the file holds, in order, from one
+    // sequential pass; the records past its end are empty.
+    void readFirst(std::int64_t count, const std::function<void(std::int64_t, const ValueView&)>& onRecord) const;
 
     // Makes what was written durable before the next step relies on it.
     void sync();
 
 private:
     [[noreturn]] void fail(std::int64_t record, const std::string& what) const;
+    [[noreturn]] void failRead(std::int64_t record) const;
 
-    std::string m_name;
+    const std::string* m_name;
     int m_fd = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -17,9 +18,15 @@ namespace {
 
 // The wanted family where it is installed, else the fallback. Asking the font system for a
 // missing family would hand back its default face instead of the one with matching metrics.
+// The answer is looked up once: the font database is slow to ask.
 QFont fontOf(const QString& wanted, const QString& fallback, qreal pointSize)
 {
-    QFont font(QFontDatabase::hasFamily(wanted) ? wanted : fallback);
+    static QHash<QString, QString> chosen;
+    auto found = chosen.find(wanted);
+    if (found == chosen.end()) {
+        found = chosen.insert(wanted, QFontDatabase::hasFamily(wanted) ? wanted : fallback);
+    }
+    QFont font(*found);
     font.setPointSizeF(pointSize);
     return font;
 }
@@ -85,9 +92,18 @@ BoardCell::BoardCell(QWidget* parent) : QLabel(parent)
 
 void BoardCell::display(bool visible, bool revealed, const QString& text)
 {
-    setBackground(this, revealed ? colour::windowBackground() : colour::blue);
-    setText(text);
-    setVisible(visible);
+    if (revealed != m_revealed || !m_painted) {
+        setBackground(this, revealed ? colour::windowBackground() : colour::blue);
+        m_revealed = revealed;
+    }
+    if (text != this->text()) {
+        setText(text);
+    }
+    if (visible != m_visible || !m_painted) {
+        setVisible(visible);
+        m_visible = visible;
+    }
+    m_painted = true;
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

@@ -42,7 +42,13 @@ QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& t
 class BoardCell final : public QLabel {
 public:
     explicit BoardCell(QWidget* parent);
+    // Changes only what differs from what the cell shows.
     void display(bool visible, bool revealed, const QString& text);
+
+private:
+    bool m_revealed = false;
+    bool m_visible = true;
+    bool m_painted = false;
 };
 
 // A push button whose caption wraps onto a second line when it is wider than the button.
