@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   clang clang-format libclang-rt-14-dev
   xvfb xauth imagemagick xdotool
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in a plain build, once under the address and
-# undefined-behaviour sanitizers. In CI warnings are errors.
+# undefined-behaviour sanitizers; then checks the installed tree. In CI warnings are errors.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
@@ -19,3 +19,6 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+echo "== install tree"
+bash scripts/check-install.sh

@@ -3,12 +3,16 @@
 #include "session.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvoria"));
     QApplication::setQuitOnLastWindowClosed(true);
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.talvoria.Talvoria")));
 
     talvoria::ui::QtUiServices ui;
     talvoria::storage::PuzzleFiles files;

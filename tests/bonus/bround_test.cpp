@@ -35,9 +35,9 @@ TEST_F(BonusWindowTest, OpensWithTheBoardAndTheFirstLetterBoxFocused)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Bonus Round"));
     EXPECT_EQ(window->cell(1)->text(), QStringLiteral("R")) << "revealed at load";
-    EXPECT_EQ(window->cell(1)->palette().color(QPalette::Window), ui::colour::windowBackground());
+    EXPECT_EQ(window->cell(1)->background(), ui::colour::windowBackground());
     EXPECT_EQ(window->cell(0)->text(), QString());
-    EXPECT_EQ(window->cell(0)->palette().color(QPalette::Window), ui::colour::blue);
+    EXPECT_EQ(window->cell(0)->background(), ui::colour::blue);
     EXPECT_FALSE(window->cell(5)->isVisible()) << "the gap";
     EXPECT_EQ(QApplication::focusWidget(), window->box(0));
     EXPECT_FALSE(window->answerBox()->isVisible());

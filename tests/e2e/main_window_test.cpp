@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, OpensMaximizedWithThePhraseOnTheBoard)
         const bool letter = i < 11 && i != 5;
         EXPECT_EQ(window().cell(i)->isVisible(), letter) << "cell " << i + 1;
         if (letter) {
-            EXPECT_EQ(window().cell(i)->palette().color(QPalette::Window), ui::colour::blue) << "cell " << i + 1;
+            EXPECT_EQ(window().cell(i)->background(), ui::colour::blue) << "cell " << i + 1;
             EXPECT_EQ(window().cell(i)->text(), "");
         }
     }
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
     QTest::keyClick(entry, Qt::Key_Return);
     for (const int i : {2, 3, 9}) {
         EXPECT_EQ(window().cell(i)->text(), "L");
-        EXPECT_EQ(window().cell(i)->palette().color(QPalette::Window), ui::colour::windowBackground());
+        EXPECT_EQ(window().cell(i)->background(), ui::colour::windowBackground());
     }
     EXPECT_NE(labelWithText("900"), nullptr) << "three L's at 300";
     EXPECT_NE(labelWithText("ABCDEFGHIJK MNOPQRSTUVWXYZ"), nullptr);

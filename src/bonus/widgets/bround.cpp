@@ -43,7 +43,7 @@ void Bround::build()
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    QFrame* frame1 = ui::placeFrame(client, 64, 24, 513, 161, ui::colour::green);
+    QFrame* frame1 = ui::placeBoard(client, 64, 24, 513, 161);
     for (int i = 0; i < kBonusCells; ++i) {
         auto* cell = new ui::BoardCell(frame1);
         cell->setGeometry(16 + 24 * i, 64, 25, 33);

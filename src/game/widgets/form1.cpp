@@ -103,7 +103,7 @@ void Form1::build()
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    QFrame* board = ui::placeFrame(client, 80, 16, 481, 161, ui::colour::green);
+    QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
     for (int i = 0; i < kCells; ++i) {
         auto* cell = new ui::BoardCell(board);
         const QPoint origin = cellOrigin(i);

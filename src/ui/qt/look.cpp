@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QPainter>
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -79,31 +80,44 @@ QFrame* placeFrame(QWidget* parent, int x, int y, int w, int h, const QColor& fi
     return frame;
 }
 
-BoardCell::BoardCell(QWidget* parent) : QLabel(parent)
+QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h)
 {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAlignment(Qt::AlignCenter);
-    setTextFormat(Qt::PlainText);
-    setFont(sansFont(12));
-    setTextColour(this, colour::black);
-    display(true, false, QString());
+    QFrame* board = placeFrame(parent, x, y, w, h, colour::green);
+    // The cells take their font and letter colour from the board.
+    board->setFont(sansFont(12));
+    setTextColour(board, colour::black);
+    return board;
+}
+
+BoardCell::BoardCell(QWidget* parent) : QWidget(parent) {}
+
+QColor BoardCell::background() const
+{
+    return m_revealed ? colour::windowBackground() : colour::blue;
 }
 
 void BoardCell::display(bool visible, bool revealed, const QString& text)
 {
-    if (revealed != m_revealed || !m_painted) {
-        setBackground(this, revealed ? colour::windowBackground() : colour::blue);
+    if (revealed != m_revealed || text != m_text) {
         m_revealed = revealed;
+        m_text = text;
+        update();
     }
-    if (text != this->text()) {
-        setText(text);
-    }
-    if (visible != m_visible || !m_painted) {
+    if (visible != m_visible || !m_placed) {
         setVisible(visible);
         m_visible = visible;
+        m_placed = true;
     }
-    m_painted = true;
+}
+
+void BoardCell::paintEvent(QPaintEvent*)
+{
+    // Painted by hand: a palette per cell would make building a board several times slower.
+    QPainter painter(this);
+    painter.fillRect(rect(), background());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

@@ -38,17 +38,26 @@ void setTextColour(QWidget* widget, const QColor& colour);
 QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// A board cell: a bordered label showing one letter, blue until revealed.
-class BoardCell final : public QLabel {
+// The green board frame whose cells are placed inside it.
+QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
+
+// A board cell: a bordered box showing one letter, blue until revealed.
+class BoardCell final : public QWidget {
 public:
     explicit BoardCell(QWidget* parent);
     // Changes only what differs from what the cell shows.
     void display(bool visible, bool revealed, const QString& text);
+    const QString& text() const { return m_text; }
+    QColor background() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_revealed = false;
     bool m_visible = true;
-    bool m_painted = false;
+    bool m_placed = false;  // shown or hidden once, explicitly
+    QString m_text;
 };
 
 // A push button whose caption wraps onto a second line when it is wider than the button.
