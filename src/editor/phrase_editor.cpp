@@ -128,7 +128,7 @@ template <class Action> void PhraseEditor::guarded(Action&& action)
     } catch (const storage::StorageError& error) {
         m_finished = true;
         notify();
-        m_ui.message(std::string(error.what()) + "\r\nThe game cannot go on and will now close.");
+        m_ui.message(ui::closingMessage(error.what()));
         m_host.endProgram(1);
         return;
     }

@@ -68,7 +68,7 @@ template <class Action> void MainGame::guarded(Action&& action)
     } catch (const storage::StorageError& error) {
         m_finished = true;
         m_timer1->stop();
-        say(std::string(error.what()) + "\r\nThe game cannot go on and will now close.");
+        say(ui::closingMessage(error.what()));
         m_host.endProgram(1);
         return;
     }

@@ -9,6 +9,12 @@ namespace talvoria::ui {
 
 inline constexpr const char* kTitle = "Talvoria";
 
+// The message that tells the players a puzzle-file failure ends the program.
+inline std::string closingMessage(const std::string& failure)
+{
+    return failure + "\r\nThe game cannot go on and will now close.";
+}
+
 // A one-second clock. While started it calls its tick handler once a second.
 class Clock {
 public:

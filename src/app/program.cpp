@@ -1,0 +1,26 @@
+#include "program.h"
+
+#include "session.h"
+
+#include <QApplication>
+
+namespace talvoria::app {
+
+int runGame(ui::UiServices& ui, storage::RandomSource& random)
+{
+    storage::PuzzleFiles files;
+    try {
+        files.createMissing();
+    } catch (const storage::StorageError& error) {
+        ui.message(ui::closingMessage(error.what()));
+        return 1;
+    }
+    Session session(ui, files, random);
+    session.show(ui::Window::Main);
+    if (session.ended()) {
+        return session.status();
+    }
+    return QApplication::exec();
+}
+
+}  // namespace talvoria::app

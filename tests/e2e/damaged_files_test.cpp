@@ -1,0 +1,177 @@
+#include "dialog_driver.h"
+#include "program.h"
+#include "qt_ui_services.h"
+#include "scripted_ui.h"
+
+#include <QApplication>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace talvoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    bool exited = false;
+    int status = -1;
+    bool signalled = false;
+    std::string lastDialog;
+};
+
+// Runs the whole program in a child process in `folder` (its working directory), every name
+// prompt answered empty, and reports how it ended and what its last dialog said.
+Outcome runProgramIn(const fs::path& folder, const std::function<void()>& inChild = {})
+{
+    const fs::path report = folder.parent_path() / (folder.filename().string() + ".dialogs");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int status = [&] {
+            if (::chdir(folder.c_str()) != 0) {
+                return 99;
+            }
+            if (inChild) {
+                inChild();
+            }
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            int argc = 1;
+            char name[] = "talvoria";
+            char* argv[] = {name, nullptr};
+            QApplication app(argc, argv);
+            ui::QtUiServices ui;
+            testing::FixedRandom random;
+            testing::DialogDriver driver;
+            const int result = app::runGame(ui, random);
+            std::ofstream(report) << (driver.seen.isEmpty() ? std::string() : driver.seen.last().toStdString());
+            return result;
+        }();
+        std::exit(status);
+    }
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+    Outcome outcome;
+    outcome.exited = WIFEXITED(wait);
+    outcome.status = outcome.exited ? WEXITSTATUS(wait) : -1;
+    outcome.signalled = WIFSIGNALED(wait);
+    outcome.lastDialog = testing::readFile(report);
+    fs::remove(report);
+    return outcome;
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    std::string message;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DamagedFilesTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFilesTest, EndTheProgramWithAMessageNamingFileRecordAndFailure)
+{
+    testing::TempFolder folder;
+    GetParam().damage(folder.path());
+    const Outcome outcome = runProgramIn(folder.path());
+    EXPECT_TRUE(outcome.exited) << "no signal, no core";
+    EXPECT_FALSE(outcome.signalled);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lastDialog, "Talvoria: " + GetParam().message + "\nThe game cannot go on and will now close.");
+}
+
+void countOne(const fs::path& folder)
+{
+    testing::writeFile(folder / "stats.dat", testing::record("0200 0100"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryClass, DamagedFilesTest,
+    ::testing::Values(
+        DamageCase{"UnknownTag",
+                   [](const fs::path& f) { testing::writeFile(f / "stats.dat", testing::record("0900")); },
+                   "stats.dat, record 1: unknown tag 9"},
+        DamageCase{"TextLengthPastTheRecord",
+                   [](const fs::path& f) {
+                       countOne(f);
+                       testing::writeFile(f / "words.dat", testing::record("0800 7d00"));
+                   },
+                   "words.dat, record 1: the text length 125 runs past the end of the record"},
+        DamageCase{"TextCutShort",
+                   [](const fs::path& f) {
+                       countOne(f);
+                       testing::writeFile(f / "words.dat", std::string("\x08\x00\x09\x00"
+                                                                       "ABC",
+                                                                       7));
+                   },
+                   "words.dat, record 1: the file ends inside the text"},
+        DamageCase{"NegativeCount",
+                   [](const fs::path& f) { testing::writeFile(f / "stats.dat", testing::record("0300 feffffff")); },
+                   "stats.dat, record 1: the count -2 is negative"},
+        DamageCase{"AbsurdCount",
+                   [](const fs::path& f) { testing::writeFile(f / "stats.dat", testing::record("0300 ffffff7f")); },
+                   "stats.dat, record 1: the count 2147483647 is more than a phrase file can hold"},
+        DamageCase{"CountFileIsAFolder", [](const fs::path& f) { fs::create_directory(f / "stats.dat"); },
+                   "stats.dat: is a folder, not a file"},
+        DamageCase{"PhraseFileCannotBeRead",
+                   [](const fs::path& f) {
+                       countOne(f);
+                       ::mkfifo((f / "words.dat").c_str(), 0644);
+                   },
+                   "words.dat, record 1: cannot be read: Illegal seek"}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(DamagedFiles, WorkingDirectoryWhereNoFileCanBeCreatedEndsTheProgram)
+{
+    testing::TempFolder folder;
+    const fs::path gone = folder.path() / "gone";
+    fs::create_directory(gone);
+    // The working directory disappears under the program: nothing can be created in it.
+    const Outcome outcome = runProgramIn(gone, [&] { ::rmdir(gone.c_str()); });
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(
+        outcome.lastDialog,
+        "Talvoria: stats.dat: cannot be created: No such file or directory\nThe game cannot go on and will now close.");
+}
+
+constexpr int kCannotMakeReadOnly = 77;
+
+TEST(DamagedFiles, ReadOnlyWorkingDirectoryEndsTheProgram)
+{
+    testing::TempFolder folder;
+    const fs::path path = folder.path();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome outcome = runProgramIn(path, [&] {
+        if (::geteuid() != 0) {
+            return;
+        }
+        // Root writes through permission bits: the child mounts the folder read-only instead, in
+        // a mount namespace of its own that goes with it.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0 ||
+            ::chdir(path.c_str()) != 0) {
+            std::_Exit(kCannotMakeReadOnly);
+        }
+    });
+    if (outcome.status == kCannotMakeReadOnly) {
+        GTEST_SKIP() << "no read-only folder can be made here";
+    }
+    const std::string reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lastDialog,
+              "Talvoria: stats.dat: cannot be created: " + reason + "\nThe game cannot go on and will now close.");
+}
+
+}  // namespace
+}  // namespace talvoria
