@@ -61,7 +61,8 @@ TEST(Phrase, AnswersFoldCaseAndIgnoreSpacing)
         {"HELLO WORLD!", "HELLO WORLD", false},
         {"", "", true},
         {"", "A", false},
-        {"hello world", "hello world", false},  // only the answer is upper-cased
+        {"hello world", "hello world", false},         // only the answer is upper-cased
+        {"hello w\xCE\xBFrld", "HELLO WORLD", false},  // a Greek omicron is no O
     };
     for (const Case& c : cases) {
         EXPECT_EQ(solves(c.answer, c.phrase), c.solves) << '"' << c.answer << "\" for \"" << c.phrase << '"';
