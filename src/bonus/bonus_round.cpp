@@ -207,4 +207,14 @@ void BonusRound::done()
     m_host.endProgram(0);
 }
 
+void BonusRound::closeClicked()
+{
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    m_timer1->stop();
+    m_host.endProgram(0);
+}
+
 }  // namespace talvoria::bonus

@@ -59,6 +59,9 @@ public:
     void setAnswerText(std::string text);
     void answerEnter();
     void tick();
+    // The window's close control: stops the clock and ends the program, as No to playing again
+    // does. Nothing runs after it.
+    void closeClicked();
 
 private:
     void reveal(const std::string& letter);

@@ -238,6 +238,22 @@ TEST_F(BonusRoundTest, ATickArrivingDuringTheWinMessageStartsNoSecondOutcome)
     EXPECT_EQ(s().time, 1);
 }
 
+TEST_F(BonusRoundTest, CloseDuringTheAnswerStopsTheClockAndEndsTheProgramOnce)
+{
+    start("GREEN TEA", 900);
+    choose({"B", "C", "D", "I"});
+    ticks(5);
+    round->closeClicked();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"end: 0"})) << "no outcome and no question";
+    EXPECT_FALSE(round->clock().running());
+    round->closeClicked();
+    answer("GREEN TEA");
+    ticks(kAnswerSeconds);
+    round->tick();
+    EXPECT_TRUE(ui.log.empty()) << "nothing runs after the close";
+    EXPECT_EQ(s().time, kAnswerSeconds - 5);
+}
+
 TEST_F(BonusRoundTest, EmptyBonusListGivesABlankBoardThatAnEmptyAnswerWins)
 {
     start(std::nullopt, 0);

@@ -3,6 +3,7 @@
 #include "scripted_ui.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,24 @@ TEST_F(BonusWindowTest, TypedLettersAndAnswerReachTheRound)
                       }));
     EXPECT_EQ(window->answerBox()->text(), QStringLiteral("green tea           "));
 }
+
+class DoneKeyTest : public BonusWindowTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(DoneKeyTest, PressesTheFocusedDoneButton)
+{
+    for (int k = 0; k < kBoxes; ++k) {
+        QTest::keyClicks(window->box(k), QStringList{"g", "c", "d", "a"}[k]);
+    }
+    window->doneButton()->setFocus();
+    QTest::keyClick(window->doneButton(), GetParam());
+    EXPECT_TRUE(window->answerBox()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->answerBox());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DoneKeyTest, ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
+                         [](const ::testing::TestParamInfo<Qt::Key>& info) {
+                             return QKeySequence(info.param).toString().toStdString();
+                         });
 
 }  // namespace
 }  // namespace talvoria::bonus

@@ -84,6 +84,13 @@ TEST_F(MainWindowTest, OpensMaximizedWithThePhraseOnTheBoard)
     EXPECT_NE(labelWithText("10"), nullptr);
 }
 
+TEST_F(MainWindowTest, NamesOutsideThePuzzleCodePageShowAsTyped)
+{
+    start("HELLO WORLD", {QString::fromUtf8("Zo\xC3\xAB"), QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), "CY"});
+    EXPECT_NE(labelWithText(QString::fromUtf8("Zo\xC3\xAB")), nullptr);
+    EXPECT_NE(labelWithText(QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC")), nullptr);
+}
+
 TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
 {
     start("HELLO WORLD");

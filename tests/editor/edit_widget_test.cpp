@@ -2,6 +2,7 @@
 #include "scripted_ui.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,21 @@ TEST(EditorWindow, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
     EXPECT_EQ(window.existing()->toPlainText().toStdString(), "\n1. TEA");
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"TEA"}));
     EXPECT_TRUE(ui.log.empty());
+}
+
+TEST(EditorWindow, SpaceOrEnterOnTheFocusedCloseClosesIt)
+{
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        testing::TempFolder folder;
+        storage::PuzzleFiles files{folder.path()};
+        testing::ScriptedUi ui;
+        Edit window(std::make_unique<PhraseEditor>(ui, ui, files));
+        window.logic().load();
+        window.show();
+        window.command4()->setFocus();
+        QTest::keyClick(window.command4(), key);
+        EXPECT_EQ(ui.log, (std::vector<std::string>{"unload: Editor"})) << QKeySequence(key).toString().toStdString();
+    }
 }
 
 }  // namespace

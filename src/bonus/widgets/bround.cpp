@@ -3,6 +3,8 @@
 #include "look.h"
 #include "qt_ui_services.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -84,12 +86,39 @@ void Bround::build()
 
     m_command1 = new QPushButton(QStringLiteral("Done"), client);
     m_command1->setGeometry(264, 368, 89, 33);
+    // Enter on the focused button presses it, as Space does; Enter in a letter box does not.
+    m_command1->setAutoDefault(true);
     connect(m_command1, &QPushButton::clicked, this, [this] { m_logic->doneClicked(); });
 
     for (int k = 0; k + 1 < kBoxes; ++k) {
         setTabOrder(m_text1[k], m_text1[k + 1]);
     }
     setTabOrder(m_text1[kBoxes - 1], m_command1);
+    describe();
+}
+
+void Bround::describe()
+{
+    for (int i = 0; i < kBonusCells; ++i) {
+        m_cells[i]->setPlace(1, i + 1);
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        m_label3[k]->setBuddy(m_text1[k]);
+        m_text1[k]->setAccessibleDescription(k < kBoxes - 1 ? QStringLiteral("Consonant %1").arg(k + 1)
+                                                            : QStringLiteral("Vowel"));
+    }
+    m_text2->setAccessibleDescription(QStringLiteral("Your answer"));
+    m_time->setAccessibleDescription(QStringLiteral("Seconds left"));
+}
+
+void Bround::closeEvent(QCloseEvent* event)
+{
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
+    m_logic->closeClicked();
+    QMainWindow::closeEvent(event);
 }
 
 void Bround::render()

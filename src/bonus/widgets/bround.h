@@ -34,8 +34,15 @@ public:
     QLabel* timeLabel() const { return m_time; }
     QPushButton* doneButton() const { return m_command1; }
 
+protected:
+    // The title bar's close control ends the program as No to playing again does, except
+    // while a modal dialog is open: a handler then waits in it, and the close is refused.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void build();
+    // The accessible descriptions of the controls that show the round.
+    void describe();
     void render();
 
     std::unique_ptr<BonusRound> m_logic;

@@ -3,6 +3,7 @@
 #include "look.h"
 #include "qt_ui_services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,8 @@ QPushButton* placeButton(QWidget* parent, int x, int y, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(x, y, 81, 25);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -119,7 +122,16 @@ void Edit::build()
     connect(viewreg, &QAction::triggered, this, [this] { m_logic->viewRegular(); });
     connect(viewbon, &QAction::triggered, this, [this] { m_logic->viewBonus(); });
 
+    describe();
     resize(sizeHint());
+}
+
+void Edit::describe()
+{
+    m_frame1->setBuddy(m_existing);
+    m_existing->setAccessibleDescription(QStringLiteral("Existing phrases"));
+    m_frame2->setBuddy(m_addword);
+    m_addword->setAccessibleDescription(QStringLiteral("Phrase to add"));
 }
 
 bool Edit::event(QEvent* event)
@@ -132,6 +144,10 @@ bool Edit::event(QEvent* event)
 
 void Edit::closeEvent(QCloseEvent* event)
 {
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
     m_logic->closeClicked();
     QMainWindow::closeEvent(event);
 }

@@ -36,11 +36,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // The title bar's close control closes the editor as "Close" does.
+    // The title bar's close control closes the editor as "Close" does, except while a modal
+    // dialog is open: a handler then waits in it, and the close is refused.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
+    // The accessible descriptions of the controls that show the lists.
+    void describe();
     void render();
 
     std::unique_ptr<PhraseEditor> m_logic;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,19 +17,28 @@ namespace talvoria::game {
 using ui::placeLabel;
 using ui::colour::black;
 
-// A seat: a filled box whose cyan border marks the player whose turn it is.
+// A seat: a filled box whose cyan border marks the player whose turn it is. Its accessible
+// name is the player's name, its description the seat and whether it has the turn.
 class SeatBox final : public QWidget {
 public:
-    SeatBox(QWidget* parent, QColor fill, bool rounded) : QWidget(parent), m_fill(fill), m_rounded(rounded) {}
-
-    void setHighlighted(bool on)
+    SeatBox(QWidget* parent, int seat, QColor fill, bool rounded)
+        : QWidget(parent), m_seat(seat), m_fill(fill), m_rounded(rounded)
     {
-        if (m_highlighted != on) {
-            m_highlighted = on;
+        describe();
+    }
+
+    // Changes only what differs: an accessible name or description set anew is announced again.
+    void display(const QString& player, bool highlighted)
+    {
+        if (accessibleName() != player) {
+            setAccessibleName(player);
+        }
+        if (m_highlighted != highlighted) {
+            m_highlighted = highlighted;
+            describe();
             update();
         }
     }
-    bool highlighted() const { return m_highlighted; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -48,6 +58,13 @@ protected:
     }
 
 private:
+    void describe()
+    {
+        setAccessibleDescription(QStringLiteral("Seat %1").arg(m_seat) +
+                                 (m_highlighted ? QStringLiteral(", whose turn it is") : QString()));
+    }
+
+    int m_seat;
     QColor m_fill;
     bool m_rounded;
     bool m_highlighted = false;
@@ -65,19 +82,24 @@ QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
     auto* button = new ui::CaptionButton(caption, parent);
     button->setGeometry(x, 184, 73, 33);
     button->setFont(ui::sansFont(8.25));
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
-// Left edge and top of board cell i (0-based) inside the board frame.
-QPoint cellOrigin(int i)
+// The board's rows of 18, 16 and 18 cells: the first cell of each and where it sits inside
+// the board frame.
+struct BoardRow {
+    int first;
+    int x;
+    int y;
+};
+constexpr std::array<BoardRow, 3> kRows{{{0, 24, 24}, {18, 48, 64}, {34, 24, 104}}};
+
+// The row (0-based) of board cell i (0-based).
+int rowOf(int i)
 {
-    if (i < 18) {
-        return {24 + 24 * i, 24};
-    }
-    if (i < 34) {
-        return {48 + 24 * (i - 18), 64};
-    }
-    return {24 + 24 * (i - 34), 104};
+    return i < kRows[1].first ? 0 : i < kRows[2].first ? 1 : 2;
 }
 
 }  // namespace
@@ -106,8 +128,8 @@ void Form1::build()
     QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
     for (int i = 0; i < kCells; ++i) {
         auto* cell = new ui::BoardCell(board);
-        const QPoint origin = cellOrigin(i);
-        cell->setGeometry(origin.x(), origin.y(), i == 21 ? 27 : 25, 33);
+        const BoardRow& row = kRows[rowOf(i)];
+        cell->setGeometry(row.x + 24 * (i - row.first), row.y, i == 21 ? 27 : 25, 33);
         m_cells[i] = cell;
     }
     // Cell 22 is wider and overlaps its right neighbour; the neighbour stays on top.
@@ -131,7 +153,11 @@ void Form1::build()
     m_text1->setGeometry(304, 288, 17, 25);
     m_text1->setFrame(false);
     m_text1->setFont(ui::sansFont(12));
-    m_text1->setTextMargins(0, 0, 0, 0);
+    // A line edit keeps 2 pixels clear on each side of its text. The 17-pixel box needs them
+    // for a wide letter such as W beside the cursor, which would otherwise scroll partly out of
+    // view at some scale factors; centred, a narrow letter keeps its space from the edge.
+    m_text1->setTextMargins(-2, 0, -2, 0);
+    m_text1->setAlignment(Qt::AlignCenter);
     connect(m_text1, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_logic->setEntryText(ui::fromQt(text)); });
     connect(m_text1, &QLineEdit::returnPressed, this, [this] { m_logic->entryEnter(); });
@@ -150,7 +176,7 @@ void Form1::build()
         m_ptotal[k] = placeLabel(client, 160 + 128 * k, 336, 57, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
         m_pmoney[k] = placeLabel(client, 168 + 128 * k, 360, 41, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
         ui::setBackground(m_pmoney[k], ui::colour::white);
-        m_shapes[k] = new SeatBox(client, fills[k], k == 0);
+        m_shapes[k] = new SeatBox(client, k + 1, fills[k], k == 0);
         m_shapes[k]->setGeometry(136 + 128 * k, 384, 105, 33);
         m_names[k] = placeLabel(client, 144 + 128 * k, 392, 89, 17, QString(), Qt::AlignCenter);
         ui::setTextColour(m_names[k], nameColours[k]);
@@ -167,6 +193,36 @@ void Form1::build()
         m_renameItems[k] = rename->addAction(QString());
         connect(m_renameItems[k], &QAction::triggered, this, [this, k] { m_logic->renameClicked(k + 1); });
     }
+    describe();
+}
+
+void Form1::describe()
+{
+    for (int i = 0; i < kCells; ++i) {
+        const int row = rowOf(i);
+        m_cells[i]->setPlace(row + 1, i - kRows[row].first + 1);
+    }
+    m_spin->setAccessibleDescription(QStringLiteral("Wheel result"));
+    m_letleft->setAccessibleDescription(QStringLiteral("Letters not yet called"));
+    m_text0->setBuddy(m_text1);
+    m_text1->setAccessibleDescription(QStringLiteral("Letter to call"));
+    m_time->setAccessibleDescription(QStringLiteral("Seconds left"));
+    for (int k = 0; k < kPlayers; ++k) {
+        const QString player = QStringLiteral("Player %1").arg(k + 1);
+        m_ptotal[k]->setAccessibleDescription(player + QStringLiteral(" total"));
+        m_pmoney[k]->setAccessibleDescription(player + QStringLiteral(" money this round"));
+        m_names[k]->setAccessibleDescription(player + QStringLiteral(" name"));
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
+    m_logic->exitClicked();
+    QMainWindow::closeEvent(event);
 }
 
 void Form1::render()
@@ -187,6 +243,11 @@ void Form1::render()
     if (m_text1->text() != entry) {
         m_text1->setText(entry);
     }
+    if (!s.entryVisible && !m_text1->isHidden()) {
+        // The entry closes (or the window first shows): SPIN takes the keys, before hiding
+        // the entry would pass them on to whatever comes next.
+        m_spinButton->setFocus();
+    }
     m_text1->setVisible(s.entryVisible);
     if (s.entryFocusRequests != m_focusRequestsSeen) {
         m_focusRequestsSeen = s.entryFocusRequests;
@@ -196,8 +257,9 @@ void Form1::render()
     for (int k = 0; k < kPlayers; ++k) {
         m_ptotal[k]->setText(money(s.ptotal[k]));
         m_pmoney[k]->setText(money(s.pmoney[k]));
-        m_shapes[k]->setHighlighted(s.activeplayer == k + 1);
-        m_names[k]->setText(QString::fromStdString(s.names[k]));
+        const QString name = QString::fromStdString(s.names[k]);
+        m_shapes[k]->display(name, s.activeplayer == k + 1);
+        m_names[k]->setText(name);
         m_renameItems[k]->setText(QString::fromStdString(s.renameItems[k]));
     }
 }

@@ -34,8 +34,15 @@ public:
     QLineEdit* entry() const { return m_text1; }
     ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
 
+protected:
+    // The title bar's close control ends the program as File > Exit does, except while a
+    // modal dialog is open: a handler then waits in it, and the close is refused.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void build();
+    // The accessible descriptions of the controls that show the game.
+    void describe();
     void render();
 
     std::unique_ptr<MainGame> m_logic;

@@ -89,7 +89,15 @@ QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h)
     return board;
 }
 
-BoardCell::BoardCell(QWidget* parent) : QWidget(parent) {}
+BoardCell::BoardCell(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("blank"));
+}
+
+void BoardCell::setPlace(int row, int cell)
+{
+    setAccessibleDescription(QStringLiteral("Row %1, cell %2").arg(row).arg(cell));
+}
 
 QColor BoardCell::background() const
 {
@@ -100,7 +108,10 @@ void BoardCell::display(bool visible, bool revealed, const QString& text)
 {
     if (revealed != m_revealed || text != m_text) {
         m_revealed = revealed;
-        m_text = text;
+        if (text != m_text) {
+            m_text = text;
+            setAccessibleName(text.isEmpty() ? QStringLiteral("blank") : text);
+        }
         update();
     }
     if (visible != m_visible || !m_placed) {

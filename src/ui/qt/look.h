@@ -41,10 +41,13 @@ QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& t
 // The green board frame whose cells are placed inside it.
 QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
 
-// A board cell: a bordered box showing one letter, blue until revealed.
+// A board cell: a bordered box showing one letter, blue until revealed. Its accessible name is
+// the letter it shows, "blank" while it shows none.
 class BoardCell final : public QWidget {
 public:
     explicit BoardCell(QWidget* parent);
+    // Its place on the board, counted from 1, as its accessible description.
+    void setPlace(int row, int cell);
     // Changes only what differs from what the cell shows.
     void display(bool visible, bool revealed, const QString& text);
     const QString& text() const { return m_text; }

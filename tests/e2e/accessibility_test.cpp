@@ -1,0 +1,127 @@
+// What assistive tools read from the windows through Qt's accessibility interface.
+#include "bround.h"
+#include "edit.h"
+#include "form1.h"
+#include "scripted_ui.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvoria {
+namespace {
+
+// Every control of the window that has an accessible description, as "NAME | DESCRIPTION".
+QStringList describedControls(QWidget& window)
+{
+    QStringList out;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible && !accessible->text(QAccessible::Description).isEmpty()) {
+            out << accessible->text(QAccessible::Name) + " | " + accessible->text(QAccessible::Description);
+        }
+    }
+    return out;
+}
+
+void expectControls(QWidget& window, const QStringList& expected)
+{
+    const QStringList controls = describedControls(window);
+    for (const QString& control : expected) {
+        EXPECT_EQ(controls.count(control), 1) << control.toStdString();
+    }
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QAccessible::setActive(true); }
+    static void TearDownTestSuite() { QAccessible::setActive(false); }
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::ScriptedUi ui;
+    testing::FixedRandom random;
+};
+
+TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
+{
+    files.append(storage::PuzzleList::Regular, "HELLO WORLD");
+    ui.prompts = {"ANN", "BOB", "CY"};
+    game::Form1 window(std::make_unique<game::MainGame>(ui, ui, files, random));
+    window.logic().load();
+
+    // The first and last cells of each row; row 2 starts at cell 19 and row 3 at cell 35.
+    expectControls(window, {"blank | Row 1, cell 1", "blank | Row 1, cell 18", "blank | Row 2, cell 1",
+                            "blank | Row 2, cell 16", "blank | Row 3, cell 1", "blank | Row 3, cell 18",
+                            "ANN | Seat 1, whose turn it is", "BOB | Seat 2", "CY | Seat 3"});
+
+    random.values = {testing::wheelDraw(6)};  // 300
+    window.logic().spinClicked();
+    expectControls(window, {"300 | Wheel result", "Enter a letter: | Letter to call"});
+    QTest::keyClicks(window.entry(), "l");
+    QTest::keyClick(window.entry(), Qt::Key_Return);
+    expectControls(window, {
+                               "L | Row 1, cell 3",
+                               "L | Row 1, cell 4",
+                               "blank | Row 1, cell 5",
+                               "900 | Player 1 money this round",
+                               "0 | Player 2 money this round",
+                               "0 | Player 1 total",
+                               "10 | Seconds left",
+                               "ABCDEFGHIJK MNOPQRSTUVWXYZ | Letters not yet called",
+                               "ANN | Player 1 name",
+                           });
+
+    random.values = {testing::wheelDraw(6)};
+    window.logic().spinClicked();
+    QTest::keyClicks(window.entry(), "z");
+    QTest::keyClick(window.entry(), Qt::Key_Return);
+    expectControls(window, {"ANN | Seat 1", "BOB | Seat 2, whose turn it is"});
+
+    ui.prompts = {"BEA"};
+    window.logic().renameClicked(2);
+    expectControls(window, {"BEA | Seat 2, whose turn it is", "BEA | Player 2 name"});
+}
+
+TEST_F(AccessibilityTest, BonusWindowNamesItsCellsAndSaysWhatEachBoxIsFor)
+{
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    bonus::Bround window(std::make_unique<bonus::BonusRound>(ui, ui, files, random));
+    window.logic().load(900);
+    expectControls(window, {
+                               "blank | Row 1, cell 1",
+                               "R | Row 1, cell 2",
+                               "N | Row 1, cell 5",
+                               "blank | Row 1, cell 9",
+                               "blank | Row 1, cell 20",
+                               "Enter a constanint : | Consonant 1",
+                               "Enter a constanint : | Consonant 2",
+                               "Enter a constanint : | Consonant 3",
+                               "Enter a vowel : | Vowel",
+                               "20 | Seconds left",
+                               " | Your answer",
+                           });
+
+    for (int k = 0; k < bonus::kBoxes; ++k) {
+        QTest::keyClicks(window.box(k), QStringList{"g", "c", "d", "a"}[k]);
+    }
+    window.logic().doneClicked();
+    expectControls(window, {"G | Row 1, cell 1", "A | Row 1, cell 9"});
+}
+
+TEST_F(AccessibilityTest, EditorNamesItsBoxesByTheCaptionsAboveThem)
+{
+    files.append(storage::PuzzleList::Regular, "HELLO");
+    editor::Edit window(std::make_unique<editor::PhraseEditor>(ui, ui, files));
+    window.logic().load();
+    expectControls(window, {"Existing Phrases | Existing phrases", "Phrase to Add  (52 chr. Max) | Phrase to add"});
+    window.logic().viewBonus();
+    expectControls(window,
+                   {"Existing Bonus Puzzles | Existing phrases", "Phrase to Add  (20 chr. Max) | Phrase to add"});
+}
+
+}  // namespace
+}  // namespace talvoria

@@ -1,0 +1,123 @@
+// The close control of each window, with and without one of its dialogs open.
+#include "dialog_driver.h"
+#include "qt_ui_services.h"
+#include "scripted_ui.h"
+#include "session.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace talvoria {
+namespace {
+
+class CloseTest : public ::testing::TestWithParam<ui::Window> {
+protected:
+    void SetUp() override
+    {
+        files.append(storage::PuzzleList::Regular, "HELLO WORLD");
+        files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+        session.setEndHandler([this](int status) { endStatus = status; });
+        driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
+        session.show(ui::Window::Main);
+        ASSERT_NE(session.mainWindow(), nullptr);
+        switch (GetParam()) {
+        case ui::Window::Main: window = session.mainWindow(); break;
+        case ui::Window::Editor:
+            session.mainWindow()->logic().editPhrasesClicked();
+            window = session.editorWindow();
+            break;
+        case ui::Window::Bonus:
+            for (int round = 1; round <= 3; ++round) {
+                driver.prompts.push_back({"hello world"});
+                session.mainWindow()->logic().solveClicked();
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            window = session.bonusWindow();
+            break;
+        }
+        ASSERT_FALSE(window.isNull());
+        driver.seen.clear();
+    }
+
+    // Runs an action of the window that opens a dialog: a prompt, or a refusal of empty boxes.
+    void openDialog()
+    {
+        switch (GetParam()) {
+        case ui::Window::Main: session.mainWindow()->logic().solveClicked(); break;
+        case ui::Window::Bonus: session.bonusWindow()->logic().doneClicked(); break;
+        case ui::Window::Editor: session.editorWindow()->logic().editRegular(); break;
+        }
+    }
+
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::FixedRandom random;
+    ui::QtUiServices ui;
+    app::Session session{ui, files, random};
+    testing::DialogDriver driver;
+    QPointer<QWidget> window;
+    int endStatus = -1;
+};
+
+TEST_P(CloseTest, EndsTheProgramFromTheGameAndClosesOnlyTheEditor)
+{
+    if (GetParam() == ui::Window::Bonus) {
+        bonus::BonusRound& round = session.bonusWindow()->logic();
+        for (int k = 0; k < bonus::kBoxes; ++k) {
+            round.setBoxText(k, std::string(1, "GCDA"[k]));
+        }
+        round.doneClicked();
+        ASSERT_TRUE(round.clock().running()) << "closed while the answer is timed";
+    }
+    EXPECT_TRUE(window->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(driver.seen.isEmpty()) << "no dialog on the way out";
+    if (GetParam() == ui::Window::Editor) {
+        EXPECT_TRUE(window.isNull()) << "the editor is unloaded";
+        EXPECT_EQ(session.editorWindow(), nullptr);
+        EXPECT_FALSE(session.ended());
+        EXPECT_NE(session.mainWindow(), nullptr);
+    } else {
+        EXPECT_EQ(endStatus, 0);
+    }
+    if (GetParam() == ui::Window::Main) {
+        EXPECT_FALSE(session.mainWindow()->logic().clock().running());
+    }
+    if (GetParam() == ui::Window::Bonus) {
+        EXPECT_FALSE(session.bonusWindow()->logic().clock().running());
+    }
+}
+
+TEST_P(CloseTest, IsRefusedWhileADialogIsOpen)
+{
+    std::optional<bool> accepted;
+    driver.inspect = [this, &accepted](QWidget*) {
+        if (!accepted) {
+            accepted = window->close();
+        }
+        return true;
+    };
+    openDialog();
+    driver.inspect = {};
+    ASSERT_TRUE(accepted.has_value()) << "a dialog opened";
+    EXPECT_FALSE(*accepted);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(session.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseTest, ::testing::Values(ui::Window::Main, ui::Window::Bonus, ui::Window::Editor),
+                         [](const ::testing::TestParamInfo<ui::Window>& info) {
+                             switch (info.param) {
+                             case ui::Window::Main: return "Main";
+                             case ui::Window::Bonus: return "Bonus";
+                             case ui::Window::Editor: return "Editor";
+                             }
+                             return "";
+                         });
+
+}  // namespace
+}  // namespace talvoria
