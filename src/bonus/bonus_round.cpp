@@ -30,41 +30,9 @@ std::string trimSpaces(const std::string& text)
 
 BonusRound::BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files,
                        storage::RandomSource& random)
-    : m_ui(ui), m_host(host), m_files(files), m_random(random)
+    : WindowLogic(ui, host), m_files(files), m_random(random)
 {
     m_timer1 = m_ui.createClock([this] { tick(); });
-}
-
-void BonusRound::notify()
-{
-    if (m_changed) {
-        m_changed();
-    }
-}
-
-void BonusRound::say(const std::string& text)
-{
-    notify();
-    m_ui.message(text);
-}
-
-template <class Action> void BonusRound::guarded(Action&& action)
-{
-    if (m_finished) {
-        return;
-    }
-    try {
-        action();
-    } catch (const storage::StorageError& error) {
-        m_finished = true;
-        m_timer1->stop();
-        say(ui::closingMessage(error.what()));
-        m_host.endProgram(1);
-        return;
-    }
-    if (!m_finished) {
-        notify();
-    }
 }
 
 void BonusRound::load(long long carried)

@@ -4,6 +4,7 @@
 #include "puzzle_files.h"
 #include "random_source.h"
 #include "ui_services.h"
+#include "window_logic.h"
 
 #include <array>
 #include <functional>
@@ -39,17 +40,13 @@ struct BonusState {
     int answerFocusRequests = 0;  // raised each time Text2 is to take the focus
 };
 
-class BonusRound {
+class BonusRound final : public ui::WindowLogic {
 public:
     // The answer clock is created stopped.
     BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random);
-    BonusRound(const BonusRound&) = delete;
-    BonusRound& operator=(const BonusRound&) = delete;
 
     const BonusState& state() const { return m_s; }
     const ui::Clock& clock() const { return *m_timer1; }
-    // Called whenever the state changes, before every dialog and at the end of every action.
-    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // Window load: announces the carried total, draws a bonus puzzle and reveals R S T L N E.
     void load(long long carried);
@@ -64,23 +61,16 @@ public:
     void closeClicked();
 
 private:
+    void stopClock() override { m_timer1->stop(); }
     void reveal(const std::string& letter);
     void win();
     void lose();
     void done();
-    void say(const std::string& text);
-    void notify();
-    // Runs an action; a puzzle-file failure is shown and ends the program.
-    template <class Action> void guarded(Action&& action);
 
-    ui::UiServices& m_ui;
-    ui::WindowHost& m_host;
     storage::PuzzleFiles& m_files;
     storage::RandomSource& m_random;
     BonusState m_s;
-    std::function<void()> m_changed;
     std::unique_ptr<ui::Clock> m_timer1;
-    bool m_finished = false;  // unloaded or ending: no further action runs
 };
 
 }  // namespace talvoria::bonus

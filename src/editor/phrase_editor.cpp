@@ -107,32 +107,8 @@ std::optional<int> toRecordNumber(std::string_view answer)
 }
 
 PhraseEditor::PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files)
-    : m_ui(ui), m_host(host), m_files(files)
+    : WindowLogic(ui, host), m_files(files)
 {
-}
-
-void PhraseEditor::notify()
-{
-    if (m_changed) {
-        m_changed();
-    }
-}
-
-template <class Action> void PhraseEditor::guarded(Action&& action)
-{
-    if (m_finished) {
-        return;
-    }
-    try {
-        action();
-    } catch (const storage::StorageError& error) {
-        m_finished = true;
-        notify();
-        m_ui.message(ui::closingMessage(error.what()));
-        m_host.endProgram(1);
-        return;
-    }
-    notify();
 }
 
 void PhraseEditor::fillExisting(Mode mode)
@@ -213,8 +189,7 @@ void PhraseEditor::addClicked()
     guarded([this] {
         m_s.addword = storage::upperCase(m_s.addword);
         if (const auto reason = refusal(m_s.mode, m_s.addword)) {
-            notify();
-            m_ui.message(*reason);
+            say(*reason);
             ++m_s.addwordFocusRequests;
             return;
         }

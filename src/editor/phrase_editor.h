@@ -3,6 +3,7 @@
 
 #include "puzzle_files.h"
 #include "ui_services.h"
+#include "window_logic.h"
 
 #include <functional>
 #include <optional>
@@ -25,16 +26,11 @@ struct EditorState {
     int addwordFocusRequests = 0;  // raised each time addword is to take the focus
 };
 
-class PhraseEditor {
+class PhraseEditor final : public ui::WindowLogic {
 public:
     PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files);
-    PhraseEditor(const PhraseEditor&) = delete;
-    PhraseEditor& operator=(const PhraseEditor&) = delete;
 
     const EditorState& state() const { return m_s; }
-    // Called whenever the state changes, before every dialog and at the end of every action.
-    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
-
     // Window load: the regular listing, in regular mode.
     void load();
     // Window activation: addword takes the focus.
@@ -61,16 +57,9 @@ private:
     void fillExisting(Mode mode);
     // Why the phrase cannot go into the list, or nothing when it can.
     std::optional<std::string> refusal(Mode mode, const std::string& phrase) const;
-    void notify();
-    // Runs an action; a puzzle-file failure is shown and ends the program.
-    template <class Action> void guarded(Action&& action);
 
-    ui::UiServices& m_ui;
-    ui::WindowHost& m_host;
     storage::PuzzleFiles& m_files;
     EditorState m_s;
-    std::function<void()> m_changed;
-    bool m_finished = false;  // unloaded or ending: no further action runs
 };
 
 // The listing of a list, built a phrase at a time: for i = 1 to N, CR LF, i, ". " and phrase i.

@@ -4,6 +4,7 @@
 #include "puzzle_files.h"
 #include "random_source.h"
 #include "ui_services.h"
+#include "window_logic.h"
 
 #include <array>
 #include <functional>
@@ -48,18 +49,14 @@ struct MainState {
     int entryFocusRequests = 0;  // raised each time text1 is to take the focus
 };
 
-class MainGame {
+class MainGame final : public ui::WindowLogic {
 public:
     // The turn clock runs from here on.
     MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random);
-    ~MainGame();
-    MainGame(const MainGame&) = delete;
-    MainGame& operator=(const MainGame&) = delete;
+    ~MainGame() override;
 
     const MainState& state() const { return m_s; }
     const ui::Clock& clock() const { return *m_timer1; }
-    // Called whenever the state changes, before every dialog and at the end of every action.
-    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // Start-up: the name prompts, round 1 with player 1, and the first puzzle.
     void load();
@@ -75,25 +72,18 @@ public:
     void exitClicked();
 
 private:
+    void stopClock() override { m_timer1->stop(); }
     void getword();
     void changeplayer();
     void win();
     void bonus();
     void idle();
     void restartClock(int seconds);
-    void say(const std::string& text);
-    void notify();
-    // Runs an action; a puzzle-file failure is shown and ends the program.
-    template <class Action> void guarded(Action&& action);
 
-    ui::UiServices& m_ui;
-    ui::WindowHost& m_host;
     storage::PuzzleFiles& m_files;
     storage::RandomSource& m_random;
     MainState m_s;
-    std::function<void()> m_changed;
     std::unique_ptr<ui::Clock> m_timer1;
-    bool m_finished = false;  // unloaded or ending: no further action runs
 };
 
 }  // namespace talvoria::game

@@ -1,0 +1,72 @@
+// What the logic of every window shares: its view's notification, messages and guarded actions.
+#pragma once
+
+#include "ui_services.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace talvoria::ui {
+
+class WindowLogic {
+public:
+    virtual ~WindowLogic() = default;
+    WindowLogic(const WindowLogic&) = delete;
+    WindowLogic& operator=(const WindowLogic&) = delete;
+
+    // Called whenever the state changes, before every dialog and at the end of every action.
+    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
+protected:
+    WindowLogic(UiServices& ui, WindowHost& host) : m_ui(ui), m_host(host) {}
+
+    void notify()
+    {
+        if (m_changed) {
+            m_changed();
+        }
+    }
+
+    // A message over a window that shows the current state.
+    void say(const std::string& text)
+    {
+        notify();
+        m_ui.message(text);
+    }
+
+    // Runs an action unless the window is finished, then tells the view. A failure the action
+    // throws (a puzzle file that cannot be read or written) is shown and ends the program:
+    // nothing is thrown into the event loop.
+    template <class Action> void guarded(Action&& action)
+    {
+        if (m_finished) {
+            return;
+        }
+        try {
+            action();
+        } catch (const std::exception& error) {
+            m_finished = true;
+            stopClock();
+            say(closingMessage(error.what()));
+            m_host.endProgram(1);
+            return;
+        }
+        if (!m_finished) {
+            notify();
+        }
+    }
+
+    // Stops the window's clock, if it has one, when a failure ends the program.
+    virtual void stopClock() {}
+
+    UiServices& m_ui;
+    WindowHost& m_host;
+    bool m_finished = false;  // unloaded or ending: no further action runs
+
+private:
+    std::function<void()> m_changed;
+};
+
+}  // namespace talvoria::ui
