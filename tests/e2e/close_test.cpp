@@ -1,5 +1,5 @@
 // The close control of each window, with and without one of its dialogs open.
-#include "dialog_driver.h"
+#include "program_fixture.h"
 #include "qt_ui_services.h"
 #include "scripted_ui.h"
 #include "session.h"
@@ -12,13 +12,12 @@
 namespace talvoria {
 namespace {
 
-class CloseTest : public ::testing::TestWithParam<ui::Window> {
+class CloseTest : public ::testing::TestWithParam<ui::Window>, protected testing::ProgramOnFolder {
 protected:
     void SetUp() override
     {
         files.append(storage::PuzzleList::Regular, "HELLO WORLD");
         files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-        session.setEndHandler([this](int status) { endStatus = status; });
         driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
         session.show(ui::Window::Main);
         ASSERT_NE(session.mainWindow(), nullptr);
@@ -51,14 +50,7 @@ protected:
         }
     }
 
-    testing::TempFolder folder;
-    storage::PuzzleFiles files{folder.path()};
-    testing::FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
-    testing::DialogDriver driver;
     QPointer<QWidget> window;
-    int endStatus = -1;
 };
 
 TEST_P(CloseTest, EndsTheProgramFromTheGameAndClosesOnlyTheEditor)

@@ -1,5 +1,5 @@
 // A whole game played with the keyboard alone: access keys, typing, Tab, Space and Enter.
-#include "dialog_driver.h"
+#include "program_fixture.h"
 #include "qt_ui_services.h"
 #include "scripted_ui.h"
 #include "session.h"
@@ -16,13 +16,12 @@
 namespace talvoria {
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public ::testing::Test, protected testing::ProgramOnFolder {
 protected:
     void SetUp() override
     {
         files.append(storage::PuzzleList::Regular, "HELLO WORLD");
         files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-        session.setEndHandler([this](int status) { endStatus = status; });
     }
 
     // Shortcuts reach only the active window. The offscreen platform leaves no window active
@@ -54,14 +53,6 @@ protected:
         QTest::keyClick(window, key, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor(done)) << "Alt+" << QKeySequence(key).toString().toStdString();
     }
-
-    testing::TempFolder folder;
-    storage::PuzzleFiles files{folder.path()};
-    testing::FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
-    testing::DialogDriver driver;
-    int endStatus = -1;
 };
 
 TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)

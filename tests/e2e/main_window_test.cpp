@@ -1,5 +1,5 @@
-#include "dialog_driver.h"
 #include "look.h"
+#include "program_fixture.h"
 #include "qt_ui_services.h"
 #include "scripted_ui.h"
 #include "session.h"
@@ -16,12 +16,8 @@ namespace talvoria {
 namespace {
 
 // The whole program on puzzle files of a fresh folder, with real windows and dialogs.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected testing::ProgramOnFolder {
 protected:
-    void SetUp() override
-    {
-        session.setEndHandler([this](int status) { endStatus = status; });
-    }
     void start(const std::string& phrase, std::vector<QString> names = {"ANN", "BOB", "CY"})
     {
         files.append(storage::PuzzleList::Regular, phrase);
@@ -41,23 +37,7 @@ protected:
         }
         return nullptr;
     }
-    QPushButton* button(const QString& caption)
-    {
-        for (QPushButton* b : window().findChildren<QPushButton*>()) {
-            if (b->text() == caption) {
-                return b;
-            }
-        }
-        return nullptr;
-    }
-
-    testing::TempFolder folder;
-    storage::PuzzleFiles files{folder.path()};
-    testing::FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
-    testing::DialogDriver driver;
-    int endStatus = -1;
+    QPushButton* button(const QString& caption) { return testing::buttonIn(window(), caption); }
 };
 
 TEST_F(MainWindowTest, OpensMaximizedWithThePhraseOnTheBoard)
@@ -141,11 +121,7 @@ TEST_F(MainWindowTest, EditorFromTheFileMenuAddsAPhraseTheNextRoundCanDraw)
 
     random.values = {0.99};
     driver.prompts.push_back({"hello world"});
-    for (QPushButton* b : window().findChildren<QPushButton*>()) {
-        if (b->text() == "SO&LVE") {
-            QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
+    QTest::mouseClick(button("SO&LVE"), Qt::LeftButton);
     EXPECT_EQ(window().logic().state().round, 2);
     EXPECT_EQ(window().logic().state().word.substr(0, 12), "SECOND ROUND");
 }

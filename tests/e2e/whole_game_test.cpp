@@ -1,4 +1,4 @@
-#include "dialog_driver.h"
+#include "program_fixture.h"
 #include "qt_ui_services.h"
 #include "scripted_ui.h"
 #include "session.h"
@@ -13,13 +13,12 @@ namespace {
 
 // Whole games through the real windows and dialogs, from the name prompts to the play-again
 // question, on one regular and one bonus puzzle.
-class WholeGameTest : public ::testing::Test {
+class WholeGameTest : public ::testing::Test, protected testing::ProgramOnFolder {
 protected:
     void SetUp() override
     {
         files.append(storage::PuzzleList::Regular, "HELLO WORLD");
         files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-        session.setEndHandler([this](int status) { endStatus = status; });
     }
 
     // Plays one game in which player 1 earns 300 on an L, then the three players solve a
@@ -52,22 +51,10 @@ protected:
 
     void clickButton(QWidget& window, const QString& caption)
     {
-        for (QPushButton* b : window.findChildren<QPushButton*>()) {
-            if (b->text() == caption) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << caption.toStdString();
+        QPushButton* button = testing::buttonIn(window, caption);
+        ASSERT_NE(button, nullptr) << caption.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
     }
-
-    testing::TempFolder folder;
-    storage::PuzzleFiles files{folder.path()};
-    testing::FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
-    testing::DialogDriver driver;
-    int endStatus = -1;
 };
 
 TEST_F(WholeGameTest, TwoGamesFromTheNamePromptsToPlayAgain)
