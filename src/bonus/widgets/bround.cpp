@@ -88,7 +88,7 @@ void Bround::build()
     m_command1->setGeometry(264, 368, 89, 33);
     // Enter on the focused button presses it, as Space does; Enter in a letter box does not.
     m_command1->setAutoDefault(true);
-    connect(m_command1, &QPushButton::clicked, this, [this] { m_logic->doneClicked(); });
+    ui::onClick(m_command1, this, [this] { m_logic->doneClicked(); });
 
     for (int k = 0; k + 1 < kBoxes; ++k) {
         setTabOrder(m_text1[k], m_text1[k + 1]);

@@ -96,9 +96,9 @@ void Edit::build()
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command4 = placeButton(client, 176, 376, QStringLiteral("Close"));
     m_command4->setObjectName(QStringLiteral("Command4"));
-    connect(m_command1, &QPushButton::clicked, this, [this] { m_logic->addClicked(); });
-    connect(m_command2, &QPushButton::clicked, this, [this] { m_logic->addClicked(); });
-    connect(m_command4, &QPushButton::clicked, this, [this] { m_logic->closeClicked(); });
+    ui::onClick(m_command1, this, [this] { m_logic->addClicked(); });
+    ui::onClick(m_command2, this, [this] { m_logic->addClicked(); });
+    ui::onClick(m_command4, this, [this] { m_logic->closeClicked(); });
 
     setTabOrder(m_existing, m_addword);
     setTabOrder(m_addword, m_command1);

@@ -138,9 +138,9 @@ void Form1::build()
     m_spinButton = placeButton(client, 184, QStringLiteral("&SPIN"));
     m_vowelButton = placeButton(client, 280, QStringLiteral("&BUY A VOWEL"));
     m_solveButton = placeButton(client, 376, QStringLiteral("SO&LVE"));
-    connect(m_spinButton, &QPushButton::clicked, this, [this] { m_logic->spinClicked(); });
-    connect(m_vowelButton, &QPushButton::clicked, this, [this] { m_logic->buyVowelClicked(); });
-    connect(m_solveButton, &QPushButton::clicked, this, [this] { m_logic->solveClicked(); });
+    ui::onClick(m_spinButton, this, [this] { m_logic->spinClicked(); });
+    ui::onClick(m_vowelButton, this, [this] { m_logic->buyVowelClicked(); });
+    ui::onClick(m_solveButton, this, [this] { m_logic->solveClicked(); });
 
     m_spin = placeLabel(client, 264, 232, 89, 17, QString(), Qt::AlignCenter);
     ui::setBackground(m_spin, ui::colour::cyan);

@@ -1,6 +1,8 @@
 // The windows' shared look: colours, fonts with their Linux fallbacks, and absolute placement.
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -62,6 +64,18 @@ private:
     bool m_placed = false;  // shown or hidden once, explicitly
     QString m_text;
 };
+
+// Runs `action` on each click of the button made while no modal dialog is open. An access key
+// clicks its button a moment after the key is pressed, and a dialog may have opened in between:
+// an action must never start inside another one's dialog.
+template <class Action> void onClick(QAbstractButton* button, QObject* context, Action action)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, [action = std::move(action)] {
+        if (!QApplication::activeModalWidget()) {
+            action();
+        }
+    });
+}
 
 // A push button whose caption wraps onto a second line when it is wider than the button.
 class CaptionButton final : public QPushButton {
