@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in a plain build, once under the address and
-# undefined-behaviour sanitizers; then checks the installed tree. In CI warnings are errors.
+# Fuzzes the puzzle-file reader for a minute, checks the installed tree, then builds everything
+# and runs every test: once in a plain build, once under the address and undefined-behaviour
+# sanitizers. In CI warnings are errors.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
@@ -13,13 +14,6 @@ if [ -n "${CI:-}" ]; then
   git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 fi
 
-for preset in dev asan; do
-  echo "== $preset build"
-  cmake --preset "$preset" -DTALVORIA_WERROR="$werror" >/dev/null
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
-done
-
 if command -v clang++ >/dev/null 2>&1; then
   echo "== fuzzing the puzzle-file reader for ${TALVORIA_FUZZ_SECONDS:-60} s"
   cmake --preset fuzz >/dev/null
@@ -27,7 +21,7 @@ if command -v clang++ >/dev/null 2>&1; then
   corpus="$(mktemp -d)"
   trap 'rm -rf "$corpus"' EXIT
   if ! build/fuzz/fuzz/puzzle_files_fuzz -max_total_time="${TALVORIA_FUZZ_SECONDS:-60}" -max_len=2048 \
-    -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" fuzz/corpus 2>&1 | tail -n 12; then
+    -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" fuzz/corpus 2>&1 | grep -E "^(Done|stat::|==)"; then
     echo "the fuzz target found a failure (see above)"
     exit 1
   fi
@@ -35,3 +29,10 @@ fi
 
 echo "== install tree"
 bash scripts/check-install.sh
+
+for preset in dev asan; do
+  echo "== $preset build"
+  cmake --preset "$preset" -DTALVORIA_WERROR="$werror" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
