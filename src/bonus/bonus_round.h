@@ -18,12 +18,7 @@ inline constexpr int kBoxes = 4;  // Text1(0) to Text1(2) take consonants, Text1
 inline constexpr int kAnswerSeconds = 20;
 inline constexpr long long kPrize = 25000;
 
-struct Cell {
-    bool visible = true;
-    // Revealed cells sit on the window background; the others are blue.
-    bool revealed = false;
-    std::string text;
-};
+using ui::Cell;
 
 // Everything the window shows. Cells and boxes are indexed from 0 here; the names of the
 // board's controls count from 1.

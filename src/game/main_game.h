@@ -18,12 +18,7 @@ inline constexpr int kPlayers = 3;
 inline constexpr const char* kAllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr long long kVowelPrice = 250;
 
-struct Cell {
-    bool visible = true;
-    // Revealed cells sit on the window background; the others are blue.
-    bool revealed = false;
-    std::string text;
-};
+using ui::Cell;
 
 // Everything the window shows. Players and cells are indexed from 0 here; messages and the
 // names of the controls count from 1.

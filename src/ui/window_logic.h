@@ -10,6 +10,14 @@
 
 namespace talvoria::ui {
 
+// What one cell of a board shows.
+struct Cell {
+    bool visible = true;
+    // Revealed cells sit on the window background; the others are blue.
+    bool revealed = false;
+    std::string text;
+};
+
 class WindowLogic {
 public:
     virtual ~WindowLogic() = default;
