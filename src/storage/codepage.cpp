@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace talvoria::storage {
 namespace {
@@ -147,14 +148,28 @@ std::string fromCp1252(std::string_view bytes)
     return out;
 }
 
-std::string fromCp1252(std::string&& bytes)
+bool isAscii(std::string_view text)
 {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return fromCp1252(std::string_view(bytes));
+    // Eight bytes at a time: the editor's listing asks this of every phrase in the list.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & kHighBits) != 0) {
+            return false;
         }
     }
-    return std::move(bytes);
+    unsigned char rest = 0;
+    for (; i < text.size(); ++i) {
+        rest |= static_cast<unsigned char>(text[i]);
+    }
+    return rest < 0x80;
+}
+
+std::string fromCp1252(std::string&& bytes)
+{
+    return isAscii(bytes) ? std::move(bytes) : fromCp1252(std::string_view(bytes));
 }
 
 std::string upperCase(std::string_view utf8)

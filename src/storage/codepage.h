@@ -8,6 +8,9 @@
 
 namespace talvoria::storage {
 
+// Whether every byte is below 0x80: such text reads the same in the code page and in UTF-8.
+bool isAscii(std::string_view text);
+
 // The code-page bytes for a UTF-8 text, or nothing when a character has no byte in the code page.
 std::optional<std::string> toCp1252(std::string_view utf8);
 

@@ -161,9 +161,7 @@ void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::s
         }
         std::string_view phrase;
         if (const auto* text = std::get_if<std::string_view>(&value)) {
-            const bool ascii =
-                std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-            phrase = ascii ? *text : std::string_view(converted = fromCp1252(*text));
+            phrase = isAscii(*text) ? *text : std::string_view(converted = fromCp1252(*text));
         }
         onPhrase(phrase);
         ++handed;

@@ -15,6 +15,21 @@ TEST(CodePage, EveryByteSurvivesARoundTrip)
     EXPECT_EQ(toCp1252(fromCp1252(all)), all);
 }
 
+// The test runs eight bytes at a time; a high byte at any place of a word or of the tail counts.
+TEST(CodePage, AsciiMeansNoByteFrom0x80Up)
+{
+    EXPECT_TRUE(isAscii(""));
+    EXPECT_TRUE(isAscii("HELLO WORLD AND MORE\x7F"));
+    for (const std::size_t length : {1U, 7U, 8U, 9U, 16U, 23U}) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text(length, 'A');
+            text[at] = '\xE9';
+            EXPECT_FALSE(isAscii(text)) << length << " bytes, high byte at " << at;
+            EXPECT_EQ(fromCp1252(std::string(text)), fromCp1252(std::string_view(text)));
+        }
+    }
+}
+
 TEST(CodePage, CharactersOutsideTheCodePageAreRefused)
 {
     EXPECT_FALSE(toCp1252("\xE6\x97\xA5"));   // 日
