@@ -169,6 +169,9 @@ std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& p
     if (!storage::toCp1252(phrase)) {
         return "That phrase holds a character the puzzle files cannot store.";
     }
+    if (storage::hasControlCharacter(phrase)) {
+        return "That phrase holds a character the board cannot show.";
+    }
     try {
         m_files.encodePhrase(listOf(mode), phrase, 0);
     } catch (const storage::StorageError& error) {

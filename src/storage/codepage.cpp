@@ -210,4 +210,16 @@ std::size_t characterCount(std::string_view utf8)
     return count;
 }
 
+bool hasControlCharacter(std::string_view utf8)
+{
+    while (!utf8.empty()) {
+        const Decoded d = decodeOne(utf8);
+        if (d.codePoint < 0x20 || (d.codePoint >= 0x7F && d.codePoint <= 0x9F)) {
+            return true;
+        }
+        utf8.remove_prefix(d.length);
+    }
+    return false;
+}
+
 }  // namespace talvoria::storage

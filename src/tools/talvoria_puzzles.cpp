@@ -53,6 +53,10 @@ std::optional<std::string> phraseFor(PuzzleList list, const std::string& line, s
         reason = "the line holds a character the puzzle files cannot store";
         return std::nullopt;
     }
+    if (talvoria::storage::hasControlCharacter(text)) {
+        reason = "the line holds a character the board cannot show";
+        return std::nullopt;
+    }
     const auto width = static_cast<std::size_t>(talvoria::storage::filesOf(list).boardWidth);
     if (list == PuzzleList::Regular) {
         auto laid = talvoria::storage::layOnRows(text, talvoria::storage::kMainRows);

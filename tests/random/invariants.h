@@ -55,8 +55,8 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
 // Between two editor actions; `shown` is the list of the editor's mode as the files hold it.
 void checkEditor(Checks& checks, const editor::EditorState& s, const std::vector<std::string>& shown);
 
-// Whether a list can take the upper-cased phrase: not blank, no wider than its board, and
-// writable in the code page.
+// Whether a list can take the upper-cased phrase: not blank, no wider than its board,
+// writable in the code page, and free of control characters.
 bool storable(storage::PuzzleList list, const std::string& phrase);
 
 // The files hold exactly `expected` for the list, and every phrase in it could have been stored.

@@ -79,7 +79,8 @@ std::string Inputs::oddText()
         "?!",
         "-",
         "éclair",
-        "\xC2\xA0",  // a no-break space: one character, not a gap
+        "\xC2\xA0",     // a no-break space: one character, not a gap
+        "TEA\xC2\x81",  // a C1 control the code page keeps
         "   spaced   out   ",
         std::string(52, 'X'),
         std::string(60, 'Y'),

@@ -23,11 +23,12 @@ check "list" "1. A QUIET WALK IN   THE PINE FOREST
 check "export" "A QUIET WALK IN THE PINE FOREST
 SNOW DAY" "$("$tool" export regular)"
 
-printf 'caf\xc3\xa9 au lait\nthis one is too long for the bonus\n\xe6\x97\xa5\n' > bonus.txt
+printf 'caf\xc3\xa9 au lait\nthis one is too long for the bonus\n\xe6\x97\xa5\nfish\tchips\n' > bonus.txt
 "$tool" import bonus bonus.txt > out.txt 2> err.txt
-check "bonus import report" "Added 1 phrase, skipped 2." "$(cat out.txt)"
+check "bonus import report" "Added 1 phrase, skipped 3." "$(cat out.txt)"
 check "bonus skipped lines" "bonus.txt:2: skipped: the phrase is longer than the 20 cells of the board
-bonus.txt:3: skipped: the line holds a character the puzzle files cannot store" "$(cat err.txt)"
+bonus.txt:3: skipped: the line holds a character the puzzle files cannot store
+bonus.txt:4: skipped: the line holds a character the board cannot show" "$(cat err.txt)"
 check "bonus list" "1. CAFÉ AU LAIT" "$("$tool" list bonus)"
 
 "$tool" list nothing 2> err.txt
