@@ -1,4 +1,5 @@
 #include "bround.h"
+#include "layout_check.h"
 #include "look.h"
 #include "scripted_ui.h"
 
@@ -43,6 +44,20 @@ TEST_F(BonusWindowTest, OpensWithTheBoardAndTheFirstLetterBoxFocused)
     EXPECT_EQ(QApplication::focusWidget(), window->box(0));
     EXPECT_FALSE(window->answerBox()->isVisible());
     EXPECT_FALSE(window->timeLabel()->isVisible());
+}
+
+TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
+{
+    testing::Layout layout{
+        {"Frame1", {64, 24, 513, 161}},   {"Label2(1)", {16, 64, 25, 33}}, {"Label2(20)", {472, 64, 25, 33}},
+        {"Label1", {232, 200, 193, 17}},  {"Text2", {216, 248, 177, 24}},  {"time", {416, 248, 25, 25}},
+        {"Command1", {264, 368, 89, 33}},
+    };
+    for (int k = 0; k < kBoxes; ++k) {
+        layout.push_back({QStringLiteral("Label3(%1)").arg(k), {232, 232 + 32 * k, 121, 17}});
+        layout.push_back({QStringLiteral("Text1(%1)").arg(k), {360, 232 + 32 * k, 17, 19}});
+    }
+    testing::expectLayout(*window, layout);
 }
 
 TEST_F(BonusWindowTest, TypedLettersAndAnswerReachTheRound)

@@ -1,4 +1,5 @@
 #include "edit.h"
+#include "layout_check.h"
 #include "scripted_ui.h"
 
 #include <QAction>
@@ -46,6 +47,25 @@ TEST(EditorWindow, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
     EXPECT_EQ(window.existing()->toPlainText().toStdString(), "\n1. TEA");
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"TEA"}));
     EXPECT_TRUE(ui.log.empty());
+}
+
+TEST(EditorWindow, EveryControlSitsWhereTheLayoutPutsIt)
+{
+    testing::TempFolder folder;
+    storage::PuzzleFiles files{folder.path()};
+    testing::ScriptedUi ui;
+    Edit window(std::make_unique<PhraseEditor>(ui, ui, files));
+    window.logic().load();
+    window.show();
+    testing::expectLayout(window, {
+                                      {"Frame1", {16, 8, 393, 257}},
+                                      {"existing", {56, 24, 281, 217}},
+                                      {"Frame2", {16, 272, 393, 97}},
+                                      {"addword", {64, 24, 265, 25}},
+                                      {"Command1", {160, 64, 81, 25}},
+                                      {"Command2", {160, 64, 81, 25}},
+                                      {"Command4", {176, 376, 81, 25}},
+                                  });
 }
 
 TEST(EditorWindow, SpaceOrEnterOnTheFocusedCloseClosesIt)

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace talvoria::bonus {
 
 namespace {
@@ -46,8 +48,10 @@ void Bround::build()
     setCentralWidget(client);
 
     QFrame* frame1 = ui::placeBoard(client, 64, 24, 513, 161);
+    frame1->setObjectName(QStringLiteral("Frame1"));
     for (int i = 0; i < kBonusCells; ++i) {
         auto* cell = new ui::BoardCell(frame1);
+        cell->setObjectName(QStringLiteral("Label2(%1)").arg(i + 1));
         cell->setGeometry(16 + 24 * i, 64, 25, 33);
         m_cells[i] = cell;
     }
@@ -55,17 +59,21 @@ void Bround::build()
     QLabel* label1 = ui::placeLabel(client, 232, 200, 193, 17, QStringLiteral("Here are the R,S,T,L,N, and E's"));
     ui::setBackground(label1, ui::colour::darkRed);
     ui::setTextColour(label1, ui::colour::yellow);
+    label1->setObjectName(QStringLiteral("Label1"));
 
     for (int k = 0; k < kBoxes; ++k) {
         const int y = 232 + 32 * k;
         const QString caption =
             k < kBoxes - 1 ? QStringLiteral("Enter a constanint :") : QStringLiteral("Enter a vowel :");
         m_label3[k] = ui::placeLabel(client, 232, y, 121, 17, caption);
+        m_label3[k]->setObjectName(QStringLiteral("Label3(%1)").arg(k));
         ui::setTextColour(m_label3[k], ui::colour::cyan);
         m_label3[k]->setFont(ui::sansFont(9.75));
 
         auto* box = new QLineEdit(client);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
         box->setGeometry(360, y, 17, 19);
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setTextMargins(0, 0, 0, 0);
         connect(box, &QLineEdit::textEdited, this,
                 [this, k](const QString& text) { m_logic->setBoxText(k, ui::fromQt(text)); });
@@ -73,6 +81,7 @@ void Bround::build()
     }
 
     m_text2 = new QLineEdit(client);
+    m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setGeometry(216, 248, 177, 24);
     m_text2->setFont(ui::sansFont(9.75));
     connect(m_text2, &QLineEdit::textEdited, this,
@@ -80,11 +89,13 @@ void Bround::build()
     connect(m_text2, &QLineEdit::returnPressed, this, [this] { m_logic->answerEnter(); });
 
     m_time = ui::placeLabel(client, 416, 248, 25, 25, QString());
+    m_time->setObjectName(QStringLiteral("time"));
     ui::setBackground(m_time, ui::colour::yellow);
     ui::setTextColour(m_time, ui::colour::black);
     m_time->setFont(ui::sansFont(12, true));
 
     m_command1 = new QPushButton(QStringLiteral("Done"), client);
+    m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(264, 368, 89, 33);
     // Enter on the focused button presses it, as Space does; Enter in a letter box does not.
     m_command1->setAutoDefault(true);
@@ -95,6 +106,8 @@ void Bround::build()
     }
     setTabOrder(m_text1[kBoxes - 1], m_command1);
     describe();
+    // The restored size; the window opens maximized.
+    resize(sizeHint());
 }
 
 void Bround::describe()

@@ -126,8 +126,10 @@ void Form1::build()
     setCentralWidget(client);
 
     QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
+    board->setObjectName(QStringLiteral("Frame1"));
     for (int i = 0; i < kCells; ++i) {
         auto* cell = new ui::BoardCell(board);
+        cell->setObjectName(QStringLiteral("Label2(%1)").arg(i + 1));
         const BoardRow& row = kRows[rowOf(i)];
         cell->setGeometry(row.x + 24 * (i - row.first), row.y, i == 21 ? 27 : 25, 33);
         m_cells[i] = cell;
@@ -138,18 +140,25 @@ void Form1::build()
     m_spinButton = placeButton(client, 184, QStringLiteral("&SPIN"));
     m_vowelButton = placeButton(client, 280, QStringLiteral("&BUY A VOWEL"));
     m_solveButton = placeButton(client, 376, QStringLiteral("SO&LVE"));
+    m_spinButton->setObjectName(QStringLiteral("Command1"));
+    m_vowelButton->setObjectName(QStringLiteral("Command2"));
+    m_solveButton->setObjectName(QStringLiteral("Command3"));
     ui::onClick(m_spinButton, this, [this] { m_logic->spinClicked(); });
     ui::onClick(m_vowelButton, this, [this] { m_logic->buyVowelClicked(); });
     ui::onClick(m_solveButton, this, [this] { m_logic->solveClicked(); });
 
     m_spin = placeLabel(client, 264, 232, 89, 17, QString(), Qt::AlignCenter);
+    m_spin->setObjectName(QStringLiteral("spin"));
     ui::setBackground(m_spin, ui::colour::cyan);
     m_letleft = placeLabel(client, 200, 256, 241, 17, QString(), Qt::AlignCenter);
+    m_letleft->setObjectName(QStringLiteral("letleft"));
     ui::setTextColour(m_letleft, ui::colour::yellow);
 
     m_text0 = placeLabel(client, 176, 288, 121, 25, QString(), Qt::AlignRight | Qt::AlignVCenter);
+    m_text0->setObjectName(QStringLiteral("text0"));
     m_text0->setFont(ui::serifFont(14.25));
     m_text1 = new QLineEdit(client);
+    m_text1->setObjectName(QStringLiteral("text1"));
     m_text1->setGeometry(304, 288, 17, 25);
     m_text1->setFrame(false);
     m_text1->setFont(ui::sansFont(12));
@@ -162,38 +171,57 @@ void Form1::build()
             [this](const QString& text) { m_logic->setEntryText(ui::fromQt(text)); });
     connect(m_text1, &QLineEdit::returnPressed, this, [this] { m_logic->entryEnter(); });
 
-    placeLabel(client, 368, 288, 41, 17, QStringLiteral("Timer"));
+    placeLabel(client, 368, 288, 41, 17, QStringLiteral("Timer"))->setObjectName(QStringLiteral("Label5"));
     m_time = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
+    m_time->setObjectName(QStringLiteral("time"));
     ui::setBackground(m_time, ui::colour::brightGreen);
     m_time->setFont(ui::sansFont(12));
 
-    ui::setTextColour(placeLabel(client, 48, 336, 81, 17, QStringLiteral("Total Money:")), ui::colour::yellow);
-    ui::setTextColour(placeLabel(client, 32, 360, 105, 17, QStringLiteral(" Money this round")), ui::colour::yellow);
+    QLabel* label3 = placeLabel(client, 48, 336, 81, 17, QStringLiteral("Total Money:"));
+    label3->setObjectName(QStringLiteral("Label3"));
+    ui::setTextColour(label3, ui::colour::yellow);
+    QLabel* label4 = placeLabel(client, 32, 360, 105, 17, QStringLiteral(" Money this round"));
+    label4->setObjectName(QStringLiteral("Label4"));
+    ui::setTextColour(label4, ui::colour::yellow);
     const std::array<QColor, kPlayers> fills{ui::colour::red, ui::colour::yellow, ui::colour::blue};
     const std::array<QColor, kPlayers> nameColours{black, QApplication::palette().color(QPalette::WindowText),
                                                    ui::colour::white};
     for (int k = 0; k < kPlayers; ++k) {
         m_ptotal[k] = placeLabel(client, 160 + 128 * k, 336, 57, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
+        m_ptotal[k]->setObjectName(QStringLiteral("ptotal(%1)").arg(k + 1));
         m_pmoney[k] = placeLabel(client, 168 + 128 * k, 360, 41, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
+        m_pmoney[k]->setObjectName(QStringLiteral("pmoney(%1)").arg(k + 1));
         ui::setBackground(m_pmoney[k], ui::colour::white);
         m_shapes[k] = new SeatBox(client, k + 1, fills[k], k == 0);
+        m_shapes[k]->setObjectName(QStringLiteral("Shape%1").arg(k + 1));
         m_shapes[k]->setGeometry(136 + 128 * k, 384, 105, 33);
         m_names[k] = placeLabel(client, 144 + 128 * k, 392, 89, 17, QString(), Qt::AlignCenter);
+        m_names[k]->setObjectName(QStringLiteral("play%1").arg(k + 1));
         ui::setTextColour(m_names[k], nameColours[k]);
     }
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("file"));
     QAction* editPhrases = file->addAction(QStringLiteral("&Edit Phrases"));
+    editPhrases->setObjectName(QStringLiteral("ediephrase"));
     QAction* exitItem = file->addAction(QStringLiteral("E&xit"));
+    exitItem->setObjectName(QStringLiteral("exit"));
     connect(editPhrases, &QAction::triggered, this, [this] { m_logic->editPhrasesClicked(); });
     connect(exitItem, &QAction::triggered, this, [this] { m_logic->exitClicked(); });
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("options"));
     QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
+    rename->setObjectName(QStringLiteral("rename"));
+    const std::array<QString, kPlayers> itemNames{QStringLiteral("Player1"), QStringLiteral("player2"),
+                                                  QStringLiteral("player3")};
     for (int k = 0; k < kPlayers; ++k) {
         m_renameItems[k] = rename->addAction(QString());
+        m_renameItems[k]->setObjectName(itemNames[k]);
         connect(m_renameItems[k], &QAction::triggered, this, [this, k] { m_logic->renameClicked(k + 1); });
     }
     describe();
+    // The restored size; the window opens maximized.
+    resize(sizeHint());
 }
 
 void Form1::describe()
