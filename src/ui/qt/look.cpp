@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
@@ -89,14 +91,56 @@ QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h)
     return board;
 }
 
+namespace {
+
+// A cell's accessible name and description are read from the cell when asked. Set on the
+// widget, each would be announced as it is set, and building a board would create an
+// accessibility object for every cell whether or not an assistive tool is listening.
+class BoardCellAccessible final : public QAccessibleWidget {
+public:
+    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* cell = static_cast<const BoardCell*>(widget());
+        switch (t) {
+        case QAccessible::Name: return cell->accessibleText();
+        case QAccessible::Description: return cell->placeText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* boardCellAccessible(const QString&, QObject* object)
+{
+    auto* cell = dynamic_cast<BoardCell*>(object);
+    return cell ? new BoardCellAccessible(cell) : nullptr;
+}
+
+}  // namespace
+
 BoardCell::BoardCell(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("blank"));
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(boardCellAccessible);
+        return true;
+    }();
 }
 
 void BoardCell::setPlace(int row, int cell)
 {
-    setAccessibleDescription(QStringLiteral("Row %1, cell %2").arg(row).arg(cell));
+    m_row = row;
+    m_cell = cell;
+}
+
+QString BoardCell::accessibleText() const
+{
+    return m_text.isEmpty() ? QStringLiteral("blank") : m_text;
+}
+
+QString BoardCell::placeText() const
+{
+    return QStringLiteral("Row %1, cell %2").arg(m_row).arg(m_cell);
 }
 
 QColor BoardCell::background() const
@@ -110,7 +154,11 @@ void BoardCell::display(bool visible, bool revealed, const QString& text)
         m_revealed = revealed;
         if (text != m_text) {
             m_text = text;
-            setAccessibleName(text.isEmpty() ? QStringLiteral("blank") : text);
+            // Asking for the event's object costs as much as the change; only a listener needs it.
+            if (QAccessible::isActive()) {
+                QAccessibleEvent event(this, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
         }
         update();
     }

@@ -44,16 +44,18 @@ QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& t
 QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
 
 // A board cell: a bordered box showing one letter, blue until revealed. Its accessible name is
-// the letter it shows, "blank" while it shows none.
+// the letter it shows, "blank" while it shows none, and its description its place on the board.
 class BoardCell final : public QWidget {
 public:
     explicit BoardCell(QWidget* parent);
-    // Its place on the board, counted from 1, as its accessible description.
+    // Its place on the board, counted from 1.
     void setPlace(int row, int cell);
     // Changes only what differs from what the cell shows.
     void display(bool visible, bool revealed, const QString& text);
     const QString& text() const { return m_text; }
     QColor background() const;
+    QString accessibleText() const;
+    QString placeText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +64,8 @@ private:
     bool m_revealed = false;
     bool m_visible = true;
     bool m_placed = false;  // shown or hidden once, explicitly
+    int m_row = 0;
+    int m_cell = 0;
     QString m_text;
 };
 
