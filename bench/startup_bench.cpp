@@ -1,6 +1,8 @@
-// The main window's start-up against a bare window with as many plain controls.
+// The main window's start-up against a bare window with as many plain controls, and the
+// editor opened on the whole list.
 #include "bench_list.h"
 
+#include "edit.h"
 #include "form1.h"
 #include "main_game.h"
 #include "puzzle_files.h"
@@ -14,7 +16,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <cstring>
@@ -185,6 +189,22 @@ void BM_BareWindow(benchmark::State& state)
     measure(state, [] { return startUpBareWindow(); });
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The editor opened on the whole list: its listing read and shown, and the window painted.
+void BM_EditorOnTheWholeList(benchmark::State& state)
+{
+    storage::PuzzleFiles files(listFolder());
+    testing::ScriptedUi ui;
+    for (auto _ : state) {
+        editor::Edit window(std::make_unique<editor::PhraseEditor>(ui, ui, files));
+        window.logic().load();
+        if (!showAndPaint(window) || window.existing()->document()->blockCount() != kListSize + 1) {
+            state.SkipWithError("the editor did not show the whole listing");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_EditorOnTheWholeList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace talvoria::bench
