@@ -30,7 +30,8 @@ std::vector<std::string> characters(std::string_view utf8);
 
 std::size_t characterCount(std::string_view utf8);
 
-// Whether the text holds a control character (a tab, a line break, U+007F or U+0080 to U+009F).
+// Whether the text holds a control character: U+0000 to U+001F (a tab, a line break, ...),
+// U+007F, or U+0080 to U+009F.
 // The files can hold one, but a board cannot show it and an answer box cannot take it.
 bool hasControlCharacter(std::string_view utf8);
 

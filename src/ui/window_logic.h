@@ -1,4 +1,5 @@
-// What the logic of every window shares: its view's notification, messages and guarded actions.
+// What the logic of every window shares: its view's notification, messages and guarded actions,
+// and the cell type of the two boards.
 #pragma once
 
 #include "ui_services.h"

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace talvoria::bonus {
 namespace {
 
@@ -58,6 +60,7 @@ TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
         layout.push_back({QStringLiteral("Text1(%1)").arg(k), {360, 232 + 32 * k, 17, 19}});
     }
     testing::expectLayout(*window, layout);
+    EXPECT_EQ(window->box(0)->maxLength(), std::numeric_limits<int>::max()) << "the letter boxes have no length limit";
 }
 
 TEST_F(BonusWindowTest, TypedLettersAndAnswerReachTheRound)

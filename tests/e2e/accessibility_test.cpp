@@ -37,6 +37,8 @@ void expectControls(QWidget& window, const QStringList& expected)
 
 class AccessibilityTest : public ::testing::Test {
 protected:
+    // On the offscreen platform accessibility never becomes active, so these tests read the
+    // values an assistive tool would ask for, not the change announcements.
     static void SetUpTestSuite() { QAccessible::setActive(true); }
     static void TearDownTestSuite() { QAccessible::setActive(false); }
 

@@ -15,7 +15,7 @@ TEST(CodePage, EveryByteSurvivesARoundTrip)
     EXPECT_EQ(toCp1252(fromCp1252(all)), all);
 }
 
-// The test runs eight bytes at a time; a high byte at any place of a word or of the tail counts.
+// isAscii reads eight bytes at a time; a high byte at any place of a word or of the tail counts.
 TEST(CodePage, AsciiMeansNoByteFrom0x80Up)
 {
     EXPECT_TRUE(isAscii(""));
@@ -27,6 +27,16 @@ TEST(CodePage, AsciiMeansNoByteFrom0x80Up)
             EXPECT_FALSE(isAscii(text)) << length << " bytes, high byte at " << at;
             EXPECT_EQ(fromCp1252(std::string(text)), fromCp1252(std::string_view(text)));
         }
+    }
+}
+
+TEST(CodePage, ControlCharactersAreTheC0AndC1RangesAndDelete)
+{
+    for (const char* control : {"\x01", "\n", "A\tB", "\x1F", "\x7F", "\xC2\x80", "TEA\xC2\x9F"}) {
+        EXPECT_TRUE(hasControlCharacter(control)) << control;
+    }
+    for (const char* shown : {"", " ", "~", "\xC2\xA0", "\xC2\xA1", "\xE2\x82\xAC", "CAF\xC3\x89"}) {
+        EXPECT_FALSE(hasControlCharacter(shown)) << shown;
     }
 }
 

@@ -106,8 +106,6 @@ void Bround::build()
     }
     setTabOrder(m_text1[kBoxes - 1], m_command1);
     describe();
-    // The restored size; the window opens maximized.
-    resize(sizeHint());
 }
 
 void Bround::describe()

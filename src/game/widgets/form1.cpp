@@ -220,8 +220,6 @@ void Form1::build()
         connect(m_renameItems[k], &QAction::triggered, this, [this, k] { m_logic->renameClicked(k + 1); });
     }
     describe();
-    // The restored size; the window opens maximized.
-    resize(sizeHint());
 }
 
 void Form1::describe()

@@ -102,7 +102,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const auto* cell = static_cast<const BoardCell*>(widget());
+        const auto* cell = dynamic_cast<const BoardCell*>(widget());
+        if (!cell) {
+            return {};  // asked while the cell is being destroyed
+        }
         switch (t) {
         case QAccessible::Name: return cell->accessibleText();
         case QAccessible::Description: return cell->placeText();
@@ -121,6 +124,8 @@ QAccessibleInterface* boardCellAccessible(const QString&, QObject* object)
 
 BoardCell::BoardCell(QWidget* parent) : QWidget(parent)
 {
+    // The first cell teaches Qt's accessibility to make the interface above for every cell:
+    // the factory stays installed for the whole program and answers only for board cells.
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(boardCellAccessible);
         return true;
