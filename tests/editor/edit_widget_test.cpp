@@ -16,15 +16,28 @@ namespace {
 
 using storage::PuzzleList;
 
-TEST(EditorWindow, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
-{
+// The editor window shown on the puzzle files of a fresh folder, holding `regular`.
+struct ShownEditor {
+    explicit ShownEditor(const std::vector<std::string>& regular = {})
+    {
+        for (const std::string& phrase : regular) {
+            files.append(PuzzleList::Regular, phrase);
+        }
+        window.logic().load();
+        window.show();
+    }
+
     testing::TempFolder folder;
     storage::PuzzleFiles files{folder.path()};
-    files.append(PuzzleList::Regular, "HELLO");
     testing::ScriptedUi ui;
-    Edit window(std::make_unique<PhraseEditor>(ui, ui, files));
-    window.logic().load();
-    window.show();
+    Edit window{std::make_unique<PhraseEditor>(ui, ui, files)};
+};
+
+TEST(EditorWindow, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
+{
+    ShownEditor shown({"HELLO"});
+    Edit& window = shown.window;
+    const storage::PuzzleFiles& files = shown.files;
 
     EXPECT_EQ(window.windowTitle().toStdString(), "Edit Phrases");
     EXPECT_EQ(window.centralWidget()->size(), QSize(Edit::kClientWidth, Edit::kClientHeight));
@@ -46,40 +59,31 @@ TEST(EditorWindow, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
     QTest::keyClick(window.addword(), Qt::Key_Return);
     EXPECT_EQ(window.existing()->toPlainText().toStdString(), "\n1. TEA");
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"TEA"}));
-    EXPECT_TRUE(ui.log.empty());
+    EXPECT_TRUE(shown.ui.log.empty());
 }
 
 TEST(EditorWindow, EveryControlSitsWhereTheLayoutPutsIt)
 {
-    testing::TempFolder folder;
-    storage::PuzzleFiles files{folder.path()};
-    testing::ScriptedUi ui;
-    Edit window(std::make_unique<PhraseEditor>(ui, ui, files));
-    window.logic().load();
-    window.show();
-    testing::expectLayout(window, {
-                                      {"Frame1", {16, 8, 393, 257}},
-                                      {"existing", {56, 24, 281, 217}},
-                                      {"Frame2", {16, 272, 393, 97}},
-                                      {"addword", {64, 24, 265, 25}},
-                                      {"Command1", {160, 64, 81, 25}},
-                                      {"Command2", {160, 64, 81, 25}},
-                                      {"Command4", {176, 376, 81, 25}},
-                                  });
+    ShownEditor shown;
+    testing::expectLayout(shown.window, {
+                                            {"Frame1", {16, 8, 393, 257}},
+                                            {"existing", {56, 24, 281, 217}},
+                                            {"Frame2", {16, 272, 393, 97}},
+                                            {"addword", {64, 24, 265, 25}},
+                                            {"Command1", {160, 64, 81, 25}},
+                                            {"Command2", {160, 64, 81, 25}},
+                                            {"Command4", {176, 376, 81, 25}},
+                                        });
 }
 
 TEST(EditorWindow, SpaceOrEnterOnTheFocusedCloseClosesIt)
 {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-        testing::TempFolder folder;
-        storage::PuzzleFiles files{folder.path()};
-        testing::ScriptedUi ui;
-        Edit window(std::make_unique<PhraseEditor>(ui, ui, files));
-        window.logic().load();
-        window.show();
-        window.command4()->setFocus();
-        QTest::keyClick(window.command4(), key);
-        EXPECT_EQ(ui.log, (std::vector<std::string>{"unload: Editor"})) << QKeySequence(key).toString().toStdString();
+        ShownEditor shown;
+        shown.window.command4()->setFocus();
+        QTest::keyClick(shown.window.command4(), key);
+        EXPECT_EQ(shown.ui.log, (std::vector<std::string>{"unload: Editor"}))
+            << QKeySequence(key).toString().toStdString();
     }
 }
 
