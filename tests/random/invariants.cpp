@@ -250,15 +250,8 @@ void checkEditor(Checks& checks, const editor::EditorState& s, const std::vector
 bool storable(storage::PuzzleList list, const std::string& phrase)
 {
     const auto width = static_cast<std::size_t>(storage::filesOf(list).boardWidth);
-    // Controls: bytes below 0x20, 0x7F, and U+0080 to U+009F (C2 80 to C2 9F in UTF-8).
-    bool control = false;
-    for (std::size_t i = 0; i < phrase.size(); ++i) {
-        const auto b = static_cast<unsigned char>(phrase[i]);
-        const auto next = i + 1 < phrase.size() ? static_cast<unsigned char>(phrase[i + 1]) : 0;
-        control = control || b < 0x20 || b == 0x7F || (b == 0xC2 && next >= 0x80 && next <= 0x9F);
-    }
     return phrase.find_first_not_of(' ') != std::string::npos && storage::characterCount(phrase) <= width &&
-           storage::toCp1252(phrase).has_value() && !control;
+           storage::toCp1252(phrase).has_value() && !storage::hasControlCharacter(phrase);
 }
 
 void checkList(Checks& checks, const storage::PuzzleFiles& files, storage::PuzzleList list,
