@@ -1,9 +1,10 @@
 #include "bench_list.h"
 
-#include "phrase.h"
-#include "puzzle_files.h"
-#include "record_file.h"
+#include "core/board.h"
+#include "core/phrase.h"
 #include "scripted_ui.h"
+#include "storage/puzzle_files.h"
+#include "storage/record_file.h"
 
 #include <array>
 #include <fstream>
@@ -72,7 +73,7 @@ std::string phraseFor(std::int32_t n)
             }
             text += word;
         }
-        if (auto laid = storage::layOnRows(text, storage::kMainRows)) {
+        if (auto laid = core::layOnRows(text, core::kMainBoard)) {
             return *laid;
         }
         words.pop_back();

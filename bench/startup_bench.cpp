@@ -2,11 +2,11 @@
 // editor opened on the whole list.
 #include "bench_list.h"
 
-#include "edit.h"
-#include "form1.h"
-#include "main_game.h"
-#include "puzzle_files.h"
+#include "editor/widgets/edit.h"
+#include "game/main_game.h"
+#include "game/widgets/form1.h"
 #include "scripted_ui.h"
+#include "storage/puzzle_files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +60,9 @@ bool startUpMainWindow(storage::PuzzleFiles& files)
     testing::ScriptedUi ui;
     ui.prompts = {"ANN", "BOB", "CY"};
     testing::FixedRandom random{0.5};
-    auto window = std::make_unique<game::Form1>(std::make_unique<game::MainGame>(ui, ui, files, random));
-    window->logic().load();
+    game::MainGame logic(ui, ui, files, random);
+    auto window = std::make_unique<game::Form1>(logic);
+    logic.load();
     // A failed start-up would end the game with an error message instead of dealing round 1.
     if (ui.log.empty() || ui.log.back() != "message: Prepare to start round 1") {
         return false;
@@ -196,8 +197,9 @@ void BM_EditorOnTheWholeList(benchmark::State& state)
     storage::PuzzleFiles files(listFolder());
     testing::ScriptedUi ui;
     for (auto _ : state) {
-        editor::Edit window(std::make_unique<editor::PhraseEditor>(ui, ui, files));
-        window.logic().load();
+        editor::PhraseEditor logic(ui, ui, files);
+        editor::Edit window(logic);
+        logic.load();
         if (!showAndPaint(window) || window.existing()->document()->blockCount() != kListSize + 1) {
             state.SkipWithError("the editor did not show the whole listing");
             return;

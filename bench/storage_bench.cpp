@@ -1,12 +1,13 @@
 // The puzzle files against bare system calls doing the same reads and writes.
 #include "bench_list.h"
 
-#include "phrase.h"
-#include "phrase_editor.h"
-#include "puzzle_files.h"
-#include "random_source.h"
-#include "record_file.h"
+#include "core/board.h"
+#include "core/phrase.h"
+#include "core/random_source.h"
+#include "editor/phrase_editor.h"
 #include "scripted_ui.h"
+#include "storage/puzzle_files.h"
+#include "storage/record_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,8 +149,8 @@ void BM_PickRandom(benchmark::State& state, Source source)
     const storage::PuzzleFiles files(listFolder());
     const std::vector<double>& values = draws();
     testing::FixedRandom fixed;
-    storage::TimeSeededRandom timeSeeded;
-    storage::RandomSource& random = source == Source::Fixed ? static_cast<storage::RandomSource&>(fixed) : timeSeeded;
+    core::TimeSeededRandom timeSeeded;
+    core::RandomSource& random = source == Source::Fixed ? static_cast<core::RandomSource&>(fixed) : timeSeeded;
     std::size_t next = 0;
     for (auto _ : state) {
         fixed.values.push_back(values[next++ % values.size()]);
@@ -200,7 +201,7 @@ void BM_Append(benchmark::State& state, storage::PuzzleFiles::Flush flush)
         std::filesystem::copy_file(listFolder() / name, folder.path() / name);
     }
     storage::PuzzleFiles files(folder.path(), flush);
-    const std::string phrase = *storage::layOnRows("A PENNY SAVED IS A PENNY EARNED", storage::kMainRows);
+    const std::string phrase = *core::layOnRows("A PENNY SAVED IS A PENNY EARNED", core::kMainBoard);
     for (auto _ : state) {
         state.PauseTiming();
         resetList(folder.path());

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the record reader and the list reads as a count file and a phrase file.
-#include "puzzle_files.h"
-#include "record_file.h"
+#include "storage/puzzle_files.h"
+#include "storage/record_file.h"
 
 #include <cstdint>
 #include <cstdlib>

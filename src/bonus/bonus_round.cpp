@@ -1,7 +1,7 @@
-#include "bonus_round.h"
+#include "bonus/bonus_round.h"
 
-#include "codepage.h"
-#include "phrase.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <string_view>
 #include <vector>
@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* kBoxesRefused =
     "Please enter your three constinants in the first three boxes and your vowel in the last.";
-
-bool isVowel(std::string_view letter)
-{
-    return letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
-}
 
 std::string trimSpaces(const std::string& text)
 {
@@ -29,7 +24,7 @@ std::string trimSpaces(const std::string& text)
 }  // namespace
 
 BonusRound::BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files,
-                       storage::RandomSource& random)
+                       core::RandomSource& random)
     : WindowLogic(ui, host), m_files(files), m_random(random)
 {
     m_timer1 = m_ui.createClock([this] { tick(); });
@@ -43,29 +38,11 @@ void BonusRound::load(long long carried)
         m_s.bmoney1 = carried;
         say(std::to_string(carried));
         const double r = m_random.next();
-        m_s.word = storage::padRight(m_files.pick(storage::PuzzleList::Bonus, r), kBonusCells);
-        // A phrase longer than the board keeps its whole text in `word`; the board shows its start.
-        const std::vector<std::string> letters = storage::characters(m_s.word);
-        for (int i = 0; i < kBonusCells; ++i) {
-            m_s.templet[i] = letters[i];
-            if (letters[i] == " ") {
-                m_s.cells[i].visible = false;
-            }
-        }
+        m_s.board.lay(m_files.pick(storage::PuzzleList::Bonus, r));
         for (const char* letter : {"R", "S", "T", "L", "N", "E"}) {
-            reveal(letter);
+            m_s.board.reveal(letter);
         }
     });
-}
-
-void BonusRound::reveal(const std::string& letter)
-{
-    for (int i = 0; i < kBonusCells; ++i) {
-        if (m_s.templet[i] == letter) {
-            m_s.cells[i].text = letter;
-            m_s.cells[i].revealed = true;
-        }
-    }
 }
 
 void BonusRound::setBoxText(int box, std::string text)
@@ -83,24 +60,24 @@ void BonusRound::doneClicked()
         }
         // Every box is checked, and an emptied consonant box lets the round go on without it.
         for (std::string& box : m_s.boxes) {
-            box = storage::upperCase(box);
-            if (storage::characterCount(box) != 1) {
+            box = core::upperCase(box);
+            if (core::characterCount(box) != 1) {
                 say(kBoxesRefused);
                 box.clear();
             }
         }
         for (int k = 0; k < kBoxes - 1; ++k) {
-            if (isVowel(m_s.boxes[k])) {
+            if (core::isVowel(m_s.boxes[k])) {
                 say(kBoxesRefused);
                 return;
             }
         }
-        if (!isVowel(m_s.boxes[kBoxes - 1])) {
+        if (!core::isVowel(m_s.boxes[kBoxes - 1])) {
             say(kBoxesRefused);
             return;
         }
         for (const std::string& box : m_s.boxes) {
-            reveal(box);
+            m_s.board.reveal(box);
         }
         m_s.answerVisible = true;
         m_timer1->start();
@@ -122,8 +99,8 @@ void BonusRound::answerEnter()
         if (!m_s.answerVisible) {
             return;
         }
-        m_s.answer = storage::padRight(trimSpaces(m_s.answer), kBonusCells);
-        if (storage::solves(m_s.answer, m_s.word)) {
+        m_s.answer = core::padRight(trimSpaces(m_s.answer), kBonusCells);
+        if (m_s.board.judge(m_s.answer)) {
             win();
         } else {
             lose();
@@ -157,7 +134,7 @@ void BonusRound::win()
 void BonusRound::lose()
 {
     m_timer1->stop();
-    say("You lose\r\nThe word was " + m_s.word + "\r\nYou still won $" + std::to_string(m_s.bmoney1));
+    say("You lose\r\nThe word was " + m_s.board.word() + "\r\nYou still won $" + std::to_string(m_s.bmoney1));
     done();
 }
 

@@ -1,10 +1,11 @@
 // The bonus round's state and actions: the 20-cell board, the chosen letters and the timed answer.
 #pragma once
 
-#include "puzzle_files.h"
-#include "random_source.h"
-#include "ui_services.h"
-#include "window_logic.h"
+#include "core/board.h"
+#include "core/random_source.h"
+#include "core/window_logic.h"
+#include "storage/puzzle_files.h"
+#include "ui/ui_services.h"
 
 #include <array>
 #include <functional>
@@ -13,20 +14,18 @@
 
 namespace talvoria::bonus {
 
-inline constexpr int kBonusCells = 20;
+inline constexpr int kBonusCells = core::kBonusBoard.cells();
 inline constexpr int kBoxes = 4;  // Text1(0) to Text1(2) take consonants, Text1(3) the vowel
 inline constexpr int kAnswerSeconds = 20;
 inline constexpr long long kPrize = 25000;
 
-using ui::Cell;
+using core::Cell;
 
 // Everything the window shows. Cells and boxes are indexed from 0 here; the names of the
 // board's controls count from 1.
 struct BonusState {
-    std::string word;
+    core::Board board{core::kBonusBoard};  // the word, templet(1..20) and Label2(1..20)
     long long bmoney1 = 0;
-    std::array<std::string, kBonusCells> templet{};
-    std::array<Cell, kBonusCells> cells{};
     std::array<std::string, kBoxes> boxes{};
     bool lettersVisible = true;  // Text1(0..3), Label3(0..3) and "Done"
     bool answerVisible = false;  // Text2 and time
@@ -35,10 +34,10 @@ struct BonusState {
     int answerFocusRequests = 0;  // raised each time Text2 is to take the focus
 };
 
-class BonusRound final : public ui::WindowLogic {
+class BonusRound final : public core::WindowLogic {
 public:
     // The answer clock is created stopped.
-    BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random);
+    BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, core::RandomSource& random);
 
     const BonusState& state() const { return m_s; }
     const ui::Clock& clock() const { return *m_timer1; }
@@ -57,13 +56,12 @@ public:
 
 private:
     void stopClock() override { m_timer1->stop(); }
-    void reveal(const std::string& letter);
     void win();
     void lose();
     void done();
 
     storage::PuzzleFiles& m_files;
-    storage::RandomSource& m_random;
+    core::RandomSource& m_random;
     BonusState m_s;
     std::unique_ptr<ui::Clock> m_timer1;
 };

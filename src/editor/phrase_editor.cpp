@@ -1,6 +1,6 @@
-#include "phrase_editor.h"
+#include "editor/phrase_editor.h"
 
-#include "codepage.h"
+#include "core/codepage.h"
 
 #include <charconv>
 #include <cstdint>
@@ -163,13 +163,13 @@ std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& p
         return "Type a phrase first.";
     }
     const int width = widthOf(mode);
-    if (storage::characterCount(phrase) > static_cast<std::size_t>(width)) {
+    if (core::characterCount(phrase) > static_cast<std::size_t>(width)) {
         return "That phrase is longer than the " + std::to_string(width) + " cells of the board.";
     }
-    if (!storage::toCp1252(phrase)) {
+    if (!core::toCp1252(phrase)) {
         return "That phrase holds a character the puzzle files cannot store.";
     }
-    if (storage::hasControlCharacter(phrase)) {
+    if (core::hasControlCharacter(phrase)) {
         return "That phrase holds a character the board cannot show.";
     }
     try {
@@ -190,7 +190,7 @@ void PhraseEditor::setAddText(std::string text)
 void PhraseEditor::addClicked()
 {
     guarded([this] {
-        m_s.addword = storage::upperCase(m_s.addword);
+        m_s.addword = core::upperCase(m_s.addword);
         if (const auto reason = refusal(m_s.mode, m_s.addword)) {
             say(*reason);
             ++m_s.addwordFocusRequests;
@@ -205,7 +205,7 @@ void PhraseEditor::addClicked()
 
 void PhraseEditor::addEnter()
 {
-    if (!m_finished && storage::characterCount(m_s.addword) > 2) {
+    if (!m_finished && core::characterCount(m_s.addword) > 2) {
         addClicked();
     }
 }
@@ -233,7 +233,7 @@ void PhraseEditor::editList(Mode mode)
         attempt([&] { old = m_files.readPhrase(list, n); });
     }
     notify();
-    const std::string answer = storage::upperCase(m_ui.prompt("The old puzzle: " + old + "\n\r\n\rNew Puzzle:"));
+    const std::string answer = core::upperCase(m_ui.prompt("The old puzzle: " + old + "\n\r\n\rNew Puzzle:"));
     // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
     // the add action would refuse.
     if (n > 0 && !refusal(mode, answer)) {

@@ -1,9 +1,9 @@
 // The phrase editor's state and actions: listing, adding and replacing the puzzles of both lists.
 #pragma once
 
-#include "puzzle_files.h"
-#include "ui_services.h"
-#include "window_logic.h"
+#include "core/window_logic.h"
+#include "storage/puzzle_files.h"
+#include "ui/ui_services.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ struct EditorState {
     int addwordFocusRequests = 0;  // raised each time addword is to take the focus
 };
 
-class PhraseEditor final : public ui::WindowLogic {
+class PhraseEditor final : public core::WindowLogic {
 public:
     PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files);
 

@@ -1,8 +1,8 @@
-#include "main_game.h"
+#include "game/main_game.h"
 
-#include "codepage.h"
-#include "phrase.h"
-#include "wheel.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
+#include "game/wheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,6 @@
 
 namespace talvoria::game {
 namespace {
-
-bool isVowel(std::string_view letter)
-{
-    return letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
-}
 
 // The amount of a money wedge; the penalty wedges never reach a letter call.
 long long wedgeValue(const std::string& wedge)
@@ -36,7 +31,7 @@ std::string playerText(int player)
 
 }  // namespace
 
-MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random)
+MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, core::RandomSource& random)
     : WindowLogic(ui, host), m_files(files), m_random(random)
 {
     m_timer1 = m_ui.createClock([this] { tick(); });
@@ -64,14 +59,7 @@ void MainGame::load()
 
 void MainGame::getword()
 {
-    m_s.word = storage::padRight(m_files.pickRandom(storage::PuzzleList::Regular, m_random), kCells);
-    const std::vector<std::string> letters = storage::characters(m_s.word);
-    for (int i = 0; i < kCells; ++i) {
-        m_s.templet[i] = letters[i];
-        if (letters[i] == " ") {
-            m_s.cells[i].visible = false;
-        }
-    }
+    m_s.board.lay(m_files.pickRandom(storage::PuzzleList::Regular, m_random));
     say("Prepare to start round " + std::to_string(m_s.round));
     m_s.letleft = kAllLetters;
 }
@@ -175,20 +163,20 @@ void MainGame::entryEnter()
         if (!m_s.entryVisible) {
             return;
         }
-        m_s.text1 = storage::upperCase(m_s.text1);
-        if (storage::characterCount(m_s.text1) != 1) {
+        m_s.text1 = core::upperCase(m_s.text1);
+        if (core::characterCount(m_s.text1) != 1) {
             m_s.text1.clear();
             return;
         }
         const std::string letter = m_s.text1;
         m_timer1->stop();
-        if (m_s.vowel == "no" && isVowel(letter)) {
+        if (m_s.vowel == "no" && core::isVowel(letter)) {
             say("You can't spin a vowel");
             m_s.text1.clear();
             changeplayer();
             return;
         }
-        if (m_s.vowel == "yes" && !isVowel(letter)) {
+        if (m_s.vowel == "yes" && !core::isVowel(letter)) {
             say("You can only buy a vowel");
             m_s.text1.clear();
             changeplayer();
@@ -204,16 +192,9 @@ void MainGame::entryEnter()
         }
         m_s.letleft[at] = ' ';
         const long long wedge = m_s.vowel == "no" ? wedgeValue(m_s.spin) : 0;
-        int hits = 0;
-        for (int i = 0; i < kCells; ++i) {
-            if (m_s.templet[i] == letter) {
-                m_s.cells[i].text = letter;
-                m_s.cells[i].revealed = true;
-                ++hits;
-                m_s.pmoney[m_s.activeplayer - 1] += wedge;
-            }
-        }
-        if (hits == 0) {
+        const std::vector<int> shown = m_s.board.reveal(letter);
+        m_s.pmoney[m_s.activeplayer - 1] += wedge * static_cast<long long>(shown.size());
+        if (shown.empty()) {
             say("Sorry there are no " + letter + "'s");
             changeplayer();
         }
@@ -229,20 +210,14 @@ void MainGame::solveClicked()
             return;
         }
         notify();
-        const std::string answer = storage::upperCase(m_ui.prompt("Solve the puzzle", "Solve"));
+        const std::string answer = core::upperCase(m_ui.prompt("Solve the puzzle", "Solve"));
         m_s.buttonsEnabled = false;
         restartClock(30);
-        if (!storage::solves(answer, m_s.word)) {
+        if (!m_s.board.judge(answer)) {
             changeplayer();
             return;
         }
-        for (int i = 0; i < kCells; ++i) {
-            Cell& cell = m_s.cells[i];
-            if (cell.visible) {
-                cell.text = m_s.templet[i];
-            }
-            cell.revealed = true;
-        }
+        m_s.board.revealAll();
         win();
     });
 }
@@ -258,7 +233,7 @@ void MainGame::win()
         return;
     }
     ++m_s.round;
-    m_s.cells.fill(Cell{});
+    m_s.board.reset();
     m_s.text1.clear();
     idle();
     m_s.activeplayer = m_s.round;

@@ -1,10 +1,11 @@
 // The main window's state and actions: the board, the turns, the wheel, solving and the rounds.
 #pragma once
 
-#include "puzzle_files.h"
-#include "random_source.h"
-#include "ui_services.h"
-#include "window_logic.h"
+#include "core/board.h"
+#include "core/random_source.h"
+#include "core/window_logic.h"
+#include "storage/puzzle_files.h"
+#include "ui/ui_services.h"
 
 #include <array>
 #include <functional>
@@ -13,18 +14,18 @@
 
 namespace talvoria::game {
 
-inline constexpr int kCells = 52;
+inline constexpr int kCells = core::kMainBoard.cells();
 inline constexpr int kPlayers = 3;
 inline constexpr const char* kAllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr long long kVowelPrice = 250;
 
-using ui::Cell;
+using core::Cell;
 
 // Everything the window shows. Players and cells are indexed from 0 here; messages and the
 // names of the controls count from 1.
 struct MainState {
-    std::string word;
-    std::string vowel;  // "no" after SPIN, "yes" after BUY A VOWEL, empty before either
+    core::Board board{core::kMainBoard};  // the word, templet(1..52) and Label2(1..52)
+    std::string vowel;                    // "no" after SPIN, "yes" after BUY A VOWEL, empty before either
     int activeplayer = 1;
     int round = 1;
     long long bmoney = 0;
@@ -32,8 +33,6 @@ struct MainState {
     std::array<std::string, kPlayers> renameItems{};
     std::array<long long, kPlayers> pmoney{};
     std::array<long long, kPlayers> ptotal{};
-    std::array<std::string, kCells> templet{};
-    std::array<Cell, kCells> cells{};
     std::string letleft = kAllLetters;
     std::string spin;
     int time = 10;
@@ -44,10 +43,10 @@ struct MainState {
     int entryFocusRequests = 0;  // raised each time text1 is to take the focus
 };
 
-class MainGame final : public ui::WindowLogic {
+class MainGame final : public core::WindowLogic {
 public:
     // The turn clock runs from here on.
-    MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, storage::RandomSource& random);
+    MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, core::RandomSource& random);
     ~MainGame() override;
 
     const MainState& state() const { return m_s; }
@@ -76,7 +75,7 @@ private:
     void restartClock(int seconds);
 
     storage::PuzzleFiles& m_files;
-    storage::RandomSource& m_random;
+    core::RandomSource& m_random;
     MainState m_s;
     std::unique_ptr<ui::Clock> m_timer1;
 };

@@ -1,6 +1,6 @@
-#include "puzzle_files.h"
+#include "storage/puzzle_files.h"
 
-#include "codepage.h"
+#include "core/codepage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +74,7 @@ std::string PuzzleFiles::phraseFrom(Value&& value, PuzzleList list, std::int64_t
         refuseNumber(list, record);
     }
     if (auto* text = std::get_if<std::string>(&value)) {
-        return fromCp1252(std::move(*text));
+        return core::fromCp1252(std::move(*text));
     }
     return {};
 }
@@ -90,7 +90,7 @@ std::string PuzzleFiles::readPhrase(PuzzleList list, std::int64_t n) const
     return phraseFrom(file.read(n), list, n);
 }
 
-std::string PuzzleFiles::pickRandom(PuzzleList list, RandomSource& random) const
+std::string PuzzleFiles::pickRandom(PuzzleList list, core::RandomSource& random) const
 {
     random.reseed();
     return pick(list, random.next());
@@ -108,7 +108,7 @@ std::string PuzzleFiles::pick(PuzzleList list, double r) const
 std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const
 {
     const std::string name = phraseFile(list).name;
-    const auto bytes = toCp1252(text);
+    const auto bytes = core::toCp1252(text);
     if (!bytes) {
         throw StorageError(name, record,
                            "the phrase holds a character that cannot be written in the Windows-1252 code page");
@@ -161,7 +161,7 @@ void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::s
         }
         std::string_view phrase;
         if (const auto* text = std::get_if<std::string_view>(&value)) {
-            phrase = isAscii(*text) ? *text : std::string_view(converted = fromCp1252(*text));
+            phrase = core::isAscii(*text) ? *text : std::string_view(converted = core::fromCp1252(*text));
         }
         onPhrase(phrase);
         ++handed;

@@ -1,8 +1,8 @@
 // The regular and the bonus puzzle list, each a count file plus a phrase file.
 #pragma once
 
-#include "random_source.h"
-#include "record_file.h"
+#include "core/random_source.h"
+#include "storage/record_file.h"
 
 #include <array>
 #include <cstdint>
@@ -55,7 +55,7 @@ public:
     std::string readPhrase(PuzzleList list, std::int64_t n) const;
 
     // Reseeds, then draws: see pick().
-    std::string pickRandom(PuzzleList list, RandomSource& random) const;
+    std::string pickRandom(PuzzleList list, core::RandomSource& random) const;
 
     // Phrase floor(N x r) + 1 for the list's count N and r in [0, 1); record 1 when N is 0.
     std::string pick(PuzzleList list, double r) const;

@@ -1,4 +1,4 @@
-#include "record_file.h"
+#include "storage/record_file.h"
 
 #include <algorithm>
 #include <cerrno>

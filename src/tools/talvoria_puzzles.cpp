@@ -1,7 +1,8 @@
 // talvoria-puzzles: lists, imports and exports the puzzle lists of the current folder.
-#include "codepage.h"
-#include "phrase.h"
-#include "puzzle_files.h"
+#include "core/board.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
+#include "storage/puzzle_files.h"
 
 #include <fstream>
 #include <iostream>
@@ -48,24 +49,24 @@ std::optional<PuzzleList> listNamed(std::string_view name)
 // The phrase to store for one line of an import file, or the reason it cannot be stored.
 std::optional<std::string> phraseFor(PuzzleList list, const std::string& line, std::string& reason)
 {
-    const std::string text = talvoria::storage::upperCase(talvoria::storage::collapseSpaces(line));
-    if (!talvoria::storage::toCp1252(text)) {
+    const std::string text = talvoria::core::upperCase(talvoria::core::collapseSpaces(line));
+    if (!talvoria::core::toCp1252(text)) {
         reason = "the line holds a character the puzzle files cannot store";
         return std::nullopt;
     }
-    if (talvoria::storage::hasControlCharacter(text)) {
+    if (talvoria::core::hasControlCharacter(text)) {
         reason = "the line holds a character the board cannot show";
         return std::nullopt;
     }
     const auto width = static_cast<std::size_t>(talvoria::storage::filesOf(list).boardWidth);
     if (list == PuzzleList::Regular) {
-        auto laid = talvoria::storage::layOnRows(text, talvoria::storage::kMainRows);
+        auto laid = talvoria::core::layOnRows(text, talvoria::core::kMainBoard);
         if (!laid) {
             reason = "the words do not fit on the rows of the board";
         }
         return laid;
     }
-    if (talvoria::storage::characterCount(text) > width) {
+    if (talvoria::core::characterCount(text) > width) {
         reason = "the phrase is longer than the " + std::to_string(width) + " cells of the board";
         return std::nullopt;
     }
@@ -145,7 +146,7 @@ int main(int argc, char* argv[])
                 if (command == "list") {
                     std::cout << i + 1 << ". " << phrases[i] << "\n";
                 } else {
-                    std::cout << talvoria::storage::unlay(phrases[i]) << "\n";
+                    std::cout << talvoria::core::unlay(phrases[i]) << "\n";
                 }
             }
             return 0;

@@ -1,4 +1,4 @@
-#include "bonus_round.h"
+#include "bonus/bonus_round.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ const std::string kAgain = "ask: Do you wish to play again?";
 std::string boardOf(const BonusState& state)
 {
     std::string out;
-    for (const Cell& c : state.cells) {
+    for (const Cell& c : state.board.cells()) {
         out += !c.visible ? "." : c.revealed ? c.text : "#";
     }
     return out;
@@ -76,10 +76,10 @@ TEST_F(BonusRoundTest, LoadAnnouncesTheCarriedTotalThenLaysTheDrawnPuzzleWithRst
 
     EXPECT_EQ(ui.log, (std::vector<std::string>{"message: 900"}));
     EXPECT_EQ(random.reseeds, 1) << "one reseed, before the draw";
-    EXPECT_EQ(s().word, "GREEN TEA           ");
+    EXPECT_EQ(s().board.word(), "GREEN TEA           ");
     EXPECT_EQ(s().bmoney1, 900);
-    EXPECT_EQ(s().templet[0], "G");
-    EXPECT_EQ(s().templet[5], " ");
+    EXPECT_EQ(s().board.templet()[0], "G");
+    EXPECT_EQ(s().board.templet()[5], " ");
     EXPECT_EQ(board(), "#REEN.TE#...........");
     ASSERT_FALSE(boardDuringMessage.empty());
     EXPECT_EQ(boardDuringMessage.front(), std::string(20, '#')) << "the message comes before the draw";
@@ -258,7 +258,7 @@ TEST_F(BonusRoundTest, EmptyBonusListGivesABlankBoardThatAnEmptyAnswerWins)
 {
     start(std::nullopt, 0);
     EXPECT_EQ(board(), std::string(20, '.'));
-    EXPECT_EQ(s().word, std::string(20, ' '));
+    EXPECT_EQ(s().board.word(), std::string(20, ' '));
     choose({"B", "C", "D", "I"});
     answer("");
     ASSERT_FALSE(ui.log.empty());
@@ -280,8 +280,8 @@ TEST_F(BonusRoundTest, PhraseLongerThanTheBoardShowsItsStartAndIsWonOnlyWhole)
         testing::ScriptedUi otherUi;
         BonusRound r(otherUi, otherUi, otherFiles, random);
         r.load(0);
-        EXPECT_EQ(r.state().word, phrase);
-        EXPECT_EQ(r.state().templet[19], "K");
+        EXPECT_EQ(r.state().board.word(), phrase);
+        EXPECT_EQ(r.state().board.templet()[19], "K");
         r.setBoxText(3, "A");
         r.doneClicked();
         otherUi.log.clear();

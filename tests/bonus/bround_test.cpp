@@ -1,7 +1,7 @@
-#include "bround.h"
+#include "bonus/widgets/bround.h"
 #include "layout_check.h"
-#include "look.h"
-#include "scripted_ui.h"
+#include "ui/qt/look.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -16,23 +16,15 @@
 namespace talvoria::bonus {
 namespace {
 
-class BonusWindowTest : public ::testing::Test {
+// The bonus window on "GREEN TEA" with 900 carried, its opening message answered.
+class BonusWindowTest : public testing::WindowTest<Bround> {
 protected:
     void SetUp() override
     {
-        files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-        window = std::make_unique<Bround>(std::make_unique<BonusRound>(ui, ui, files, random));
-        window->logic().load(900);
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        store(storage::PuzzleList::Bonus, {"GREEN TEA"});
+        open([](BonusRound& round) { round.load(900); });
         ui.log.clear();
     }
-
-    testing::TempFolder folder;
-    storage::PuzzleFiles files{folder.path()};
-    testing::ScriptedUi ui;
-    testing::FixedRandom random;
-    std::unique_ptr<Bround> window;
 };
 
 TEST_F(BonusWindowTest, OpensWithTheBoardAndTheFirstLetterBoxFocused)

@@ -1,7 +1,7 @@
 // What assistive tools read from the windows through Qt's accessibility interface.
-#include "bround.h"
-#include "edit.h"
-#include "form1.h"
+#include "bonus/widgets/bround.h"
+#include "editor/widgets/edit.h"
+#include "game/widgets/form1.h"
 #include "scripted_ui.h"
 
 #include <QAccessible>
@@ -52,7 +52,8 @@ TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
 {
     files.append(storage::PuzzleList::Regular, "HELLO WORLD");
     ui.prompts = {"ANN", "BOB", "CY"};
-    game::Form1 window(std::make_unique<game::MainGame>(ui, ui, files, random));
+    game::MainGame logic(ui, ui, files, random);
+    game::Form1 window(logic);
     window.logic().load();
 
     // The first and last cells of each row; row 2 starts at cell 19 and row 3 at cell 35.
@@ -91,7 +92,8 @@ TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
 TEST_F(AccessibilityTest, BonusWindowNamesItsCellsAndSaysWhatEachBoxIsFor)
 {
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-    bonus::Bround window(std::make_unique<bonus::BonusRound>(ui, ui, files, random));
+    bonus::BonusRound logic(ui, ui, files, random);
+    bonus::Bround window(logic);
     window.logic().load(900);
     expectControls(window, {
                                "blank | Row 1, cell 1",
@@ -117,7 +119,8 @@ TEST_F(AccessibilityTest, BonusWindowNamesItsCellsAndSaysWhatEachBoxIsFor)
 TEST_F(AccessibilityTest, EditorNamesItsBoxesByTheCaptionsAboveThem)
 {
     files.append(storage::PuzzleList::Regular, "HELLO");
-    editor::Edit window(std::make_unique<editor::PhraseEditor>(ui, ui, files));
+    editor::PhraseEditor logic(ui, ui, files);
+    editor::Edit window(logic);
     window.logic().load();
     expectControls(window, {"Existing Phrases | Existing phrases", "Phrase to Add  (52 chr. Max) | Phrase to add"});
     window.logic().viewBonus();

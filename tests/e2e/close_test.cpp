@@ -1,8 +1,8 @@
 // The close control of each window, with and without one of its dialogs open.
+#include "app/qt/session.h"
 #include "program_fixture.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
+#include "app/qt/program.h"
 #include "dialog_driver.h"
-#include "program.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
 #include <fstream>

@@ -1,8 +1,8 @@
 // A whole game played with the keyboard alone: access keys, typing, Tab, Space and Enter.
+#include "app/qt/session.h"
 #include "program_fixture.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
 #include <QKeySequence>

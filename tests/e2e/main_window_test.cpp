@@ -1,9 +1,9 @@
+#include "app/qt/session.h"
 #include "layout_check.h"
-#include "look.h"
 #include "program_fixture.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QAction>
 #include <QLabel>
@@ -65,34 +65,6 @@ TEST_F(MainWindowTest, OpensMaximizedWithThePhraseOnTheBoard)
     EXPECT_NE(labelWithText("10"), nullptr);
 }
 
-TEST_F(MainWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
-{
-    start("HELLO WORLD");
-    testing::Layout layout{
-        {"Frame1", {80, 16, 481, 161}},    {"Command1", {184, 184, 73, 33}},   {"Command2", {280, 184, 73, 33}},
-        {"Command3", {376, 184, 73, 33}},  {"spin", {264, 232, 89, 17}},       {"letleft", {200, 256, 241, 17}},
-        {"text0", {176, 288, 121, 25}},    {"text1", {304, 288, 17, 25}},      {"Label5", {368, 288, 41, 17}},
-        {"time", {408, 280, 33, 25}},      {"Label3", {48, 336, 81, 17}},      {"Label4", {32, 360, 105, 17}},
-        {"Label2(1)", {24, 24, 25, 33}},   {"Label2(18)", {432, 24, 25, 33}},  {"Label2(19)", {48, 64, 25, 33}},
-        {"Label2(22)", {120, 64, 27, 33}}, {"Label2(23)", {144, 64, 25, 33}},  {"Label2(34)", {408, 64, 25, 33}},
-        {"Label2(35)", {24, 104, 25, 33}}, {"Label2(52)", {432, 104, 25, 33}},
-    };
-    for (int k = 0; k < 3; ++k) {
-        const int dx = 128 * k;
-        layout.push_back({QStringLiteral("ptotal(%1)").arg(k + 1), {160 + dx, 336, 57, 17}});
-        layout.push_back({QStringLiteral("pmoney(%1)").arg(k + 1), {168 + dx, 360, 41, 17}});
-        layout.push_back({QStringLiteral("Shape%1").arg(k + 1), {136 + dx, 384, 105, 33}});
-        layout.push_back({QStringLiteral("play%1").arg(k + 1), {144 + dx, 392, 89, 17}});
-    }
-    testing::expectLayout(window(), layout);
-    EXPECT_EQ(window().centralWidget()->minimumSize(), QSize(572, 437));
-    window().showNormal();
-    EXPECT_EQ(window().centralWidget()->size(), QSize(572, 437)) << "restored";
-    for (const char* name : {"ediephrase", "exit", "Player1", "player2", "player3"}) {
-        EXPECT_NE(window().findChild<QAction*>(name), nullptr) << name;
-    }
-}
-
 TEST_F(MainWindowTest, NamesOutsideThePuzzleCodePageShowAsTyped)
 {
     start("HELLO WORLD", {QString::fromUtf8("Zo\xC3\xAB"), QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"), "CY"});
@@ -152,7 +124,7 @@ TEST_F(MainWindowTest, EditorFromTheFileMenuAddsAPhraseTheNextRoundCanDraw)
     driver.prompts.push_back({"hello world"});
     QTest::mouseClick(button("SO&LVE"), Qt::LeftButton);
     EXPECT_EQ(window().logic().state().round, 2);
-    EXPECT_EQ(window().logic().state().word.substr(0, 12), "SECOND ROUND");
+    EXPECT_EQ(window().logic().state().board.word().substr(0, 12), "SECOND ROUND");
 }
 
 TEST_F(MainWindowTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)

@@ -1,10 +1,10 @@
 // The whole program on the puzzle files of a fresh folder, with real windows and dialogs.
 #pragma once
 
+#include "app/qt/session.h"
 #include "dialog_driver.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
+#include "app/qt/session.h"
 #include "program_fixture.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QLineEdit>
 #include <QPushButton>

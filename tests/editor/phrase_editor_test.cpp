@@ -1,5 +1,5 @@
-#include "codepage.h"
-#include "phrase_editor.h"
+#include "core/codepage.h"
+#include "editor/phrase_editor.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -384,7 +384,7 @@ TEST_P(Refusal, AddShowsWhyAndStoresNothingWhileReplaceKeepsTheOldPhraseSilently
     open();
     c.mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
     const std::string before = allBytes();
-    const std::string typed = storage::upperCase(c.typed);
+    const std::string typed = core::upperCase(c.typed);
     std::string addwordBehindMessage;
     watch = [&](const std::string&) { addwordBehindMessage = shown.addword; };
 

@@ -1,8 +1,8 @@
 // A main game on scripted dialogs, a fixed random source and puzzle files in a fresh folder.
 #pragma once
 
-#include "codepage.h"
-#include "main_game.h"
+#include "core/codepage.h"
+#include "game/main_game.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
     std::string visibility() const
     {
         std::string out;
-        for (const Cell& c : s().cells) {
+        for (const Cell& c : s().board.cells()) {
             out += c.visible ? (c.revealed ? 'r' : 'b') : '.';
         }
         return out;

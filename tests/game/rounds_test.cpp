@@ -63,7 +63,7 @@ TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
     std::vector<std::string> cellsAtWin;
     ui.duringDialog = [&](const std::string& entry) {
         if (entry == "message: Player 2 Wins") {
-            for (const Cell& c : s().cells) {
+            for (const Cell& c : s().board.cells()) {
                 cellsAtWin.push_back(c.text);
             }
             EXPECT_EQ(s().time, 30) << "the solve clock runs through the message";
@@ -80,7 +80,7 @@ TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
     EXPECT_EQ(s().pmoney, (std::array<long long, 3>{0, 0, 0}));
     EXPECT_EQ(s().round, 2);
     EXPECT_EQ(s().activeplayer, 2);
-    EXPECT_EQ(s().word.substr(0, 12), "SECOND ROUND");
+    EXPECT_EQ(s().board.word().substr(0, 12), "SECOND ROUND");
     EXPECT_EQ(visibility().substr(0, 13), "bbbbbb.bbbbb.");
     EXPECT_EQ(s().letleft, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(s().time, 10);

@@ -55,12 +55,12 @@ TEST_F(MainGameTest, BoardHidesOnlyTheGaps)
         MainGame g(otherUi, otherUi, otherFiles, random);
         g.load();
         std::string cells;
-        for (const Cell& cell : g.state().cells) {
+        for (const Cell& cell : g.state().board.cells()) {
             cells += cell.visible ? (cell.revealed || !cell.text.empty() ? '?' : 'b') : '.';
         }
         EXPECT_EQ(cells, c.cells) << c.phrase.value_or("(empty list)");
-        EXPECT_EQ(storage::characterCount(g.state().word),
-                  std::max<std::size_t>(52, storage::characterCount(c.phrase.value_or(""))));
+        EXPECT_EQ(core::characterCount(g.state().board.word()),
+                  std::max<std::size_t>(52, core::characterCount(c.phrase.value_or(""))));
         EXPECT_EQ(otherUi.log.back(), "message: Prepare to start round 1");
     }
 }

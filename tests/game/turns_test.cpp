@@ -1,5 +1,5 @@
+#include "game/wheel.h"
 #include "main_game_fixture.h"
-#include "wheel.h"
 
 namespace talvoria::game {
 namespace {
@@ -89,8 +89,8 @@ TEST_F(MainGameTest, HitPaysPerOccurrenceAndKeepsTheTurn)
     EXPECT_EQ(s().activeplayer, 1);
     EXPECT_EQ(s().letleft, "ABCDEFGHIJKLM OPQRSTUVWXYZ");
     EXPECT_EQ(visibility().substr(0, 12), "bbrbrb.bbbbb");
-    EXPECT_EQ(s().cells[2].text, "N");
-    EXPECT_EQ(s().cells[4].text, "N");
+    EXPECT_EQ(s().board.cells()[2].text, "N");
+    EXPECT_EQ(s().board.cells()[4].text, "N");
     // Idle again: the same player may act.
     EXPECT_EQ(s().text1, "");
     EXPECT_FALSE(s().entryVisible);
@@ -140,7 +140,7 @@ TEST_F(MainGameTest, RefusedLetterCallsPassTheTurn)
         EXPECT_TRUE(game->clock().running()) << c.what;
         std::string expectedLetleft = letleft;
         if (c.message.rfind("Sorry", 0) == 0) {
-            expectedLetleft[letleft.find(storage::upperCase(c.letter))] = ' ';
+            expectedLetleft[letleft.find(core::upperCase(c.letter))] = ' ';
         }
         EXPECT_EQ(s().letleft, expectedLetleft) << c.what << ": only an absent letter is used up";
         EXPECT_EQ(visibility().substr(0, 12), "bbrbrb.bbbbb") << c.what;

@@ -1,7 +1,7 @@
 #include "invariants.h"
 
-#include "codepage.h"
-#include "phrase.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <algorithm>
 #include <sstream>
@@ -16,7 +16,7 @@ std::string inQuotes(const std::string& text)
     return "\"" + text + "\"";
 }
 
-template <std::size_t N> std::string join(const std::array<std::string, N>& items)
+template <class Items> std::string join(const Items& items)
 {
     std::string out;
     for (const std::string& item : items) {
@@ -50,28 +50,29 @@ bool isVowel(const std::string& c)
 template <class State>
 void checkLaidOut(Checks& checks, const State& s, std::size_t width, const PhraseSet& list, const char* what)
 {
-    const std::string phrase = trimRight(s.word);
-    checks.expect(list.count(phrase) > 0 || phrase.empty(),
-                  [&] { return std::string(what) + " word " + inQuotes(s.word) + " is no phrase of its list"; });
-    checks.expect(storage::characterCount(s.word) == width,
-                  [&] { return std::string(what) + " word " + inQuotes(s.word) + " does not fill the board"; });
+    const std::string phrase = trimRight(s.board.word());
+    checks.expect(list.count(phrase) > 0 || phrase.empty(), [&] {
+        return std::string(what) + " word " + inQuotes(s.board.word()) + " is no phrase of its list";
+    });
+    checks.expect(core::characterCount(s.board.word()) == width,
+                  [&] { return std::string(what) + " word " + inQuotes(s.board.word()) + " does not fill the board"; });
     std::string joined;
     for (std::size_t i = 0; i < width; ++i) {
-        joined += s.templet[i];
-        checks.expect(storage::characterCount(s.templet[i]) == 1, [&] {
-            return std::string(what) + " templet " + std::to_string(i + 1) + " holds " + inQuotes(s.templet[i]);
+        joined += s.board.templet()[i];
+        checks.expect(core::characterCount(s.board.templet()[i]) == 1, [&] {
+            return std::string(what) + " templet " + std::to_string(i + 1) + " holds " + inQuotes(s.board.templet()[i]);
         });
-        checks.expect(s.cells[i].visible == (s.templet[i] != " "), [&] {
+        checks.expect(s.board.cells()[i].visible == (s.board.templet()[i] != " "), [&] {
             return std::string(what) + " cell " + std::to_string(i + 1) + " is " +
-                   (s.cells[i].visible ? "shown" : "hidden") + " over " + inQuotes(s.templet[i]);
+                   (s.board.cells()[i].visible ? "shown" : "hidden") + " over " + inQuotes(s.board.templet()[i]);
         });
-        const auto& cell = s.cells[i];
-        checks.expect(cell.revealed ? cell.text == s.templet[i] : cell.text.empty(), [&] {
+        const auto& cell = s.board.cells()[i];
+        checks.expect(cell.revealed ? cell.text == s.board.templet()[i] : cell.text.empty(), [&] {
             return std::string(what) + " cell " + std::to_string(i + 1) + (cell.revealed ? " revealed" : " blue") +
-                   " shows " + inQuotes(cell.text) + " over " + inQuotes(s.templet[i]);
+                   " shows " + inQuotes(cell.text) + " over " + inQuotes(s.board.templet()[i]);
         });
     }
-    checks.expect(joined == s.word,
+    checks.expect(joined == s.board.word(),
                   [&] { return std::string(what) + " templet " + inQuotes(joined) + " is not the word laid out"; });
 }
 
@@ -80,8 +81,9 @@ void checkLaidOut(Checks& checks, const State& s, std::size_t width, const Phras
 std::string describe(const game::MainState& s)
 {
     std::ostringstream out;
-    out << "word=" << inQuotes(s.word) << " vowel=" << s.vowel << " active=" << s.activeplayer << " round=" << s.round
-        << " bmoney=" << s.bmoney << " names=" << join(s.names) << " items=" << join(s.renameItems) << " pmoney=";
+    out << "word=" << inQuotes(s.board.word()) << " vowel=" << s.vowel << " active=" << s.activeplayer
+        << " round=" << s.round << " bmoney=" << s.bmoney << " names=" << join(s.names)
+        << " items=" << join(s.renameItems) << " pmoney=";
     for (const long long m : s.pmoney) {
         out << m << ",";
     }
@@ -89,9 +91,10 @@ std::string describe(const game::MainState& s)
     for (const long long m : s.ptotal) {
         out << m << ",";
     }
-    out << " templet=" << join(s.templet) << " cells=" << board(s.cells) << " letleft=" << inQuotes(s.letleft)
-        << " spin=" << inQuotes(s.spin) << " time=" << s.time << " text0=" << inQuotes(s.text0)
-        << " entry=" << s.entryVisible << " buttons=" << s.buttonsEnabled << " focus=" << s.entryFocusRequests;
+    out << " templet=" << join(s.board.templet()) << " cells=" << board(s.board.cells())
+        << " letleft=" << inQuotes(s.letleft) << " spin=" << inQuotes(s.spin) << " time=" << s.time
+        << " text0=" << inQuotes(s.text0) << " entry=" << s.entryVisible << " buttons=" << s.buttonsEnabled
+        << " focus=" << s.entryFocusRequests;
     out << " text1=" << inQuotes(s.text1);
     return out.str();
 }
@@ -99,8 +102,8 @@ std::string describe(const game::MainState& s)
 std::string describe(const bonus::BonusState& s)
 {
     std::ostringstream out;
-    out << "word=" << inQuotes(s.word) << " bmoney1=" << s.bmoney1 << " templet=" << join(s.templet)
-        << " cells=" << board(s.cells) << " letters=" << s.lettersVisible << " answerShown=" << s.answerVisible
+    out << "word=" << inQuotes(s.board.word()) << " bmoney1=" << s.bmoney1 << " templet=" << join(s.board.templet())
+        << " cells=" << board(s.board.cells()) << " letters=" << s.lettersVisible << " answerShown=" << s.answerVisible
         << " time=" << s.time << " focus=" << s.answerFocusRequests;
     out << " boxes=" << join(s.boxes) << " answer=" << inQuotes(s.answer);
     return out.str();
@@ -125,19 +128,20 @@ template <class Cells> bool sameCells(const Cells& a, const Cells& b)
 
 bool same(const game::MainState& a, const game::MainState& b, bool withInputs)
 {
-    return a.word == b.word && a.vowel == b.vowel && a.activeplayer == b.activeplayer && a.round == b.round &&
-           a.bmoney == b.bmoney && a.names == b.names && a.renameItems == b.renameItems && a.pmoney == b.pmoney &&
-           a.ptotal == b.ptotal && a.templet == b.templet && sameCells(a.cells, b.cells) && a.letleft == b.letleft &&
-           a.spin == b.spin && a.time == b.time && a.text0 == b.text0 && a.entryVisible == b.entryVisible &&
+    return a.board.word() == b.board.word() && a.vowel == b.vowel && a.activeplayer == b.activeplayer &&
+           a.round == b.round && a.bmoney == b.bmoney && a.names == b.names && a.renameItems == b.renameItems &&
+           a.pmoney == b.pmoney && a.ptotal == b.ptotal && a.board.templet() == b.board.templet() &&
+           sameCells(a.board.cells(), b.board.cells()) && a.letleft == b.letleft && a.spin == b.spin &&
+           a.time == b.time && a.text0 == b.text0 && a.entryVisible == b.entryVisible &&
            a.buttonsEnabled == b.buttonsEnabled && a.entryFocusRequests == b.entryFocusRequests &&
            (!withInputs || a.text1 == b.text1);
 }
 
 bool same(const bonus::BonusState& a, const bonus::BonusState& b, bool withInputs)
 {
-    return a.word == b.word && a.bmoney1 == b.bmoney1 && a.templet == b.templet && sameCells(a.cells, b.cells) &&
-           a.lettersVisible == b.lettersVisible && a.answerVisible == b.answerVisible && a.time == b.time &&
-           a.answerFocusRequests == b.answerFocusRequests &&
+    return a.board.word() == b.board.word() && a.bmoney1 == b.bmoney1 && a.board.templet() == b.board.templet() &&
+           sameCells(a.board.cells(), b.board.cells()) && a.lettersVisible == b.lettersVisible &&
+           a.answerVisible == b.answerVisible && a.time == b.time && a.answerFocusRequests == b.answerFocusRequests &&
            (!withInputs || (a.boxes == b.boxes && a.answer == b.answer));
 }
 
@@ -169,12 +173,12 @@ void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool
     }
     checkLaidOut(checks, s, game::kCells, regular, "main");
     for (int i = 0; i < game::kCells; ++i) {
-        const std::string& letter = s.templet[i];
+        const std::string& letter = s.board.templet()[i];
         const bool called = isCapital(letter) && s.letleft.find(letter) == std::string::npos;
-        checks.expect(s.cells[i].revealed == called, [&] {
+        checks.expect(s.board.cells()[i].revealed == called, [&] {
             return "cell " + std::to_string(i + 1) + " holding " + inQuotes(letter) + " is " +
-                   (s.cells[i].revealed ? "revealed" : "blue") + " though the letter was " + (called ? "" : "not ") +
-                   "called";
+                   (s.board.cells()[i].revealed ? "revealed" : "blue") + " though the letter was " +
+                   (called ? "" : "not ") + "called";
         });
     }
     checks.expect(s.time >= 1 && s.time <= 10, [&] { return "turn clock shows " + std::to_string(s.time); });
@@ -206,10 +210,10 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
         shown.insert(s.boxes.begin(), s.boxes.end());
     }
     for (int i = 0; i < bonus::kBonusCells; ++i) {
-        const bool chosen = shown.count(s.templet[i]) > 0;
-        checks.expect(s.cells[i].revealed == chosen, [&] {
-            return "bonus cell " + std::to_string(i + 1) + " holding " + inQuotes(s.templet[i]) + " is " +
-                   (s.cells[i].revealed ? "revealed" : "blue");
+        const bool chosen = shown.count(s.board.templet()[i]) > 0;
+        checks.expect(s.board.cells()[i].revealed == chosen, [&] {
+            return "bonus cell " + std::to_string(i + 1) + " holding " + inQuotes(s.board.templet()[i]) + " is " +
+                   (s.board.cells()[i].revealed ? "revealed" : "blue");
         });
     }
     checks.expect(s.lettersVisible != s.answerVisible, [&] {
@@ -228,7 +232,7 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
     if (s.answerVisible) {
         for (int k = 0; k < bonus::kBoxes; ++k) {
             const std::string& box = s.boxes[k];
-            const bool fits = k < bonus::kBoxes - 1 ? storage::characterCount(box) <= 1 && !isVowel(box) : isVowel(box);
+            const bool fits = k < bonus::kBoxes - 1 ? core::characterCount(box) <= 1 && !isVowel(box) : isVowel(box);
             checks.expect(fits,
                           [&] { return "the answer opened with box " + std::to_string(k) + " " + inQuotes(box); });
         }
@@ -250,8 +254,8 @@ void checkEditor(Checks& checks, const editor::EditorState& s, const std::vector
 bool storable(storage::PuzzleList list, const std::string& phrase)
 {
     const auto width = static_cast<std::size_t>(storage::filesOf(list).boardWidth);
-    return phrase.find_first_not_of(' ') != std::string::npos && storage::characterCount(phrase) <= width &&
-           storage::toCp1252(phrase).has_value() && !storage::hasControlCharacter(phrase);
+    return phrase.find_first_not_of(' ') != std::string::npos && core::characterCount(phrase) <= width &&
+           core::toCp1252(phrase).has_value() && !core::hasControlCharacter(phrase);
 }
 
 void checkList(Checks& checks, const storage::PuzzleFiles& files, storage::PuzzleList list,

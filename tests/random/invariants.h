@@ -1,9 +1,9 @@
 // The rules that hold of every window's state, and of the puzzle files, whenever a player may act.
 #pragma once
 
-#include "bonus_round.h"
-#include "main_game.h"
-#include "phrase_editor.h"
+#include "bonus/bonus_round.h"
+#include "editor/phrase_editor.h"
+#include "game/main_game.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 #include "random_inputs.h"
 
-#include "codepage.h"
-#include "phrase.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ double Inputs::draw()
 std::string Inputs::mixCase(std::string_view text)
 {
     std::string out;
-    for (std::string c : storage::characters(text)) {
+    for (std::string c : core::characters(text)) {
         if (chance(0.5)) {
             if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') {
                 c[0] = static_cast<char>(c[0] - 'A' + 'a');
@@ -118,7 +118,7 @@ std::string Inputs::letterEntry(const std::string& word)
     const int kind = between(0, 19);
     if (kind < 10) {
         std::vector<std::string> onBoard;
-        for (const std::string& c : storage::characters(word)) {
+        for (const std::string& c : core::characters(word)) {
             if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') {
                 onBoard.push_back(c);
             }
@@ -149,7 +149,7 @@ std::string Inputs::phrase(int width)
         std::string out = oneOf(words);
         while (true) {
             const std::string next = out + " " + oneOf(words);
-            if (static_cast<int>(storage::characterCount(next)) > limit) {
+            if (static_cast<int>(core::characterCount(next)) > limit) {
                 break;
             }
             out = next;
@@ -174,7 +174,7 @@ std::string Inputs::rightAnswer(const std::string& phrase)
         return mixCase(phrase);
     }
     std::string out(static_cast<std::size_t>(between(0, 3)), ' ');
-    const std::string single = storage::collapseSpaces(phrase);
+    const std::string single = core::collapseSpaces(phrase);
     for (const char c : single) {
         out += c == ' ' ? std::string(static_cast<std::size_t>(between(1, 3)), ' ') : std::string(1, c);
     }
@@ -190,7 +190,7 @@ std::string Inputs::wrongAnswer(const std::string& phrase)
     }
     // Without its last character other than a space.
     const std::size_t last = right.find_last_not_of(' ');
-    const std::vector<std::string> chars = storage::characters(right.substr(0, last + 1));
+    const std::vector<std::string> chars = core::characters(right.substr(0, last + 1));
     std::string out;
     for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
         out += chars[i];

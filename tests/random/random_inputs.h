@@ -1,7 +1,7 @@
 // What a player might type or pick, drawn from one seeded generator.
 #pragma once
 
-#include "puzzle_files.h"
+#include "storage/puzzle_files.h"
 
 #include <random>
 #include <string>

@@ -1,7 +1,7 @@
 // Random whole sessions on the window logic, with every rule checked after every step.
-#include "codepage.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
 #include "invariants.h"
-#include "phrase.h"
 #include "random_inputs.h"
 #include "scripted_ui.h"
 
@@ -368,7 +368,7 @@ private:
         } else if (s.buttonsEnabled && choice < 500) {
             solve(game);
         } else if (s.entryVisible && choice < 600) {
-            const std::string letter = m_in.letterEntry(s.word);
+            const std::string letter = m_in.letterEntry(s.board.word());
             act("letter " + letter, [&] {
                 game.setEntryText(letter);
                 game.entryEnter();
@@ -398,7 +398,7 @@ private:
 
     void solve(game::MainGame& game)
     {
-        const std::string word = game.state().word;
+        const std::string word = game.state().board.word();
         const int kind = m_in.between(0, 9);
         const std::string answer = kind < 5   ? m_in.rightAnswer(word)
                                    : kind < 8 ? m_in.wrongAnswer(word)
@@ -466,7 +466,7 @@ private:
 
     void answer(bonus::BonusRound& round)
     {
-        const std::string word = round.state().word;
+        const std::string word = round.state().board.word();
         const long long carried = m_carried;
         const int kind = m_in.between(0, 9);
         const std::string text = kind < 5 ? m_in.rightAnswer(word) : kind < 8 ? m_in.wrongAnswer(word) : m_in.oddText();
@@ -517,9 +517,9 @@ private:
 
     void judgeAdd(const editor::PhraseEditor& edit, PuzzleList list, const std::string& text, bool button)
     {
-        const bool tried = button || storage::characterCount(text) > 2;
+        const bool tried = button || core::characterCount(text) > 2;
         const bool refused = logged(m_ui.log, m_actionLogStart, "message: ");
-        const std::string upper = storage::upperCase(text);
+        const std::string upper = core::upperCase(text);
         const bool accepted = tried && storable(list, upper);
         if (!tried) {
             expect(!refused, [] { return "Enter with two characters or fewer answered with a message"; });
@@ -612,7 +612,7 @@ private:
             }
             return out;
         });
-        const std::string upper = storage::upperCase(newPuzzle);
+        const std::string upper = core::upperCase(newPuzzle);
         if (n > 0 && storable(list, upper)) {
             model(list)[static_cast<std::size_t>(n - 1)] = upper;
             everHeld(list).insert(trimRight(upper));

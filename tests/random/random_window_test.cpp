@@ -1,12 +1,12 @@
 // Random clicks and keys on the real windows, their dialogs answered as a player would.
+#include "app/qt/session.h"
 #include "dialog_driver.h"
-#include "edit.h"
+#include "editor/widgets/edit.h"
 #include "invariants.h"
-#include "look.h"
-#include "qt_ui_services.h"
 #include "random_inputs.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,8 +229,8 @@ private:
             const game::MainState& s = main->logic().state();
             checkMain(checks, s, main->logic().clock().running(), m_editorStoppedClock, m_everRegular);
             for (int i = 0; i < game::kCells; ++i) {
-                checks.expect(shown(main->cell(i), main) == s.cells[i].visible &&
-                                  main->cell(i)->text() == QString::fromStdString(s.cells[i].text),
+                checks.expect(shown(main->cell(i), main) == s.board.cells()[i].visible &&
+                                  main->cell(i)->text() == QString::fromStdString(s.board.cells()[i].text),
                               [&] { return "main cell " + std::to_string(i + 1) + " shows other than its state"; });
             }
             checks.expect(buttonCaptioned(*main, "&SPIN")->isEnabled() == s.buttonsEnabled,
@@ -243,8 +243,8 @@ private:
             const bonus::BonusState& s = round->logic().state();
             checkBonus(checks, s, round->logic().clock().running(), m_carried, m_everBonus);
             for (int i = 0; i < bonus::kBonusCells; ++i) {
-                checks.expect(shown(round->cell(i), round) == s.cells[i].visible &&
-                                  round->cell(i)->text() == QString::fromStdString(s.cells[i].text),
+                checks.expect(shown(round->cell(i), round) == s.board.cells()[i].visible &&
+                                  round->cell(i)->text() == QString::fromStdString(s.board.cells()[i].text),
                               [&] { return "bonus cell " + std::to_string(i + 1) + " shows other than its state"; });
             }
             checks.expect(shown(round->doneButton(), round) == s.lettersVisible &&
@@ -283,8 +283,8 @@ private:
             click(window, "&BUY A VOWEL");
         } else if (choice < 420) {
             const int kind = m_in.between(0, 9);
-            const std::string answer = kind < 5   ? m_in.rightAnswer(s.word)
-                                       : kind < 8 ? m_in.wrongAnswer(s.word)
+            const std::string answer = kind < 5   ? m_in.rightAnswer(s.board.word())
+                                       : kind < 8 ? m_in.wrongAnswer(s.board.word())
                                                   : m_in.oddText();
             m_driver.prompts.push_back({QString::fromStdString(answer), kind != 9});
             click(window, "SO&LVE");
@@ -295,7 +295,7 @@ private:
                 if (m_in.chance(0.7)) {
                     clear(entry);
                 }
-                type(entry, m_in.letterEntry(s.word));
+                type(entry, m_in.letterEntry(s.board.word()));
                 QTest::keyClick(entry, Qt::Key_Return);
             }
         } else if (choice < 850) {
@@ -352,7 +352,7 @@ private:
             m_action = "answer";
             const int kind = m_in.between(0, 9);
             clear(window.answerBox());
-            type(window.answerBox(), kind < 6 ? m_in.rightAnswer(s.word) : m_in.wrongAnswer(s.word));
+            type(window.answerBox(), kind < 6 ? m_in.rightAnswer(s.board.word()) : m_in.wrongAnswer(s.board.word()));
             QTest::keyClick(window.answerBox(), Qt::Key_Return);
         } else if (choice < 98) {
             m_action = "wait";

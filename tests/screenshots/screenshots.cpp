@@ -1,8 +1,8 @@
 // Plays the real windows to a few telling states and saves each as a PNG in the given folder.
+#include "app/qt/session.h"
 #include "dialog_driver.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
-#include "session.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "puzzle_files.h"
 #include "scripted_ui.h"
+#include "storage/puzzle_files.h"
 
 #include <gtest/gtest.h>
 #include <random>

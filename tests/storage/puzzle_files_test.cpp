@@ -1,5 +1,5 @@
-#include "puzzle_files.h"
 #include "scripted_ui.h"
+#include "storage/puzzle_files.h"
 
 #include <gtest/gtest.h>
 
@@ -185,22 +185,6 @@ TEST_F(PuzzleFilesTest, PickDrawsFromTheWholeList)
     EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "FOUR");
     EXPECT_EQ(random.reseeds, 4);
     EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.7), "") << "an empty list reads record 1";
-}
-
-TEST(TimeSeededRandom, DrawsStayInTheUnitIntervalAndSpreadOverIt)
-{
-    TimeSeededRandom random;
-    std::array<int, 10> buckets{};
-    for (int i = 0; i < 10000; ++i) {
-        random.reseed();
-        const double r = random.next();
-        ASSERT_GE(r, 0.0);
-        ASSERT_LT(r, 1.0);
-        ++buckets[static_cast<std::size_t>(r * 10)];
-    }
-    for (const int count : buckets) {
-        EXPECT_GT(count, 700) << "a reseed before every draw still spreads the draws";
-    }
 }
 
 TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)

@@ -1,8 +1,8 @@
 // Test doubles for the user interface: scripted dialogs, hand-ticked clocks, fixed random draws.
 #pragma once
 
-#include "random_source.h"
-#include "ui_services.h"
+#include "core/random_source.h"
+#include "ui/ui_services.h"
 
 #include <deque>
 #include <filesystem>
@@ -52,7 +52,7 @@ private:
 };
 
 // Random draws from a list of values, then 0 once the list runs out. Counts the reseeds.
-class FixedRandom final : public storage::RandomSource {
+class FixedRandom final : public core::RandomSource {
 public:
     FixedRandom() = default;
     explicit FixedRandom(std::initializer_list<double> values) : values(values) {}

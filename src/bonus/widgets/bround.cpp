@@ -1,10 +1,9 @@
-#include "bround.h"
+#include "bonus/widgets/bround.h"
 
-#include "look.h"
-#include "qt_ui_services.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,36 +24,22 @@ void sync(QLineEdit* box, const std::string& text)
 
 }  // namespace
 
-Bround::Bround(std::unique_ptr<BonusRound> logic) : m_logic(std::move(logic))
+Bround::Bround(BonusRound& logic) : LogicWindow(logic)
 {
     build();
-    m_logic->setChangedHandler([this] { render(); });
-    render();
+    follow();
     m_text1[0]->setFocus();
-}
-
-Bround::~Bround()
-{
-    m_logic->setChangedHandler({});
 }
 
 void Bround::build()
 {
-    setWindowTitle(QStringLiteral("Bonus Round"));
-    auto* client = new QWidget(this);
-    client->setFont(ui::sansFont(8.25));
-    ui::setBackground(client, ui::colour::darkRed);
-    client->setMinimumSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    QWidget* client = ui::makeClient(this, QStringLiteral("Bonus Round"), ui::sansFont(8.25), ui::colour::darkRed,
+                                     {kClientWidth, kClientHeight});
 
     QFrame* frame1 = ui::placeBoard(client, 64, 24, 513, 161);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    for (int i = 0; i < kBonusCells; ++i) {
-        auto* cell = new ui::BoardCell(frame1);
-        cell->setObjectName(QStringLiteral("Label2(%1)").arg(i + 1));
-        cell->setGeometry(16 + 24 * i, 64, 25, 33);
-        m_cells[i] = cell;
-    }
+    const std::vector<ui::BoardCell*> cells = ui::placeCells(frame1, core::kBonusBoard, 16, 64, 0);
+    std::copy(cells.begin(), cells.end(), m_cells.begin());
 
     QLabel* label1 = ui::placeLabel(client, 232, 200, 193, 17, QStringLiteral("Here are the R,S,T,L,N, and E's"));
     ui::setBackground(label1, ui::colour::darkRed);
@@ -76,7 +61,7 @@ void Bround::build()
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setTextMargins(0, 0, 0, 0);
         connect(box, &QLineEdit::textEdited, this,
-                [this, k](const QString& text) { m_logic->setBoxText(k, ui::fromQt(text)); });
+                [this, k](const QString& text) { logic().setBoxText(k, ui::fromQt(text)); });
         m_text1[k] = box;
     }
 
@@ -85,8 +70,8 @@ void Bround::build()
     m_text2->setGeometry(216, 248, 177, 24);
     m_text2->setFont(ui::sansFont(9.75));
     connect(m_text2, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_logic->setAnswerText(ui::fromQt(text)); });
-    connect(m_text2, &QLineEdit::returnPressed, this, [this] { m_logic->answerEnter(); });
+            [this](const QString& text) { logic().setAnswerText(ui::fromQt(text)); });
+    connect(m_text2, &QLineEdit::returnPressed, this, [this] { logic().answerEnter(); });
 
     m_time = ui::placeLabel(client, 416, 248, 25, 25, QString());
     m_time->setObjectName(QStringLiteral("time"));
@@ -99,7 +84,7 @@ void Bround::build()
     m_command1->setGeometry(264, 368, 89, 33);
     // Enter on the focused button presses it, as Space does; Enter in a letter box does not.
     m_command1->setAutoDefault(true);
-    ui::onClick(m_command1, this, [this] { m_logic->doneClicked(); });
+    ui::onClick(m_command1, this, [this] { logic().doneClicked(); });
 
     for (int k = 0; k + 1 < kBoxes; ++k) {
         setTabOrder(m_text1[k], m_text1[k + 1]);
@@ -110,9 +95,6 @@ void Bround::build()
 
 void Bround::describe()
 {
-    for (int i = 0; i < kBonusCells; ++i) {
-        m_cells[i]->setPlace(1, i + 1);
-    }
     for (int k = 0; k < kBoxes; ++k) {
         m_label3[k]->setBuddy(m_text1[k]);
         m_text1[k]->setAccessibleDescription(k < kBoxes - 1 ? QStringLiteral("Consonant %1").arg(k + 1)
@@ -122,21 +104,11 @@ void Bround::describe()
     m_time->setAccessibleDescription(QStringLiteral("Seconds left"));
 }
 
-void Bround::closeEvent(QCloseEvent* event)
-{
-    if (QApplication::activeModalWidget()) {
-        event->ignore();
-        return;
-    }
-    m_logic->closeClicked();
-    QMainWindow::closeEvent(event);
-}
-
 void Bround::render()
 {
-    const BonusState& s = m_logic->state();
+    const BonusState& s = logic().state();
     for (int i = 0; i < kBonusCells; ++i) {
-        const Cell& cell = s.cells[i];
+        const Cell& cell = s.board.cells()[i];
         m_cells[i]->display(cell.visible, cell.revealed, QString::fromStdString(cell.text));
     }
     for (int k = 0; k < kBoxes; ++k) {
@@ -149,8 +121,7 @@ void Bround::render()
     m_text2->setVisible(s.answerVisible);
     m_time->setText(QString::number(s.time));
     m_time->setVisible(s.answerVisible);
-    if (s.answerFocusRequests != m_focusRequestsSeen) {
-        m_focusRequestsSeen = s.answerFocusRequests;
+    if (focusRequested(s.answerFocusRequests)) {
         m_text2->setFocus();
     }
 }

@@ -1,11 +1,10 @@
 // The bonus round window: the 20-cell board, the letter boxes, the answer box and its countdown.
 #pragma once
 
-#include "bonus_round.h"
+#include "bonus/bonus_round.h"
+#include "ui/qt/logic_window.h"
 
-#include <QMainWindow>
 #include <array>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -17,12 +16,9 @@ class BoardCell;
 
 namespace talvoria::bonus {
 
-class Bround final : public QMainWindow {
+class Bround final : public ui::LogicWindow<BonusRound> {
 public:
-    explicit Bround(std::unique_ptr<BonusRound> logic);
-    ~Bround() override;
-
-    BonusRound& logic() { return *m_logic; }
+    explicit Bround(BonusRound& logic);
 
     // The restored size of the client area: the controls with a margin.
     static constexpr int kClientWidth = 641;
@@ -34,25 +30,20 @@ public:
     QLabel* timeLabel() const { return m_time; }
     QPushButton* doneButton() const { return m_command1; }
 
-protected:
-    // The title bar's close control ends the program as No to playing again does, except
-    // while a modal dialog is open: a handler then waits in it, and the close is refused.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void build();
     // The accessible descriptions of the controls that show the round.
     void describe();
-    void render();
+    void render() override;
+    // The title bar's close control ends the program as No to playing again does.
+    void closeRequested() override { logic().closeClicked(); }
 
-    std::unique_ptr<BonusRound> m_logic;
     std::array<ui::BoardCell*, kBonusCells> m_cells{};
     std::array<QLabel*, kBoxes> m_label3{};
     std::array<QLineEdit*, kBoxes> m_text1{};
     QLineEdit* m_text2 = nullptr;
     QLabel* m_time = nullptr;
     QPushButton* m_command1 = nullptr;
-    int m_focusRequestsSeen = 0;
 };
 
 }  // namespace talvoria::bonus

@@ -1,10 +1,9 @@
-#include "edit.h"
+#include "editor/widgets/edit.h"
 
-#include "look.h"
-#include "qt_ui_services.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,26 +45,16 @@ QPushButton* placeButton(QWidget* parent, int x, int y, const QString& caption)
 
 }  // namespace
 
-Edit::Edit(std::unique_ptr<PhraseEditor> logic) : m_logic(std::move(logic))
+Edit::Edit(PhraseEditor& logic) : LogicWindow(logic)
 {
     build();
-    m_logic->setChangedHandler([this] { render(); });
-    render();
-}
-
-Edit::~Edit()
-{
-    m_logic->setChangedHandler({});
+    follow();
 }
 
 void Edit::build()
 {
-    setWindowTitle(QStringLiteral("Edit Phrases"));
-    auto* client = new QWidget(this);
-    client->setFont(ui::sansFont(8.25));
-    ui::setBackground(client, ui::colour::teal);
-    client->setMinimumSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    QWidget* client = ui::makeClient(this, QStringLiteral("Edit Phrases"), ui::sansFont(8.25), ui::colour::teal,
+                                     {kClientWidth, kClientHeight});
 
     QFrame* frame1 = nullptr;
     m_frame1 = placeCaptionedFrame(client, 16, 8, 393, 257, ui::colour::green, ui::colour::yellow, &frame1);
@@ -87,8 +76,8 @@ void Edit::build()
     m_addword->setMaxLength(std::numeric_limits<int>::max());
     plainColours(m_addword);
     connect(m_addword, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_logic->setAddText(ui::fromQt(text)); });
-    connect(m_addword, &QLineEdit::returnPressed, this, [this] { m_logic->addEnter(); });
+            [this](const QString& text) { logic().setAddText(ui::fromQt(text)); });
+    connect(m_addword, &QLineEdit::returnPressed, this, [this] { logic().addEnter(); });
 
     m_command1 = placeButton(frame2, 160, 64, QStringLiteral("Add It"));
     m_command1->setObjectName(QStringLiteral("Command1"));
@@ -96,9 +85,9 @@ void Edit::build()
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command4 = placeButton(client, 176, 376, QStringLiteral("Close"));
     m_command4->setObjectName(QStringLiteral("Command4"));
-    ui::onClick(m_command1, this, [this] { m_logic->addClicked(); });
-    ui::onClick(m_command2, this, [this] { m_logic->addClicked(); });
-    ui::onClick(m_command4, this, [this] { m_logic->closeClicked(); });
+    ui::onClick(m_command1, this, [this] { logic().addClicked(); });
+    ui::onClick(m_command2, this, [this] { logic().addClicked(); });
+    ui::onClick(m_command4, this, [this] { logic().closeClicked(); });
 
     setTabOrder(m_existing, m_addword);
     setTabOrder(m_addword, m_command1);
@@ -117,10 +106,10 @@ void Edit::build()
     viewreg->setObjectName(QStringLiteral("viewreg"));
     QAction* viewbon = view->addAction(QStringLiteral("Bonus Puzzles"));
     viewbon->setObjectName(QStringLiteral("viewbon"));
-    connect(regpuz, &QAction::triggered, this, [this] { m_logic->editRegular(); });
-    connect(bonpuz, &QAction::triggered, this, [this] { m_logic->editBonus(); });
-    connect(viewreg, &QAction::triggered, this, [this] { m_logic->viewRegular(); });
-    connect(viewbon, &QAction::triggered, this, [this] { m_logic->viewBonus(); });
+    connect(regpuz, &QAction::triggered, this, [this] { logic().editRegular(); });
+    connect(bonpuz, &QAction::triggered, this, [this] { logic().editBonus(); });
+    connect(viewreg, &QAction::triggered, this, [this] { logic().viewRegular(); });
+    connect(viewbon, &QAction::triggered, this, [this] { logic().viewBonus(); });
 
     describe();
     resize(sizeHint());
@@ -137,24 +126,14 @@ void Edit::describe()
 bool Edit::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        m_logic->activated();
+        logic().activated();
     }
     return QMainWindow::event(event);
 }
 
-void Edit::closeEvent(QCloseEvent* event)
-{
-    if (QApplication::activeModalWidget()) {
-        event->ignore();
-        return;
-    }
-    m_logic->closeClicked();
-    QMainWindow::closeEvent(event);
-}
-
 void Edit::render()
 {
-    const EditorState& s = m_logic->state();
+    const EditorState& s = logic().state();
     m_frame1->setText(QString::fromStdString(s.frame1));
     m_frame2->setText(QString::fromStdString(s.frame2));
     if (s.existing != m_shownListing) {
@@ -167,8 +146,7 @@ void Edit::render()
     }
     m_command1->setVisible(s.mode == Mode::Regular);
     m_command2->setVisible(s.mode == Mode::Bonus);
-    if (s.addwordFocusRequests != m_focusRequestsSeen) {
-        m_focusRequestsSeen = s.addwordFocusRequests;
+    if (focusRequested(s.addwordFocusRequests)) {
         m_addword->setFocus();
     }
 }

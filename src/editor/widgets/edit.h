@@ -1,10 +1,9 @@
 // The phrase editor window: the listing, the add box and its buttons, and the Edit and View menus.
 #pragma once
 
-#include "phrase_editor.h"
+#include "editor/phrase_editor.h"
+#include "ui/qt/logic_window.h"
 
-#include <QMainWindow>
-#include <memory>
 #include <string>
 
 class QAction;
@@ -15,12 +14,9 @@ class QPushButton;
 
 namespace talvoria::editor {
 
-class Edit final : public QMainWindow {
+class Edit final : public ui::LogicWindow<PhraseEditor> {
 public:
-    explicit Edit(std::unique_ptr<PhraseEditor> logic);
-    ~Edit() override;
-
-    PhraseEditor& logic() { return *m_logic; }
+    explicit Edit(PhraseEditor& logic);
 
     // The size of the area below the menu bar.
     static constexpr int kClientWidth = 425;
@@ -36,17 +32,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // The title bar's close control closes the editor as "Close" does, except while a modal
-    // dialog is open: a handler then waits in it, and the close is refused.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
     // The accessible descriptions of the controls that show the lists.
     void describe();
-    void render();
+    void render() override;
+    // The title bar's close control closes the editor as "Close" does.
+    void closeRequested() override { logic().closeClicked(); }
 
-    std::unique_ptr<PhraseEditor> m_logic;
     QLabel* m_frame1 = nullptr;
     QLabel* m_frame2 = nullptr;
     QPlainTextEdit* m_existing = nullptr;
@@ -55,7 +49,6 @@ private:
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command4 = nullptr;
     std::string m_shownListing;  // what `existing` holds, kept to skip refilling a long listing
-    int m_focusRequestsSeen = 0;
 };
 
 }  // namespace talvoria::editor

@@ -1,11 +1,10 @@
-#include "form1.h"
+#include "game/widgets/form1.h"
 
-#include "look.h"
-#include "qt_ui_services.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,54 +86,25 @@ QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
     return button;
 }
 
-// The board's rows of 18, 16 and 18 cells: the first cell of each and where it sits inside
-// the board frame.
-struct BoardRow {
-    int first;
-    int x;
-    int y;
-};
-constexpr std::array<BoardRow, 3> kRows{{{0, 24, 24}, {18, 48, 64}, {34, 24, 104}}};
-
-// The row (0-based) of board cell i (0-based).
-int rowOf(int i)
-{
-    return i < kRows[1].first ? 0 : i < kRows[2].first ? 1 : 2;
-}
-
 }  // namespace
 
-Form1::Form1(std::unique_ptr<MainGame> logic) : m_logic(std::move(logic))
+Form1::Form1(MainGame& logic) : LogicWindow(logic)
 {
     build();
-    m_logic->setChangedHandler([this] { render(); });
-    render();
-}
-
-Form1::~Form1()
-{
-    m_logic->setChangedHandler({});
+    follow();
 }
 
 void Form1::build()
 {
-    setWindowTitle(QString::fromUtf8(ui::kTitle));
-    auto* client = new QWidget(this);
-    client->setFont(ui::sansFont(9.75));
-    ui::setBackground(client, ui::colour::teal);
-    client->setMinimumSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    QWidget* client = ui::makeClient(this, QString::fromUtf8(ui::kTitle), ui::sansFont(9.75), ui::colour::teal,
+                                     {kClientWidth, kClientHeight});
 
     QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
     board->setObjectName(QStringLiteral("Frame1"));
-    for (int i = 0; i < kCells; ++i) {
-        auto* cell = new ui::BoardCell(board);
-        cell->setObjectName(QStringLiteral("Label2(%1)").arg(i + 1));
-        const BoardRow& row = kRows[rowOf(i)];
-        cell->setGeometry(row.x + 24 * (i - row.first), row.y, i == 21 ? 27 : 25, 33);
-        m_cells[i] = cell;
-    }
+    const std::vector<ui::BoardCell*> cells = ui::placeCells(board, core::kMainBoard, 24, 24, 40);
+    std::copy(cells.begin(), cells.end(), m_cells.begin());
     // Cell 22 is wider and overlaps its right neighbour; the neighbour stays on top.
+    m_cells[21]->resize(27, 33);
     m_cells[22]->raise();
 
     m_spinButton = placeButton(client, 184, QStringLiteral("&SPIN"));
@@ -143,9 +113,9 @@ void Form1::build()
     m_spinButton->setObjectName(QStringLiteral("Command1"));
     m_vowelButton->setObjectName(QStringLiteral("Command2"));
     m_solveButton->setObjectName(QStringLiteral("Command3"));
-    ui::onClick(m_spinButton, this, [this] { m_logic->spinClicked(); });
-    ui::onClick(m_vowelButton, this, [this] { m_logic->buyVowelClicked(); });
-    ui::onClick(m_solveButton, this, [this] { m_logic->solveClicked(); });
+    ui::onClick(m_spinButton, this, [this] { logic().spinClicked(); });
+    ui::onClick(m_vowelButton, this, [this] { logic().buyVowelClicked(); });
+    ui::onClick(m_solveButton, this, [this] { logic().solveClicked(); });
 
     m_spin = placeLabel(client, 264, 232, 89, 17, QString(), Qt::AlignCenter);
     m_spin->setObjectName(QStringLiteral("spin"));
@@ -168,8 +138,8 @@ void Form1::build()
     m_text1->setTextMargins(-2, 0, -2, 0);
     m_text1->setAlignment(Qt::AlignCenter);
     connect(m_text1, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_logic->setEntryText(ui::fromQt(text)); });
-    connect(m_text1, &QLineEdit::returnPressed, this, [this] { m_logic->entryEnter(); });
+            [this](const QString& text) { logic().setEntryText(ui::fromQt(text)); });
+    connect(m_text1, &QLineEdit::returnPressed, this, [this] { logic().entryEnter(); });
 
     placeLabel(client, 368, 288, 41, 17, QStringLiteral("Timer"))->setObjectName(QStringLiteral("Label5"));
     m_time = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
@@ -206,8 +176,8 @@ void Form1::build()
     editPhrases->setObjectName(QStringLiteral("ediephrase"));
     QAction* exitItem = file->addAction(QStringLiteral("E&xit"));
     exitItem->setObjectName(QStringLiteral("exit"));
-    connect(editPhrases, &QAction::triggered, this, [this] { m_logic->editPhrasesClicked(); });
-    connect(exitItem, &QAction::triggered, this, [this] { m_logic->exitClicked(); });
+    connect(editPhrases, &QAction::triggered, this, [this] { logic().editPhrasesClicked(); });
+    connect(exitItem, &QAction::triggered, this, [this] { logic().exitClicked(); });
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("options"));
     QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
@@ -217,17 +187,13 @@ void Form1::build()
     for (int k = 0; k < kPlayers; ++k) {
         m_renameItems[k] = rename->addAction(QString());
         m_renameItems[k]->setObjectName(itemNames[k]);
-        connect(m_renameItems[k], &QAction::triggered, this, [this, k] { m_logic->renameClicked(k + 1); });
+        connect(m_renameItems[k], &QAction::triggered, this, [this, k] { logic().renameClicked(k + 1); });
     }
     describe();
 }
 
 void Form1::describe()
 {
-    for (int i = 0; i < kCells; ++i) {
-        const int row = rowOf(i);
-        m_cells[i]->setPlace(row + 1, i - kRows[row].first + 1);
-    }
     m_spin->setAccessibleDescription(QStringLiteral("Wheel result"));
     m_letleft->setAccessibleDescription(QStringLiteral("Letters not yet called"));
     m_text0->setBuddy(m_text1);
@@ -241,21 +207,11 @@ void Form1::describe()
     }
 }
 
-void Form1::closeEvent(QCloseEvent* event)
-{
-    if (QApplication::activeModalWidget()) {
-        event->ignore();
-        return;
-    }
-    m_logic->exitClicked();
-    QMainWindow::closeEvent(event);
-}
-
 void Form1::render()
 {
-    const MainState& s = m_logic->state();
+    const MainState& s = logic().state();
     for (int i = 0; i < kCells; ++i) {
-        const Cell& cell = s.cells[i];
+        const Cell& cell = s.board.cells()[i];
         m_cells[i]->display(cell.visible, cell.revealed, QString::fromStdString(cell.text));
     }
     for (QPushButton* button : {m_spinButton, m_vowelButton, m_solveButton}) {
@@ -275,8 +231,7 @@ void Form1::render()
         m_spinButton->setFocus();
     }
     m_text1->setVisible(s.entryVisible);
-    if (s.entryFocusRequests != m_focusRequestsSeen) {
-        m_focusRequestsSeen = s.entryFocusRequests;
+    if (focusRequested(s.entryFocusRequests)) {
         m_text1->setFocus();
     }
     m_time->setText(QString::number(s.time));

@@ -1,11 +1,10 @@
 // The main window: the board, the buttons, the money and the seat boxes.
 #pragma once
 
-#include "main_game.h"
+#include "game/main_game.h"
+#include "ui/qt/logic_window.h"
 
-#include <QMainWindow>
 #include <array>
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -20,12 +19,9 @@ namespace talvoria::game {
 
 class SeatBox;
 
-class Form1 final : public QMainWindow {
+class Form1 final : public ui::LogicWindow<MainGame> {
 public:
-    explicit Form1(std::unique_ptr<MainGame> logic);
-    ~Form1() override;
-
-    MainGame& logic() { return *m_logic; }
+    explicit Form1(MainGame& logic);
 
     // The restored size of the area below the menu bar.
     static constexpr int kClientWidth = 572;
@@ -34,18 +30,14 @@ public:
     QLineEdit* entry() const { return m_text1; }
     ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
 
-protected:
-    // The title bar's close control ends the program as File > Exit does, except while a
-    // modal dialog is open: a handler then waits in it, and the close is refused.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void build();
     // The accessible descriptions of the controls that show the game.
     void describe();
-    void render();
+    void render() override;
+    // The title bar's close control ends the program as File > Exit does.
+    void closeRequested() override { logic().exitClicked(); }
 
-    std::unique_ptr<MainGame> m_logic;
     std::array<ui::BoardCell*, kCells> m_cells{};
     QPushButton* m_spinButton = nullptr;
     QPushButton* m_vowelButton = nullptr;
@@ -60,7 +52,6 @@ private:
     std::array<SeatBox*, kPlayers> m_shapes{};
     std::array<QLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
-    int m_focusRequestsSeen = 0;
 };
 
 }  // namespace talvoria::game

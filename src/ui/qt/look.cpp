@@ -1,4 +1,4 @@
-#include "look.h"
+#include "ui/qt/look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -72,6 +72,32 @@ QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& t
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch)
+{
+    std::vector<BoardCell*> cells;
+    for (int i = 0; i < shape.cells(); ++i) {
+        const int row = shape.rowOf(i);
+        const int column = shape.columnOf(i);
+        auto* cell = new BoardCell(frame);
+        cell->setObjectName(QStringLiteral("Label2(%1)").arg(i + 1));
+        cell->setGeometry(left + 24 * (shape.indentOf(row) + column), top + rowPitch * row, 25, 33);
+        cell->setPlace(row + 1, column + 1);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+QWidget* makeClient(QMainWindow* window, const QString& title, const QFont& font, const QColor& background, QSize size)
+{
+    window->setWindowTitle(title);
+    auto* client = new QWidget(window);
+    client->setFont(font);
+    setBackground(client, background);
+    client->setMinimumSize(size);
+    window->setCentralWidget(client);
+    return client;
 }
 
 QFrame* placeFrame(QWidget* parent, int x, int y, int w, int h, const QColor& fill)

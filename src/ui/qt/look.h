@@ -7,7 +7,12 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+
+#include "core/board.h"
+
+#include <vector>
 
 namespace talvoria::ui {
 
@@ -69,6 +74,14 @@ private:
     QString m_text;
 };
 
+// The cells of a board inside its frame, in reading order, named Label2(1) onwards: 25 x 33 pixels
+// on a 24-pixel pitch, rows `rowPitch` apart, each row centred on the widest one. The first cell
+// of the widest row sits at `left`, `top`.
+std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch);
+
+// A top-level window's client area: its title, font and background, at least the given size.
+QWidget* makeClient(QMainWindow* window, const QString& title, const QFont& font, const QColor& background, QSize size);
+
 // Runs `action` on each click of the button made while no modal dialog is open. An access key
 // clicks its button a moment after the key is pressed, and a dialog may have opened in between:
 // an action must never start inside another one's dialog.
@@ -90,7 +103,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A frame filled with one colour, optionally with a caption in another colour.
+// A frame filled with one colour.
 QFrame* placeFrame(QWidget* parent, int x, int y, int w, int h, const QColor& fill);
 
 }  // namespace talvoria::ui

@@ -1,4 +1,4 @@
-#include "qt_ui_services.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,7 +1,7 @@
 // The user-interface services on Qt: real modal dialogs and QTimer clocks.
 #pragma once
 
-#include "ui_services.h"
+#include "ui/ui_services.h"
 
 #include <QString>
 #include <vector>

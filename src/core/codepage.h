@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace talvoria::storage {
+namespace talvoria::core {
 
 // Whether every byte is below 0x80: such text reads the same in the code page and in UTF-8.
 bool isAscii(std::string_view text);
@@ -35,4 +35,4 @@ std::size_t characterCount(std::string_view utf8);
 // The files can hold one, but a board cannot show it and an answer box cannot take it.
 bool hasControlCharacter(std::string_view utf8);
 
-}  // namespace talvoria::storage
+}  // namespace talvoria::core

@@ -1,6 +1,6 @@
 // The program's entry: a game on the puzzle files of the working directory.
-#include "program.h"
-#include "qt_ui_services.h"
+#include "app/qt/program.h"
+#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +15,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.talvoria.Talvoria")));
 
     talvoria::ui::QtUiServices ui;
-    talvoria::storage::TimeSeededRandom random;
+    talvoria::core::TimeSeededRandom random;
     return talvoria::app::runGame(ui, random);
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace talvoria::storage {
+namespace talvoria::core {
 
 class RandomSource {
 public:
@@ -24,4 +24,4 @@ private:
     std::uint64_t m_state = 0;
 };
 
-}  // namespace talvoria::storage
+}  // namespace talvoria::core

@@ -1,12 +1,10 @@
-// Rules of phrases on a board: padding, the comparison of answers, and laying words on rows.
+// Rules of phrase text: padding, spaces, vowels and the comparison of answers.
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
-namespace talvoria::storage {
+namespace talvoria::core {
 
 // The text with spaces appended until it holds `width` characters; a longer text is unchanged.
 std::string padRight(std::string_view text, std::size_t width);
@@ -19,17 +17,16 @@ std::string collapseSpaces(std::string_view text);
 // match.
 bool solves(std::string_view answer, std::string_view phrase);
 
-// The rows of the main board.
-inline constexpr std::size_t kMainRows[] = {18, 16, 18};
+// Whether the letter is one of the five vowels A, E, I, O and U.
+inline bool isVowel(std::string_view letter)
+{
+    return letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
+}
 
-// Lays the words of the text on rows of the given widths, each word whole on one row, every row
-// but the last filled with spaces to its end. Nothing when the words do not fit.
-std::optional<std::string> layOnRows(std::string_view text, std::span<const std::size_t> rows);
-
-// The words of a laid-out phrase separated by single spaces: the inverse of layOnRows.
+// The words of a phrase laid on rows, separated by single spaces: the inverse of layOnRows.
 inline std::string unlay(std::string_view phrase)
 {
     return collapseSpaces(phrase);
 }
 
-}  // namespace talvoria::storage
+}  // namespace talvoria::core

@@ -1,12 +1,12 @@
-#include "program.h"
+#include "app/qt/program.h"
 
-#include "session.h"
+#include "app/qt/session.h"
 
 #include <QApplication>
 
 namespace talvoria::app {
 
-int runGame(ui::UiServices& ui, storage::RandomSource& random)
+int runGame(ui::UiServices& ui, core::RandomSource& random)
 {
     storage::PuzzleFiles files;
     try {

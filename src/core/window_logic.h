@@ -1,23 +1,14 @@
-// What the logic of every window shares: its view's notification, messages and guarded actions,
-// and the cell type of the two boards.
+// What the logic of every window shares: its view's notification, messages and guarded actions.
 #pragma once
 
-#include "ui_services.h"
+#include "ui/ui_services.h"
 
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 
-namespace talvoria::ui {
-
-// What one cell of a board shows.
-struct Cell {
-    bool visible = true;
-    // Revealed cells sit on the window background; the others are blue.
-    bool revealed = false;
-    std::string text;
-};
+namespace talvoria::core {
 
 class WindowLogic {
 public:
@@ -29,7 +20,7 @@ public:
     void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
 protected:
-    WindowLogic(UiServices& ui, WindowHost& host) : m_ui(ui), m_host(host) {}
+    WindowLogic(ui::UiServices& ui, ui::WindowHost& host) : m_ui(ui), m_host(host) {}
 
     void notify()
     {
@@ -58,7 +49,7 @@ protected:
         } catch (const std::exception& error) {
             m_finished = true;
             stopClock();
-            say(closingMessage(error.what()));
+            say(ui::closingMessage(error.what()));
             m_host.endProgram(1);
             return;
         }
@@ -70,12 +61,12 @@ protected:
     // Stops the window's clock, if it has one, when a failure ends the program.
     virtual void stopClock() {}
 
-    UiServices& m_ui;
-    WindowHost& m_host;
+    ui::UiServices& m_ui;
+    ui::WindowHost& m_host;
     bool m_finished = false;  // unloaded or ending: no further action runs
 
 private:
     std::function<void()> m_changed;
 };
 
-}  // namespace talvoria::ui
+}  // namespace talvoria::core

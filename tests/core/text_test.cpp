@@ -1,9 +1,10 @@
-#include "codepage.h"
-#include "phrase.h"
+#include "core/board.h"
+#include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <gtest/gtest.h>
 
-namespace talvoria::storage {
+namespace talvoria::core {
 namespace {
 
 TEST(CodePage, EveryByteSurvivesARoundTrip)
@@ -109,7 +110,7 @@ TEST(Phrase, WordsAreLaidOnTheBoardRows)
         {"AAAAAAAAAAAAAAAA BBBBBBBBBBBBBBB CCCCCCCCCCCCCCCCC D", std::nullopt},
     };
     for (const auto& [text, laid] : cases) {
-        EXPECT_EQ(layOnRows(text, kMainRows), laid) << text;
+        EXPECT_EQ(layOnRows(text, kMainBoard), laid) << text;
         if (laid) {
             EXPECT_EQ(unlay(*laid), collapseSpaces(text));
         }
@@ -117,4 +118,4 @@ TEST(Phrase, WordsAreLaidOnTheBoardRows)
 }
 
 }  // namespace
-}  // namespace talvoria::storage
+}  // namespace talvoria::core

@@ -1,8 +1,8 @@
-#include "random_source.h"
+#include "core/random_source.h"
 
 #include <chrono>
 
-namespace talvoria::storage {
+namespace talvoria::core {
 
 TimeSeededRandom::TimeSeededRandom()
 {
@@ -25,4 +25,4 @@ double TimeSeededRandom::next()
     return static_cast<double>(z >> 11) * 0x1.0p-53;  // 53 random bits in [0, 1)
 }
 
-}  // namespace talvoria::storage
+}  // namespace talvoria::core

@@ -1,10 +1,10 @@
-#include "codepage.h"
+#include "core/codepage.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-namespace talvoria::storage {
+namespace talvoria::core {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; the undefined ones keep their own number.
@@ -222,4 +222,4 @@ bool hasControlCharacter(std::string_view utf8)
     return false;
 }
 
-}  // namespace talvoria::storage
+}  // namespace talvoria::core

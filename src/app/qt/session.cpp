@@ -1,0 +1,103 @@
+#include "app/qt/session.h"
+
+#include <QCoreApplication>
+
+namespace talvoria::app {
+namespace {
+
+// Hides a window whose own handler may still be running and destroys it once control is back
+// in the event loop.
+template <class W> void releaseLater(QPointer<W>& window)
+{
+    if (window) {
+        window->hide();
+        window->deleteLater();
+        window = nullptr;
+    }
+}
+
+// A call made when the object is destroyed: deferred deletions run in the order they were
+// asked for, and only once the handler that asked has returned to its event loop.
+class DeferredCall final : public QObject {
+public:
+    DeferredCall(std::function<void()> call, QObject* parent) : QObject(parent), m_call(std::move(call)) {}
+    ~DeferredCall() override { m_call(); }
+    DeferredCall(const DeferredCall&) = delete;
+    DeferredCall& operator=(const DeferredCall&) = delete;
+
+private:
+    std::function<void()> m_call;
+};
+
+template <class W> void presentMaximized(W* window)
+{
+    window->showMaximized();
+    window->activateWindow();
+}
+
+}  // namespace
+
+Session::Session(ui::UiServices& ui, storage::PuzzleFiles& files, core::RandomSource& random)
+    : m_lifecycle(ui, files, random, *this)
+{
+}
+
+Session::~Session()
+{
+    delete m_main.data();
+    delete m_bonus.data();
+    delete m_editor.data();
+}
+
+void Session::wrap(game::MainGame& logic)
+{
+    m_main = new game::Form1(logic);
+}
+
+void Session::wrap(bonus::BonusRound& logic)
+{
+    m_bonus = new bonus::Bround(logic);
+}
+
+void Session::wrap(editor::PhraseEditor& logic)
+{
+    m_editor = new editor::Edit(logic);
+}
+
+void Session::present(ui::Window window)
+{
+    switch (window) {
+    case ui::Window::Main: presentMaximized(m_main.data()); break;
+    case ui::Window::Bonus: presentMaximized(m_bonus.data()); break;
+    case ui::Window::Editor:
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        break;
+    }
+}
+
+void Session::release(ui::Window window)
+{
+    switch (window) {
+    case ui::Window::Main: releaseLater(m_main); break;
+    case ui::Window::Bonus: releaseLater(m_bonus); break;
+    case ui::Window::Editor: releaseLater(m_editor); break;
+    }
+}
+
+void Session::later(std::function<void()> call)
+{
+    (new DeferredCall(std::move(call), &m_pending))->deleteLater();
+}
+
+void Session::end(int status)
+{
+    if (m_onEnd) {
+        m_onEnd(status);
+    } else {
+        QCoreApplication::exit(status);
+    }
+}
+
+}  // namespace talvoria::app
