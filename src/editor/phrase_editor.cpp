@@ -18,7 +18,7 @@ storage::PuzzleList listOf(Mode mode)
 
 int widthOf(Mode mode)
 {
-    return storage::filesOf(listOf(mode)).boardWidth;
+    return storage::filesOf(listOf(mode)).board.cells();
 }
 
 std::string frame1Of(Mode mode)
@@ -157,27 +157,16 @@ void PhraseEditor::viewBonus()
     viewList(Mode::Bonus);
 }
 
-std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& phrase) const
+std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& phrase)
 {
-    if (phrase.find_first_not_of(' ') == std::string::npos) {
+    const auto fault = storage::phraseFault(listOf(mode), phrase);
+    if (!fault) {
+        return std::nullopt;
+    }
+    if (*fault == storage::PhraseFault::Blank) {
         return "Type a phrase first.";
     }
-    const int width = widthOf(mode);
-    if (core::characterCount(phrase) > static_cast<std::size_t>(width)) {
-        return "That phrase is longer than the " + std::to_string(width) + " cells of the board.";
-    }
-    if (!core::toCp1252(phrase)) {
-        return "That phrase holds a character the puzzle files cannot store.";
-    }
-    if (core::hasControlCharacter(phrase)) {
-        return "That phrase holds a character the board cannot show.";
-    }
-    try {
-        m_files.encodePhrase(listOf(mode), phrase, 0);
-    } catch (const storage::StorageError& error) {
-        return error.what();
-    }
-    return std::nullopt;
+    return "That phrase " + storage::describe(*fault, listOf(mode)) + ".";
 }
 
 void PhraseEditor::setAddText(std::string text)

@@ -56,7 +56,7 @@ private:
     void editList(Mode mode);
     void fillExisting(Mode mode);
     // Why the phrase cannot go into the list, or nothing when it can.
-    std::optional<std::string> refusal(Mode mode, const std::string& phrase) const;
+    static std::optional<std::string> refusal(Mode mode, const std::string& phrase);
 
     storage::PuzzleFiles& m_files;
     EditorState m_s;

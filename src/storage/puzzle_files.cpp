@@ -79,6 +79,38 @@ std::string PuzzleFiles::phraseFrom(Value&& value, PuzzleList list, std::int64_t
     return {};
 }
 
+std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase)
+{
+    if (phrase.find_first_not_of(' ') == std::string_view::npos) {
+        return PhraseFault::Blank;
+    }
+    if (core::characterCount(phrase) > static_cast<std::size_t>(filesOf(list).board.cells())) {
+        return PhraseFault::TooLong;
+    }
+    const auto bytes = core::toCp1252(phrase);
+    if (!bytes) {
+        return PhraseFault::NotInCodePage;
+    }
+    if (core::hasControlCharacter(phrase)) {
+        return PhraseFault::ControlCharacter;
+    }
+    // One byte a character, so a phrase as long as the board always fits a record.
+    static_assert(core::kMainBoard.cells() <= static_cast<int>(kMaxTextBytes));
+    return std::nullopt;
+}
+
+std::string describe(PhraseFault fault, PuzzleList list)
+{
+    switch (fault) {
+    case PhraseFault::Blank: return "holds nothing but spaces";
+    case PhraseFault::TooLong:
+        return "is longer than the " + std::to_string(filesOf(list).board.cells()) + " cells of the board";
+    case PhraseFault::NotInCodePage: return "holds a character the puzzle files cannot store";
+    case PhraseFault::ControlCharacter: return "holds a character the board cannot show";
+    }
+    return {};
+}
+
 std::int32_t PuzzleFiles::readCount(PuzzleList list) const
 {
     return countFrom(open(countFile(list), RecordFile::Mode::Read), list);

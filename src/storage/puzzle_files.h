@@ -1,6 +1,7 @@
 // The regular and the bonus puzzle list, each a count file plus a phrase file.
 #pragma once
 
+#include "core/board.h"
 #include "core/random_source.h"
 #include "storage/record_file.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,14 +25,28 @@ inline constexpr std::int32_t kMaxCount = 1 << 24;
 struct ListFiles {
     const char* countFile;
     const char* phraseFile;
-    int boardWidth;
+    core::BoardShape board;  // the board the list is played on
 };
 
 constexpr ListFiles filesOf(PuzzleList list)
 {
-    return list == PuzzleList::Regular ? ListFiles{"stats.dat", "words.dat", 52}
-                                       : ListFiles{"pstats.dat", "bonus.dat", 20};
+    return list == PuzzleList::Regular ? ListFiles{"stats.dat", "words.dat", core::kMainBoard}
+                                       : ListFiles{"pstats.dat", "bonus.dat", core::kBonusBoard};
 }
+
+// What keeps a phrase out of a list.
+enum class PhraseFault {
+    Blank,             // nothing but spaces
+    TooLong,           // more characters than the list's board has cells
+    NotInCodePage,     // a character the puzzle files cannot store
+    ControlCharacter,  // a character no board can show and no answer box can take
+};
+
+// Why the phrase (UTF-8, as it would be stored) cannot go into the list, or nothing when it can.
+std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase);
+
+// The fault as the end of a sentence about the phrase: "is longer than the 52 cells of the board".
+std::string describe(PhraseFault fault, PuzzleList list);
 
 // The four puzzle files of one folder. Every operation opens each file it needs in turn and
 // closes it before the next; nothing stays open between operations. Phrases go in and come out

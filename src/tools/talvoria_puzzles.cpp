@@ -49,25 +49,18 @@ std::optional<PuzzleList> listNamed(std::string_view name)
 // The phrase to store for one line of an import file, or the reason it cannot be stored.
 std::optional<std::string> phraseFor(PuzzleList list, const std::string& line, std::string& reason)
 {
-    const std::string text = talvoria::core::upperCase(talvoria::core::collapseSpaces(line));
-    if (!talvoria::core::toCp1252(text)) {
-        reason = "the line holds a character the puzzle files cannot store";
-        return std::nullopt;
-    }
-    if (talvoria::core::hasControlCharacter(text)) {
-        reason = "the line holds a character the board cannot show";
-        return std::nullopt;
-    }
-    const auto width = static_cast<std::size_t>(talvoria::storage::filesOf(list).boardWidth);
+    std::string text = talvoria::core::upperCase(talvoria::core::collapseSpaces(line));
     if (list == PuzzleList::Regular) {
-        auto laid = talvoria::core::layOnRows(text, talvoria::core::kMainBoard);
+        auto laid = talvoria::core::layOnRows(text, talvoria::storage::filesOf(list).board);
         if (!laid) {
             reason = "the words do not fit on the rows of the board";
+            return std::nullopt;
         }
-        return laid;
+        text = std::move(*laid);
     }
-    if (talvoria::core::characterCount(text) > width) {
-        reason = "the phrase is longer than the " + std::to_string(width) + " cells of the board";
+    if (const auto fault = talvoria::storage::phraseFault(list, text)) {
+        const bool ofLength = *fault == talvoria::storage::PhraseFault::TooLong;
+        reason = (ofLength ? "the phrase " : "the line ") + talvoria::storage::describe(*fault, list);
         return std::nullopt;
     }
     return text;

@@ -253,7 +253,7 @@ void checkEditor(Checks& checks, const editor::EditorState& s, const std::vector
 
 bool storable(storage::PuzzleList list, const std::string& phrase)
 {
-    const auto width = static_cast<std::size_t>(storage::filesOf(list).boardWidth);
+    const auto width = static_cast<std::size_t>(storage::filesOf(list).board.cells());
     return phrase.find_first_not_of(' ') != std::string::npos && core::characterCount(phrase) <= width &&
            core::toCp1252(phrase).has_value() && !core::hasControlCharacter(phrase);
 }

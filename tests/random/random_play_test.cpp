@@ -505,7 +505,7 @@ private:
     void add(editor::PhraseEditor& edit, bool button)
     {
         const PuzzleList list = edit.state().mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
-        const std::string text = m_in.mixCase(m_in.phrase(storage::filesOf(list).boardWidth));
+        const std::string text = m_in.mixCase(m_in.phrase(storage::filesOf(list).board.cells()));
         act(
             std::string(button ? "Add It" : "Enter") + " with \"" + text + "\"",
             [&] {
@@ -567,7 +567,7 @@ private:
         // The last number leads on for certain.
         const int last = m_in.between(-2, count);
         numbers.push_back({m_in.chance(0.2) ? " " + std::to_string(last) + ".4" : std::to_string(last), last});
-        const std::string newPuzzle = m_in.mixCase(m_in.phrase(storage::filesOf(list).boardWidth));
+        const std::string newPuzzle = m_in.mixCase(m_in.phrase(storage::filesOf(list).board.cells()));
 
         // The prompt asks again while the number is past the count; answers after the one that
         // leads on are never asked for.

@@ -371,7 +371,7 @@ private:
         if (choice < 40) {
             m_action = "add";
             clear(window.addword());
-            type(window.addword(), m_in.phrase(storage::filesOf(list).boardWidth));
+            type(window.addword(), m_in.phrase(storage::filesOf(list).board.cells()));
             if (m_in.chance(0.5)) {
                 QTest::keyClick(window.addword(), Qt::Key_Return);
             } else {
