@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Fuzzes the puzzle-file reader for a minute, checks the installed tree, then builds everything
-# and runs every test: once in a plain build, once under the address and undefined-behaviour
-# sanitizers. In CI warnings are errors.
+# Checks the layers' includes, fuzzes the puzzle-file reader for a minute, checks the installed
+# tree, then builds everything and runs every test: once in a plain build (after clang-tidy),
+# once under the address and undefined-behaviour sanitizers. In CI warnings are errors.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 
 bash scripts/install-deps.sh
+
+echo "== layers"
+bash scripts/check-layers.sh
 
 werror=OFF
 if [ -n "${CI:-}" ]; then
@@ -34,5 +37,9 @@ for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" -DTALVORIA_WERROR="$werror" >/dev/null
   cmake --build --preset "$preset"
+  if [ "$preset" = dev ]; then
+    echo "== clang-tidy"
+    bash scripts/tidy.sh build/dev
+  fi
   ctest --preset "$preset"
 done

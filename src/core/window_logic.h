@@ -19,6 +19,9 @@ public:
     // Called whenever the state changes, before every dialog and at the end of every action.
     void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
+    // The services the logic talks through, for the window that shows it.
+    ui::UiServices& services() const { return m_ui; }
+
 protected:
     WindowLogic(ui::UiServices& ui, ui::WindowHost& host) : m_ui(ui), m_host(host) {}
 

@@ -2,6 +2,7 @@
 
 #include "core/codepage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -28,12 +29,7 @@ std::string frame1Of(Mode mode)
 
 bool isDigits(std::string_view text)
 {
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Runs one step of the replace action; a puzzle-file failure only skips that step.
@@ -50,7 +46,7 @@ template <class Step> void attempt(Step&& step)
 void Listing::add(std::string_view phrase)
 {
     char number[24];
-    const auto end = std::to_chars(std::begin(number), std::end(number), ++m_count).ptr;
+    auto* const end = std::to_chars(std::begin(number), std::end(number), ++m_count).ptr;
     m_text += "\r\n";
     m_text.append(number, end);
     m_text += ". ";

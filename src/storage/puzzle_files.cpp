@@ -7,7 +7,7 @@
 
 namespace talvoria::storage {
 
-PuzzleFiles::PuzzleFiles(std::filesystem::path folder, Flush flush) : m_flush(flush)
+PuzzleFiles::PuzzleFiles(const std::filesystem::path& folder, Flush flush) : m_flush(flush)
 {
     const char* names[] = {filesOf(PuzzleList::Regular).countFile, filesOf(PuzzleList::Regular).phraseFile,
                            filesOf(PuzzleList::Bonus).countFile, filesOf(PuzzleList::Bonus).phraseFile};
@@ -34,9 +34,9 @@ void PuzzleFiles::flush(RecordFile& file) const
     }
 }
 
-RecordFile PuzzleFiles::open(const File& file, RecordFile::Mode mode) const
+RecordFile PuzzleFiles::open(const File& file, RecordFile::Mode mode)
 {
-    return RecordFile(file.path, file.name, mode);
+    return {file.path, file.name, mode};
 }
 
 void PuzzleFiles::createMissing() const

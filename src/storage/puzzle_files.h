@@ -57,7 +57,7 @@ public:
 
     // An empty folder means the working directory, and errors name the files alone. Writes
     // reach the disk before the next step unless `flush` is Never (for measurements only).
-    explicit PuzzleFiles(std::filesystem::path folder = {}, Flush flush = Flush::EachWrite);
+    explicit PuzzleFiles(const std::filesystem::path& folder = {}, Flush flush = Flush::EachWrite);
 
     // Creates any of the four files that is missing, empty.
     void createMissing() const;
@@ -99,7 +99,7 @@ private:
     };
     const File& countFile(PuzzleList list) const;
     const File& phraseFile(PuzzleList list) const;
-    RecordFile open(const File& file, RecordFile::Mode mode) const;
+    static RecordFile open(const File& file, RecordFile::Mode mode);
     void flush(RecordFile& file) const;
     std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
     std::string phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const;

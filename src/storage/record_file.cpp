@@ -159,7 +159,7 @@ Value RecordFile::read(std::int64_t record) const
         fail(record, "there is no record " + std::to_string(record));
     }
     RecordBytes buffer{};
-    const off_t offset = static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
+    const auto offset = static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
     std::size_t got = 0;
     while (got < buffer.size()) {
         const ssize_t n = ::pread(m_fd, buffer.data() + got, buffer.size() - got, offset + static_cast<off_t>(got));
@@ -231,7 +231,7 @@ void RecordFile::write(std::int64_t record, const Value& value)
         fail(record, "there is no record " + std::to_string(record));
     }
     const RecordBytes bytes = encodeRecord(value);
-    const off_t offset = static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
+    const auto offset = static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(m_fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));

@@ -29,6 +29,18 @@ public:
     }
 };
 
+// The players' choices from the Options menus, kept for the user across runs. The defaults are
+// the game as designed.
+struct Choices {
+    bool fitToWindow = false;  // the layouts drawn at the largest scale the window allows
+    int clockFactor = 1;       // every clock runs 1 (Normal), 2 (Relaxed) or 3 (Unhurried) times as long
+    bool sound = true;
+    bool animations = true;
+    bool keepWordsWhole = false;  // the editor lays a regular phrase's words whole on the rows
+
+    bool operator==(const Choices&) const = default;
+};
+
 // Modal dialogs. Each returns only once the player has dismissed it. Texts are UTF-8 and may
 // hold line breaks written as CR LF or LF CR.
 class UiServices {
@@ -42,6 +54,10 @@ public:
     // A stopped clock that calls `onTick` once a second while started. A tick never arrives
     // while one of these dialogs is open: clocks are suspended until it closes.
     virtual std::unique_ptr<Clock> createClock(std::function<void()> onTick) = 0;
+
+    // The players' choices as they stand now; a change is kept for the next run by keepChoices.
+    virtual Choices& choices() = 0;
+    virtual void keepChoices() = 0;
 };
 
 enum class Window { Main, Bonus, Editor };

@@ -25,6 +25,8 @@ public:
     bool ask(const std::string& text) override;
     std::string prompt(const std::string& text, const std::string& title) override;
     std::unique_ptr<ui::Clock> createClock(std::function<void()> onTick) override;
+    ui::Choices& choices() override { return choicesNow; }
+    void keepChoices() override { ++choicesKept; }
 
     void show(ui::Window window) override;
     void unload(ui::Window window) override;
@@ -43,6 +45,8 @@ public:
     std::function<void(ui::Window)> onUnload;
     std::function<void(int)> onEnd;
     int openDialogsAtOnce = 0;  // the most dialogs ever open at the same time
+    ui::Choices choicesNow;     // the defaults unless a test sets one
+    int choicesKept = 0;
 
 private:
     friend class ManualClock;

@@ -140,7 +140,7 @@ public:
     }
 };
 
-QAccessibleInterface* boardCellAccessible(const QString&, QObject* object)
+QAccessibleInterface* boardCellAccessible(const QString& /*unused*/, QObject* object)
 {
     auto* cell = dynamic_cast<BoardCell*>(object);
     return cell ? new BoardCellAccessible(cell) : nullptr;
@@ -200,7 +200,7 @@ void BoardCell::display(bool visible, bool revealed, const QString& text)
     }
 }
 
-void BoardCell::paintEvent(QPaintEvent*)
+void BoardCell::paintEvent(QPaintEvent* /*event*/)
 {
     // Painted by hand: a palette per cell would make building a board several times slower.
     QPainter painter(this);
@@ -212,7 +212,7 @@ void BoardCell::paintEvent(QPaintEvent*)
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-void CaptionButton::paintEvent(QPaintEvent*)
+void CaptionButton::paintEvent(QPaintEvent* /*unused*/)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 
@@ -107,7 +108,44 @@ private:
     QtUiServices& m_s;
 };
 
-QtUiServices::QtUiServices(int clockIntervalMs) : m_interval(clockIntervalMs) {}
+namespace {
+
+QSettings userSettings()
+{
+    return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("talvoria"), QStringLiteral("talvoria")};
+}
+
+}  // namespace
+
+Choices loadChoices()
+{
+    const QSettings settings = userSettings();
+    Choices choices;
+    choices.fitToWindow = settings.value(QStringLiteral("fitToWindow"), choices.fitToWindow).toBool();
+    const int factor = settings.value(QStringLiteral("clockFactor"), choices.clockFactor).toInt();
+    choices.clockFactor = factor >= 1 && factor <= 3 ? factor : 1;
+    choices.sound = settings.value(QStringLiteral("sound"), choices.sound).toBool();
+    choices.animations = settings.value(QStringLiteral("animations"), choices.animations).toBool();
+    choices.keepWordsWhole = settings.value(QStringLiteral("keepWordsWhole"), choices.keepWordsWhole).toBool();
+    return choices;
+}
+
+void saveChoices(const Choices& choices)
+{
+    QSettings settings = userSettings();
+    settings.setValue(QStringLiteral("fitToWindow"), choices.fitToWindow);
+    settings.setValue(QStringLiteral("clockFactor"), choices.clockFactor);
+    settings.setValue(QStringLiteral("sound"), choices.sound);
+    settings.setValue(QStringLiteral("animations"), choices.animations);
+    settings.setValue(QStringLiteral("keepWordsWhole"), choices.keepWordsWhole);
+}
+
+QtUiServices::QtUiServices(int clockIntervalMs) : m_interval(clockIntervalMs), m_choices(loadChoices()) {}
+
+void QtUiServices::keepChoices()
+{
+    saveChoices(m_choices);
+}
 
 QtUiServices::~QtUiServices()
 {

@@ -26,6 +26,9 @@ public:
     bool ask(const std::string& text) override;
     std::string prompt(const std::string& text, const std::string& title) override;
     std::unique_ptr<Clock> createClock(std::function<void()> onTick) override;
+    // Read from the user's settings when the services are created.
+    Choices& choices() override { return m_choices; }
+    void keepChoices() override;
 
     bool dialogOpen() const { return m_dialogDepth > 0; }
 
@@ -37,6 +40,12 @@ private:
     int m_interval;
     int m_dialogDepth = 0;
     std::vector<QtClock*> m_clocks;
+    Choices m_choices;
 };
+
+// The choices kept in the user's config folder ($XDG_CONFIG_HOME/talvoria/talvoria.ini); the
+// defaults where none is kept or a kept value makes no sense.
+Choices loadChoices();
+void saveChoices(const Choices& choices);
 
 }  // namespace talvoria::ui
