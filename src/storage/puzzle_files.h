@@ -6,6 +6,7 @@
 #include "storage/record_file.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,10 @@ public:
     // reach the disk before the next step unless `flush` is Never (for measurements only).
     explicit PuzzleFiles(const std::filesystem::path& folder = {}, Flush flush = Flush::EachWrite);
 
+    // How long a write waits for another program to finish changing the list before it gives up
+    // with ListBusy; nothing means for as long as it takes.
+    void setLockWait(std::optional<std::chrono::milliseconds> wait) { m_lockWait = wait; }
+
     // Creates any of the four files that is missing, empty.
     void createMissing() const;
 
@@ -108,6 +113,7 @@ private:
     // Count and phrase file of the regular list, then of the bonus list.
     std::array<File, 4> m_files;
     Flush m_flush;
+    std::optional<std::chrono::milliseconds> m_lockWait;
 };
 
 }  // namespace talvoria::storage

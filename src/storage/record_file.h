@@ -42,6 +42,13 @@ private:
     std::int64_t m_record;
 };
 
+// Another program holds the list's lock for longer than the writer was willing to wait: nothing
+// was written.
+class ListBusy : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // Encodes a value with zero filler. A number is written with tag 2 while it fits in 16 bits,
 // with tag 3 beyond. Text must be at most kMaxTextBytes long (the caller checks).
 RecordBytes encodeRecord(const Value& value);
