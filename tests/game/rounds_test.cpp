@@ -126,26 +126,36 @@ TEST_F(RoundsTest, ThreeRoundsEndInTheBonusWithTheWinnersTotal)
 
 TEST_F(RoundsTest, TieForTheTopIsAnnouncedAndDrawnFairly)
 {
+    // Each tied seat takes an equal share of the draw: a half each of two, a third each of three.
     struct Case {
+        bool threeWay;
         double draw;
         int winner;
     };
-    for (const Case c : {Case{0.0, 2}, Case{0.99, 3}}) {
+    for (const Case c : {Case{false, 0.4999, 2}, Case{false, 0.5001, 3}, Case{true, 0.3333, 1}, Case{true, 0.3334, 2},
+                         Case{true, 0.6666, 2}, Case{true, 0.6667, 3}}) {
         start("BANANA BREAD");
         solve("BANANA BREAD");  // player 1 banks 0
-        earn("d");              // player 2: 500
+        if (!c.threeWay) {
+            earn("d");  // player 2: 500
+        }
         solve("BANANA BREAD");
-        earn("r");  // player 3: 500
+        if (!c.threeWay) {
+            earn("r");  // player 3: 500
+        }
         random.values = {c.draw};
         takeLog();
         solve("BANANA BREAD");
         const std::vector<std::string> log = takeLog();
         ASSERT_EQ(log.size(), 9u);
-        EXPECT_EQ(log[5], "message: Players 2 and 3 are tied with $500. A draw sends Player " +
-                              std::to_string(c.winner) + " to the Bonus Round.");
+        const std::string tie =
+            c.threeWay ? "Players 1, 2 and 3 are tied with $0" : "Players 2 and 3 are tied with $500";
+        EXPECT_EQ(log[5],
+                  "message: " + tie + ". A draw sends Player " + std::to_string(c.winner) + " to the Bonus Round.")
+            << c.draw;
         EXPECT_EQ(log[6], "message: Congratulations Player " + std::to_string(c.winner) +
                               ". You won the game. Get ready for the Bonus Round with a chance to win $25,000");
-        EXPECT_EQ(s().bmoney, 500);
+        EXPECT_EQ(s().bmoney, c.threeWay ? 0 : 500);
     }
 }
 

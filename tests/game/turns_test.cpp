@@ -6,16 +6,15 @@ namespace {
 
 TEST_F(MainGameTest, EveryWheelPositionGivesItsWedge)
 {
+    // clang-format off
     const char* expected[50] = {
-        "150", "250",       "250",         "250",         "250",         "250",       "300",
-        "300", "300",       "500",  // 0-9
-        "500", "Bankcrupt", "Bankcrupt",   "Lose a Turn", "Lose a Turn", "300",       "300",
-        "300", "300",       "300",         "300",         "250",         "250",       "250",
-        "250", "250",       "400",         "400",         "400",         "400",  // 20-29
-        "400", "600",       "600",         "600",         "600",         "Bankcrupt", "Bankcrupt",
-        "750", "750",       "Lose a Turn", "Lose a Turn", "500",         "500",       "500",
-        "500", "500",       "500",         "500",         "500",         "1000",
+        "150", "250",       "250",       "250",         "250",         "250",       "300",       "300", "300",         "500",          // 0-9
+        "500", "Bankcrupt", "Bankcrupt", "Lose a Turn", "Lose a Turn", "300",       "300",       "300", "300",         "300",          // 10-19
+        "300", "250",       "250",       "250",         "250",         "250",       "400",       "400", "400",         "400",          // 20-29
+        "400", "600",       "600",       "600",         "600",         "Bankcrupt", "Bankcrupt", "750", "750",         "Lose a Turn",  // 30-39
+        "Lose a Turn", "500", "500",     "500",         "500",         "500",       "500",       "500", "500",         "1000",         // 40-49
     };
+    // clang-format on
     start("HELLO WORLD");
     for (int position = 0; position < 50; ++position) {
         EXPECT_EQ(wedgeAt(position), expected[position]) << position;

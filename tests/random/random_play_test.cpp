@@ -1,4 +1,5 @@
 // Random whole sessions on the window logic, with every rule checked after every step.
+#include "app/lifecycle.h"
 #include "core/codepage.h"
 #include "core/phrase.h"
 #include "invariants.h"
@@ -91,10 +92,10 @@ struct NumberAnswer {
     std::optional<int> value;
 };
 
-// One run of the program, from the first name prompt to its end, playing the role of the
-// program's window host: each show builds what is missing, each unload waits for the running
-// action to return.
-class RandomSession {
+// One run of the program, from the first name prompt to its end, through the program's own
+// lifecycle: this session stands in for the windows, watching what each one would show, and runs
+// the deferred destruction once each action has returned.
+class RandomSession final : public app::WindowViews {
 public:
     RandomSession(std::uint32_t seed, Tally& tally) : m_seed(seed), m_rng(seed), m_in(m_rng), m_tally(tally)
     {
@@ -105,9 +106,6 @@ public:
                 everHeld(list).insert(trimRight(phrase));
             }
         }
-        m_ui.onShow = [this](ui::Window w) { show(w); };
-        m_ui.onUnload = [this](ui::Window w) { unload(w); };
-        m_ui.onEnd = [this](int) { m_ended = true; };
         m_ui.duringDialog = [this](const std::string& entry) { duringDialog(entry); };
     }
 
@@ -115,7 +113,7 @@ public:
     void play()
     {
         ++m_tally.sessions;
-        act("start", [this] { m_ui.show(ui::Window::Main); });
+        act("start", [this] { m_lifecycle.show(ui::Window::Main); });
         while (!m_ended && m_ok) {
             if (m_stepsThisGame > kStepsPerGame) {
                 fault("the game found no end in " + std::to_string(kStepsPerGame) + " steps");
@@ -137,79 +135,87 @@ private:
     }
     PhraseSet& everHeld(PuzzleList list) { return list == PuzzleList::Regular ? m_everRegular : m_everBonus; }
 
-    void show(ui::Window window)
+    static std::string nameOf(ui::Window window)
     {
-        if (m_ended) {
-            return;
+        switch (window) {
+        case ui::Window::Main: return "Main";
+        case ui::Window::Bonus: return "Bonus";
+        case ui::Window::Editor: return "Editor";
         }
+        return {};
+    }
+
+    void wrap(game::MainGame& game) override
+    {
+        ++m_tally.games;
+        ++m_gamesThisSession;
+        m_stepsThisGame = 0;
+        m_editorStoppedClock = false;
+        m_totals = {};
+        m_main = &game;
+        m_main->setChangedHandler([this] { m_shownMain = m_main->state(); });
+        m_shownMain = m_main->state();
+    }
+
+    void wrap(bonus::BonusRound& round) override
+    {
+        m_outcomes = 0;
+        m_questions = 0;
+        m_bonus = &round;
+        m_bonus->setChangedHandler([this] { m_shownBonus = m_bonus->state(); });
+        m_shownBonus = m_bonus->state();
+    }
+
+    void wrap(editor::PhraseEditor& edit) override
+    {
+        m_editor = &edit;
+        m_editor->setChangedHandler([this] { m_shownEditor = m_editor->state(); });
+        m_shownEditor = m_editor->state();
+    }
+
+    void present(ui::Window window) override
+    {
+        m_ui.log.push_back("show: " + nameOf(window));
+        switch (window) {
+        case ui::Window::Main: break;
+        // What the lifecycle handed over, read from the round it loaded.
+        case ui::Window::Bonus: m_carried = m_bonus->state().bmoney1; break;
+        // The window takes the focus as it shows.
+        case ui::Window::Editor: m_editor->activated(); break;
+        }
+    }
+
+    // The logic lives on until the action returns; its state must not change meanwhile.
+    void release(ui::Window window) override
+    {
+        m_ui.log.push_back("unload: " + nameOf(window));
         switch (window) {
         case ui::Window::Main:
-            if (!m_main) {
-                ++m_tally.games;
-                ++m_gamesThisSession;
-                m_stepsThisGame = 0;
-                m_editorStoppedClock = false;
-                m_totals = {};
-                m_main = std::make_unique<game::MainGame>(m_ui, m_ui, m_files, m_random);
-                m_main->setChangedHandler([this] { m_shownMain = m_main->state(); });
-                m_shownMain = m_main->state();
-                m_main->load();
-            }
+            expect(!m_main->clock().running(), [] { return "the main game was unloaded with its clock running"; });
+            m_unloaded.push_back({window, describe(m_main->state())});
+            m_goneMain = std::exchange(m_main, nullptr);
             break;
         case ui::Window::Bonus:
-            if (!m_bonus) {
-                m_carried = m_main ? m_main->state().bmoney : 0;
-                m_outcomes = 0;
-                m_questions = 0;
-                m_bonus = std::make_unique<bonus::BonusRound>(m_ui, m_ui, m_files, m_random);
-                m_bonus->setChangedHandler([this] { m_shownBonus = m_bonus->state(); });
-                m_shownBonus = m_bonus->state();
-                m_bonus->load(m_carried);
-            }
+            expect(!m_bonus->clock().running(), [] { return "the bonus round was unloaded with its clock running"; });
+            m_unloaded.push_back({window, describe(m_bonus->state())});
+            m_goneBonus = std::exchange(m_bonus, nullptr);
             break;
         case ui::Window::Editor:
-            if (!m_editor) {
-                m_editor = std::make_unique<editor::PhraseEditor>(m_ui, m_ui, m_files);
-                m_editor->setChangedHandler([this] { m_shownEditor = m_editor->state(); });
-                m_shownEditor = m_editor->state();
-                m_editor->load();
-            }
-            if (!m_ended) {
-                m_editor->activated();
-            }
+            m_unloaded.push_back({window, describe(m_editor->state())});
+            m_goneEditor = std::exchange(m_editor, nullptr);
             break;
         }
     }
 
-    // The object lives on until the action returns; its state must not change meanwhile.
-    void unload(ui::Window window)
+    void later(std::function<void()> call) override { m_later.push_back(std::move(call)); }
+
+    void end(int status) override
     {
-        switch (window) {
-        case ui::Window::Main:
-            if (m_main) {
-                expect(!m_main->clock().running(), [] { return "the main game was unloaded with its clock running"; });
-                m_unloaded.push_back({window, describe(m_main->state())});
-                m_goneMain = std::move(m_main);
-            }
-            break;
-        case ui::Window::Bonus:
-            if (m_bonus) {
-                expect(!m_bonus->clock().running(),
-                       [] { return "the bonus round was unloaded with its clock running"; });
-                m_unloaded.push_back({window, describe(m_bonus->state())});
-                m_goneBonus = std::move(m_bonus);
-            }
-            break;
-        case ui::Window::Editor:
-            if (m_editor) {
-                m_unloaded.push_back({window, describe(m_editor->state())});
-                m_goneEditor = std::move(m_editor);
-            }
-            break;
-        }
+        m_ui.log.push_back("end: " + std::to_string(status));
+        m_ended = true;
     }
 
-    // Destroys what was unloaded during the action that just returned.
+    // Once the action has returned: what it unloaded has not changed since, and is destroyed.
     void settle()
     {
         for (const Unloaded& u : m_unloaded) {
@@ -222,9 +228,12 @@ private:
             expect(now == u.snapshot, [&] { return "state changed after unload:\n  " + u.snapshot + "\n  " + now; });
         }
         m_unloaded.clear();
-        m_goneMain.reset();
-        m_goneBonus.reset();
-        m_goneEditor.reset();
+        m_goneMain = nullptr;
+        m_goneBonus = nullptr;
+        m_goneEditor = nullptr;
+        for (const auto& call : std::exchange(m_later, {})) {
+            call();
+        }
     }
 
     void duringDialog(const std::string& entry)
@@ -689,12 +698,15 @@ private:
     storage::PuzzleFiles m_files{m_folder.path()};
     ScriptedUi m_ui;
     FixedRandom m_random;
-    std::unique_ptr<game::MainGame> m_main;
-    std::unique_ptr<bonus::BonusRound> m_bonus;
-    std::unique_ptr<editor::PhraseEditor> m_editor;
-    std::unique_ptr<game::MainGame> m_goneMain;
-    std::unique_ptr<bonus::BonusRound> m_goneBonus;
-    std::unique_ptr<editor::PhraseEditor> m_goneEditor;
+    app::Lifecycle m_lifecycle{m_ui, m_files, m_random, *this};
+    // The loaded logic as the lifecycle wrapped it, and what was unloaded during the running action.
+    game::MainGame* m_main = nullptr;
+    bonus::BonusRound* m_bonus = nullptr;
+    editor::PhraseEditor* m_editor = nullptr;
+    game::MainGame* m_goneMain = nullptr;
+    bonus::BonusRound* m_goneBonus = nullptr;
+    editor::PhraseEditor* m_goneEditor = nullptr;
+    std::vector<std::function<void()>> m_later;
     std::vector<Unloaded> m_unloaded;
     game::MainState m_shownMain;
     bonus::BonusState m_shownBonus;
