@@ -45,10 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"ListOfOneRepeatsItsOnlyRecord", {{1, 0.7, 1}, {1, 0.2, 1}}},
         DrawCase{"EmptyListReadsRecordOne", {{0, 0.7, 1}, {0, 0.0, 1}, {2, 0.0, 1}, {2, 0.0, 2}}},
         // Records added after every one was drawn are drawn before the list starts over.
-        DrawCase{"GrowsAfterAllWereDrawn", {{3, 0.0, 1}, {3, 0.0, 2}, {3, 0.0, 3}, {5, 0.0, 4}, {5, 0.0, 5}, {5, 0.0, 1}}},
+        DrawCase{"GrowsAfterAllWereDrawn",
+                 {{3, 0.0, 1}, {3, 0.0, 2}, {3, 0.0, 3}, {5, 0.0, 4}, {5, 0.0, 5}, {5, 0.0, 1}}},
         DrawCase{"GrowsWhileSomeAreLeft", {{3, 0.0, 1}, {4, 0.99, 4}, {4, 0.0, 2}, {4, 0.0, 3}, {4, 0.0, 1}}},
         // Record 5 is gone when the list shrinks to 3; grown again, 4 and 5 are new records.
-        DrawCase{"ShrinksAndGrowsAgain", {{5, 0.9, 5}, {5, 0.0, 1}, {3, 0.0, 2}, {3, 0.0, 3}, {5, 0.99, 5}, {5, 0.0, 4}}},
+        DrawCase{"ShrinksAndGrowsAgain",
+                 {{5, 0.9, 5}, {5, 0.0, 1}, {3, 0.0, 2}, {3, 0.0, 3}, {5, 0.99, 5}, {5, 0.0, 4}}},
         DrawCase{"ValuesOutsideTheUnitIntervalStayInTheList",
                  {{3, std::numeric_limits<double>::quiet_NaN(), 1}, {3, -0.5, 2}, {3, 1.5, 3}}}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });

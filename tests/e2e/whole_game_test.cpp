@@ -133,7 +133,7 @@ TEST_F(WholeGameTest, TheNextGameOfASittingPlaysPuzzlesNotPlayedYet)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(played, (std::vector<std::string>{"HELLO WORLD", "SECOND ROUND", "THIRD ROUND", "GREEN TEA",
-                                                 "FOURTH ROUND", "FIFTH ROUND", "SIXTH ROUND", "DICE BOX"}));
+                                                "FOURTH ROUND", "FIFTH ROUND", "SIXTH ROUND", "DICE BOX"}));
     EXPECT_EQ(endStatus, 0);
 }
 
