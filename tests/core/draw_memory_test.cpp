@@ -21,6 +21,11 @@ struct DrawCase {
     std::vector<Draw> draws;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DrawMemoryTable : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawMemoryTable, DrawsTheRecordsNotDrawnYet)

@@ -75,6 +75,11 @@ struct StoredCase {
     std::vector<std::string> exported;  // the lines export writes for them
 };
 
+void PrintTo(const StoredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class StoredPhrases : public RoundTrip, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredPhrases, ComeBackByteForByte)
