@@ -222,4 +222,16 @@ bool hasControlCharacter(std::string_view utf8)
     return false;
 }
 
+bool isUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const Decoded d = decodeOne(bytes);
+        if (d.codePoint == kInvalid) {
+            return false;
+        }
+        bytes.remove_prefix(d.length);
+    }
+    return true;
+}
+
 }  // namespace talvoria::core

@@ -35,4 +35,7 @@ std::size_t characterCount(std::string_view utf8);
 // The files can hold one, but a board cannot show it and an answer box cannot take it.
 bool hasControlCharacter(std::string_view utf8);
 
+// Whether the bytes are valid UTF-8: no stray, cut short, overlong or surrogate sequence.
+bool isUtf8(std::string_view bytes);
+
 }  // namespace talvoria::core

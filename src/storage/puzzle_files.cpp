@@ -1,6 +1,7 @@
 #include "storage/puzzle_files.h"
 
 #include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,15 @@ std::string describe(PhraseFault fault, PuzzleList list)
     return {};
 }
 
+std::optional<std::string> laidForList(PuzzleList list, std::string_view text)
+{
+    std::string single = core::upperCase(core::collapseSpaces(text));
+    if (list == PuzzleList::Regular) {
+        return core::layOnRows(single, filesOf(list).board);
+    }
+    return single;
+}
+
 std::int32_t PuzzleFiles::readCount(PuzzleList list) const
 {
     return countFrom(open(countFile(list), RecordFile::Mode::Read), list);
@@ -131,10 +141,7 @@ std::string PuzzleFiles::pickRandom(PuzzleList list, core::RandomSource& random)
 std::string PuzzleFiles::pick(PuzzleList list, double r) const
 {
     const std::int32_t count = readCount(list);
-    auto index = static_cast<std::int64_t>(std::floor(static_cast<double>(count) * r)) + 1;
-    // A value outside [0, 1) from a faulty source still picks a phrase of the list.
-    index = std::clamp<std::int64_t>(index, 1, std::max<std::int64_t>(count, 1));
-    return readPhrase(list, index);
+    return readPhrase(list, m_picked[list == PuzzleList::Regular ? 0 : 1].draw(count, r));
 }
 
 std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/board.h"
+#include "core/draw_memory.h"
 #include "core/random_source.h"
 #include "storage/record_file.h"
 
@@ -49,6 +50,13 @@ std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase)
 // The fault as the end of a sentence about the phrase: "is longer than the 52 cells of the board".
 std::string describe(PhraseFault fault, PuzzleList list);
 
+// The phrase a typed text or a line of an import file is stored as when its words are laid out
+// for the list: upper-cased, every run of spaces taken as one and the ends trimmed; for the
+// regular list laid on the rows of the board (each word whole on one row), nothing when the
+// words do not fit; for the bonus list as it is. Whether the result can be stored is
+// phraseFault()'s to say.
+std::optional<std::string> laidForList(PuzzleList list, std::string_view text);
+
 // The four puzzle files of one folder. Every operation opens each file it needs in turn and
 // closes it before the next; nothing stays open between operations. Phrases go in and come out
 // as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError.
@@ -78,7 +86,10 @@ public:
     // Reseeds, then draws: see pick().
     std::string pickRandom(PuzzleList list, core::RandomSource& random) const;
 
-    // Phrase floor(N x r) + 1 for the list's count N and r in [0, 1); record 1 when N is 0.
+    // A phrase of the list for r in [0, 1), none of them twice until every one was picked by
+    // this object: the first pick is phrase floor(N x r) + 1 for the list's count N, each later
+    // one maps r in the same way over the phrases not picked yet (see core::DrawMemory).
+    // Record 1 when N is 0. Nothing of this memory is stored.
     std::string pick(PuzzleList list, double r) const;
 
     // Stores the text as phrase N + 1, then raises the count to N + 1, each flushed to the disk
@@ -114,6 +125,8 @@ private:
     std::array<File, 4> m_files;
     Flush m_flush;
     std::optional<std::chrono::milliseconds> m_lockWait;
+    // What pick() drew from the regular list, then from the bonus list.
+    mutable std::array<core::DrawMemory, 2> m_picked;
 };
 
 }  // namespace talvoria::storage

@@ -102,8 +102,9 @@ TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(main->logic().state().pmoney[0], 600);
 
+    // No puzzle comes up twice before both were played: round 2 gets the phrase just added.
     for (int round = 1; round <= 3; ++round) {
-        driver.prompts.push_back({"hello world"});
+        driver.prompts.push_back({round == 2 ? "second round" : "hello world"});
         accessKey(main, Qt::Key_L, [&] { return main.isNull() || main->logic().state().round > round; });
         if (round < 3) {
             EXPECT_EQ(main->logic().state().round, round + 1) << "Alt+L solved round " << round;

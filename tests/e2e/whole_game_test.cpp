@@ -100,5 +100,42 @@ TEST_F(WholeGameTest, TwoGamesFromTheNamePromptsToPlayAgain)
     EXPECT_EQ(endStatus, 0);
 }
 
+TEST_F(WholeGameTest, TheNextGameOfASittingPlaysPuzzlesNotPlayedYet)
+{
+    for (const char* phrase : {"SECOND ROUND", "THIRD ROUND", "FOURTH ROUND", "FIFTH ROUND", "SIXTH ROUND"}) {
+        files.append(storage::PuzzleList::Regular, phrase);
+    }
+    files.append(storage::PuzzleList::Bonus, "DICE BOX");
+    driver.questions = {true, false};
+    session.show(ui::Window::Main);
+    // The random source gives 0 throughout: every draw is the first puzzle not played yet.
+    std::vector<std::string> played;
+    for (int game = 1; game <= 2; ++game) {
+        QPointer<game::Form1> window = session.mainWindow();
+        ASSERT_NE(window, nullptr) << "game " << game;
+        for (int round = 1; round <= 3; ++round) {
+            const std::string& word = window->logic().state().board.word();
+            played.push_back(word.substr(0, word.find_last_not_of(' ') + 1));
+            driver.prompts.push_back({QString::fromStdString(played.back())});
+            clickButton(*window, "SO&LVE");
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bonus::Bround* bonus = session.bonusWindow();
+        ASSERT_NE(bonus, nullptr) << "game " << game;
+        const std::string& word = bonus->logic().state().board.word();
+        played.push_back(word.substr(0, word.find_last_not_of(' ') + 1));
+        for (int k = 0; k < 4; ++k) {
+            QTest::keyClicks(bonus->box(k), QStringList{"g", "c", "d", "a"}[k]);
+        }
+        QTest::mouseClick(bonus->doneButton(), Qt::LeftButton);
+        QTest::keyClicks(bonus->answerBox(), QString::fromStdString(played.back()));
+        QTest::keyClick(bonus->answerBox(), Qt::Key_Return);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"HELLO WORLD", "SECOND ROUND", "THIRD ROUND", "GREEN TEA",
+                                                "FOURTH ROUND", "FIFTH ROUND", "SIXTH ROUND", "DICE BOX"}));
+    EXPECT_EQ(endStatus, 0);
+}
+
 }  // namespace
 }  // namespace talvoria

@@ -178,13 +178,44 @@ TEST_F(PuzzleFilesTest, PickDrawsFromTheWholeList)
     for (const char* phrase : {"ONE", "TWO", "THREE", "FOUR"}) {
         files.append(PuzzleList::Regular, phrase);
     }
+    // The first pick of a run: each of these files has picked nothing yet.
     FixedRandom random{0.0, 0.2499, 0.25, 0.9999};
-    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "ONE");
-    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "ONE");
-    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "TWO");
-    EXPECT_EQ(files.pickRandom(PuzzleList::Regular, random), "FOUR");
+    for (const char* expected : {"ONE", "ONE", "TWO", "FOUR"}) {
+        const PuzzleFiles fresh(folder.path());
+        EXPECT_EQ(fresh.pickRandom(PuzzleList::Regular, random), expected);
+    }
     EXPECT_EQ(random.reseeds, 4);
     EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.7), "") << "an empty list reads record 1";
+}
+
+TEST_F(PuzzleFilesTest, PickGivesNoPhraseTwiceUntilAllWerePicked)
+{
+    for (const char* phrase : {"ONE", "TWO", "THREE"}) {
+        files.append(PuzzleList::Regular, phrase);
+    }
+    files.append(PuzzleList::Bonus, "GREEN TEA");
+    auto stored = [&] {
+        std::string bytes;
+        for (const char* name : {"stats.dat", "words.dat", "pstats.dat", "bonus.dat"}) {
+            bytes += readFile(file(name));
+        }
+        return bytes;
+    };
+    const std::string before = stored();
+    std::vector<std::string> picked;
+    for (const double r : {0.5, 0.5, 0.5}) {
+        picked.push_back(files.pick(PuzzleList::Regular, r));
+    }
+    EXPECT_EQ(picked, (std::vector<std::string>{"TWO", "THREE", "ONE"}));
+    EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.0), "GREEN TEA") << "each list has its own memory";
+    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.5), "TWO") << "all three were picked: the picks start over";
+    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.0), "ONE");
+    EXPECT_EQ(stored(), before) << "picking stores nothing";
+    EXPECT_EQ(PuzzleFiles(folder.path()).pick(PuzzleList::Regular, 0.0), "ONE") << "a new run remembers nothing";
+
+    PuzzleFiles(folder.path()).append(PuzzleList::Regular, "FOUR");
+    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "FOUR") << "a phrase another program added is new to this run";
+    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "THREE");
 }
 
 TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)

@@ -1,0 +1,193 @@
+// export, then import into an empty folder, gives back every record of a list byte for byte.
+#include "scripted_ui.h"
+#include "storage/puzzle_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace talvoria::storage {
+namespace {
+
+using testing::hex;
+using testing::readFile;
+using testing::TempFolder;
+using testing::writeFile;
+
+const char* listName(PuzzleList list)
+{
+    return list == PuzzleList::Regular ? "regular" : "bonus";
+}
+
+// Runs the puzzle tool in the folder; its exit status.
+int runTool(const std::filesystem::path& folder, const std::string& arguments)
+{
+    const std::string command = "cd '" + folder.string() + "' && '" TALVORIA_PUZZLE_TOOL "' " + arguments;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+class RoundTrip : public ::testing::Test {
+protected:
+    // Exports the list of `from` and imports the file into the empty folder `into`; the text
+    // exported.
+    std::string exportAndImport(PuzzleList list)
+    {
+        const std::string name = listName(list);
+        EXPECT_EQ(runTool(from.path(), std::string("export ") + name + " > exported.txt"), 0);
+        const std::string exported = readFile(from.path() / "exported.txt");
+        EXPECT_EQ(runTool(into.path(), std::string("import ") + name + " '" + (from.path() / "exported.txt").string() +
+                                           "' > report.txt 2>&1"),
+                  0)
+            << readFile(into.path() / "report.txt");
+        return exported;
+    }
+
+    // Both folders hold the same bytes for the count and every phrase record of the list.
+    void expectSameRecords(PuzzleList list)
+    {
+        for (const char* name : {filesOf(list).countFile, filesOf(list).phraseFile}) {
+            EXPECT_EQ(hex(readFile(into.path() / name)), hex(readFile(from.path() / name))) << name;
+        }
+        EXPECT_EQ(PuzzleFiles(into.path()).readAll(list), PuzzleFiles(from.path()).readAll(list));
+    }
+
+    TempFolder from;
+    TempFolder into;
+};
+
+struct StoredCase {
+    const char* name;
+    PuzzleList list;
+    std::vector<std::string> stored;    // the phrases as the files hold them (UTF-8)
+    std::vector<std::string> exported;  // the lines export writes for them
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StoredPhrases : public RoundTrip, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredPhrases, ComeBackByteForByte)
+{
+    const StoredCase& c = GetParam();
+    PuzzleFiles files(from.path());
+    for (const std::string& phrase : c.stored) {
+        files.append(c.list, phrase);  // what every writer of the files does: the text as it is
+    }
+    EXPECT_EQ(exportAndImport(c.list), joinLines(c.exported));
+    expectSameRecords(c.list);
+}
+
+const std::string kUnlaidFullBoard = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXY";
+static_assert(sizeof("ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXY") - 1 == 52);
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, StoredPhrases,
+    ::testing::Values(
+        // Laid on the rows as import lays them: the words alone.
+        StoredCase{"LaidOnTheRows",
+                   PuzzleList::Regular,
+                   {"A QUIET WALK IN   THE PINE FOREST", "SNOW DAY", "BACK\\SLASH"},
+                   {"A QUIET WALK IN THE PINE FOREST", "SNOW DAY", "BACK\\SLASH"}},
+        // The editor stores a phrase as typed, upper-cased.
+        StoredCase{"TypedInTheEditor",
+                   PuzzleList::Regular,
+                   {"A QUIET WALK IN THE PINE FOREST", " HELLO  WORLD ", "HELLO WORLD", kUnlaidFullBoard},
+                   {"\"A QUIET WALK IN THE PINE FOREST\"", "\" HELLO  WORLD \"", "HELLO WORLD",
+                    "\"" + kUnlaidFullBoard + "\""}},
+        StoredCase{"TypedInTheBonusEditor",
+                   PuzzleList::Bonus,
+                   {"GREEN TEA", "GREEN  TEA", "GREEN TEA "},
+                   {"GREEN TEA", "\"GREEN  TEA\"", "\"GREEN TEA \""}},
+        StoredCase{"EmptyAndAllSpaces",
+                   PuzzleList::Regular,
+                   {"", "   ", "SNOW DAY", ""},
+                   {"\"\"", "\"   \"", "SNOW DAY", "\"\""}},
+        StoredCase{"EmptyAndAllSpacesInTheBonusList", PuzzleList::Bonus, {" ", ""}, {"\" \"", "\"\""}},
+        StoredCase{"Windows1252Letters",
+                   PuzzleList::Bonus,
+                   {"CAF\u00c9", "CAF\u00c9 AU LAIT", "caf\u00e9", "NA\u00cfVE \u20ac5", "\u0152UVRE"},
+                   {"CAF\u00c9", "CAF\u00c9 AU LAIT", "\"caf\u00e9\"", "NA\u00cfVE \u20ac5", "\u0152UVRE"}},
+        StoredCase{"Windows1252LettersOnTheRows",
+                   PuzzleList::Regular,
+                   {"CAF\u00c9", "\u00c0 LA CARTE"},
+                   {"CAF\u00c9", "\u00c0 LA CARTE"}},
+        // What an older file or another program may hold: every byte a record can take.
+        StoredCase{"WhatOnlyAnOlderFileHolds",
+                   PuzzleList::Regular,
+                   {"\"QUOTED\" WORDS", "lower case", "TAB\tAND\nLINE", std::string("NUL\0BYTE", 8), "ENDS\r",
+                    "\u0081 UNDEFINED BYTE", std::string(124, 'X'), "\\\"\\x41"},
+                   {"\"\\\"QUOTED\\\" WORDS\"", "\"lower case\"", "\"TAB\\x09AND\\x0ALINE\"", "\"NUL\\x00BYTE\"",
+                    "\"ENDS\\x0D\"", "\"\\x81 UNDEFINED BYTE\"", "\"" + std::string(124, 'X') + "\"",
+                    "\"\\\\\\\"\\\\x41\""}}),
+    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RoundTrip, PhrasesTheToolStoredComeBackByteForByte)
+{
+    for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
+        const bool regular = list == PuzzleList::Regular;
+        writeFile(from.path() / "lines.txt", std::string(regular ? "a quiet walk in the pine forest" : "green tea") +
+                                                 "\n  Spaced   out  \ncaf\u00e9\n\"as typed \"\nsnow day\n");
+        EXPECT_EQ(runTool(from.path(), std::string("import ") + listName(list) + " lines.txt > /dev/null"), 0);
+        ASSERT_EQ(PuzzleFiles(from.path()).readCount(list), 5);
+        exportAndImport(list);
+        expectSameRecords(list);
+    }
+}
+
+TEST_F(RoundTrip, StarterCollectionsComeBackByteForByte)
+{
+    for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
+        const std::string starters = std::string(TALVORIA_SOURCE_DIR "/data/") + listName(list) + ".txt";
+        runTool(from.path(), std::string("import ") + listName(list) + " '" + starters + "' > /dev/null 2>&1");
+        ASSERT_GT(PuzzleFiles(from.path()).readCount(list), 0) << starters;
+        exportAndImport(list);
+        expectSameRecords(list);
+    }
+}
+
+TEST_F(RoundTrip, ExportSurvivesAWindowsEditor)
+{
+    PuzzleFiles files(from.path());
+    for (const char* phrase : {" HELLO  WORLD ", "SNOW DAY", "", "CAF\u00c9"}) {
+        files.append(PuzzleList::Regular, phrase);
+    }
+    ASSERT_EQ(runTool(from.path(), "export regular > exported.txt"), 0);
+    std::string saved = "\xEF\xBB\xBF";  // a byte-order mark, and CR LF line breaks
+    for (const char c : readFile(from.path() / "exported.txt")) {
+        saved += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    writeFile(from.path() / "saved.txt", saved);
+    EXPECT_EQ(runTool(into.path(), "import regular '" + (from.path() / "saved.txt").string() + "' > /dev/null"), 0);
+    expectSameRecords(PuzzleList::Regular);
+}
+
+// A record the count covers but nobody wrote reads as the empty phrase; it comes back as an
+// empty text record, which reads the same.
+TEST_F(RoundTrip, RecordNeverWrittenComesBackAsTheEmptyPhrase)
+{
+    writeFile(from.path() / "stats.dat", testing::record("0200 0300"));
+    writeFile(from.path() / "words.dat", testing::record("0800 0300 414243") + testing::record("0000"));
+    EXPECT_EQ(exportAndImport(PuzzleList::Regular), "ABC\n\"\"\n\"\"\n");
+    EXPECT_EQ(PuzzleFiles(into.path()).readAll(PuzzleList::Regular), (std::vector<std::string>{"ABC", "", ""}));
+    EXPECT_EQ(hex(readFile(into.path() / "words.dat")),
+              hex(testing::record("0800 0300 414243") + testing::record("0800 0000") + testing::record("0800 0000")));
+}
+
+}  // namespace
+}  // namespace talvoria::storage
