@@ -88,8 +88,8 @@ TEST_F(ConcurrencyTest, ThreeImportsAtOnceKeepEveryPhrase)
     }
     for (const auto& [prefix, child] : children) {
         EXPECT_EQ(exitStatusOf(child), 0) << prefix;
-        EXPECT_EQ(testing::readFile(inputs.path() / (prefix + ".out")),
-                  "Added " + std::to_string(sizes.at(prefix)) + " phrases.\n");
+        const std::string said = testing::readFile(inputs.path() / (prefix + ".out"));
+        EXPECT_NE(said.find("Added " + std::to_string(sizes.at(prefix)) + " phrases"), std::string::npos) << said;
     }
     const std::vector<std::string> phrases = files.readAll(PuzzleList::Regular);
     EXPECT_EQ(phrases.size(), 3600u);

@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, HarmlessFaultTest,
                                            HarmlessCase{"PwriteInterrupted", Call::Pwrite, EINTR, 0},
                                            HarmlessCase{"FdatasyncInterrupted", Call::Fdatasync, EINTR, 0},
                                            HarmlessCase{"ShortReads", Call::Pread, 0, 5},
-                                           HarmlessCase{"ShortWrites", Call::Pwrite, 0, 7}),
+                                           HarmlessCase{"ShortWrites", Call::Pwrite, 0, 7},
+                                           HarmlessCase{"CloseReportsAFailure", Call::Close, EIO, 0}),
                          [](const ::testing::TestParamInfo<HarmlessCase>& info) {
                              return std::string(info.param.what);
                          });
