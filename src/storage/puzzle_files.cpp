@@ -28,10 +28,10 @@ const PuzzleFiles::File& PuzzleFiles::phraseFile(PuzzleList list) const
     return m_files[list == PuzzleList::Regular ? 1 : 3];
 }
 
-void PuzzleFiles::flush(RecordFile& file) const
+void PuzzleFiles::flush(RecordFile& file, std::string_view consequence) const
 {
     if (m_flush == Flush::EachWrite) {
-        file.sync();
+        file.sync(consequence);
     }
 }
 
@@ -40,10 +40,40 @@ RecordFile PuzzleFiles::open(const File& file, RecordFile::Mode mode)
     return {file.path, file.name, mode};
 }
 
+RecordFile PuzzleFiles::openCount(PuzzleList list, RecordFile::Mode mode) const
+{
+    const File& file = countFile(list);
+    return {file.path, file.name, mode, [this, list] { refuseLostCount(list); }};
+}
+
+void PuzzleFiles::refuseLostCount(PuzzleList list) const
+{
+    // An empty count beside phrases would make the next add overwrite phrase 1.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(phraseFile(list).path, error);
+    if (error || size == 0) {
+        return;
+    }
+    // A writer creates the count file before its first phrase: one may have done so just now.
+    if (std::filesystem::exists(std::filesystem::symlink_status(countFile(list).path, error))) {
+        return;
+    }
+    throw StorageError(countFile(list).name, 0,
+                       "is missing while " + phraseFile(list).name + " holds phrases: the list is damaged");
+}
+
+void PuzzleFiles::lockList(RecordFile& counts, PuzzleList list) const
+{
+    if (!counts.lock(m_lockWait)) {
+        throw ListBusy(countFile(list).name, 0, "another program is changing the list; nothing was stored");
+    }
+}
+
 void PuzzleFiles::createMissing() const
 {
-    for (const File& file : m_files) {
-        open(file, RecordFile::Mode::Read);
+    for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
+        openCount(list, RecordFile::Mode::Read);
+        open(phraseFile(list), RecordFile::Mode::Read);
     }
 }
 
@@ -123,7 +153,7 @@ std::optional<std::string> laidForList(PuzzleList list, std::string_view text)
 
 std::int32_t PuzzleFiles::readCount(PuzzleList list) const
 {
-    return countFrom(open(countFile(list), RecordFile::Mode::Read), list);
+    return countFrom(openCount(list, RecordFile::Mode::Read), list);
 }
 
 std::string PuzzleFiles::readPhrase(PuzzleList list, std::int64_t n) const
@@ -162,7 +192,8 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
 
 void PuzzleFiles::append(PuzzleList list, std::string_view text)
 {
-    RecordFile counts = open(countFile(list), RecordFile::Mode::ReadWrite);
+    RecordFile counts = openCount(list, RecordFile::Mode::ReadWrite);
+    lockList(counts, list);
     const std::int32_t count = countFrom(counts, list);
     if (count == kMaxCount) {
         throw StorageError(countFile(list).name, 1, "the list is full");
@@ -177,15 +208,18 @@ void PuzzleFiles::append(PuzzleList list, std::string_view text)
         flush(phrases);
     }
     counts.write(1, next);
-    flush(counts);
+    flush(counts, "the phrase is in the list but may not have reached the disk");
 }
 
 void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text)
 {
     const std::string bytes = encodePhrase(list, text, n);
+    // The lock needs no write access to the count file.
+    RecordFile counts = openCount(list, RecordFile::Mode::Read);
+    lockList(counts, list);
     RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
     file.write(n, bytes);
-    flush(file);
+    flush(file, "the new phrase is in the list but may not have reached the disk");
 }
 
 void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const

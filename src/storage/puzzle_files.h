@@ -60,6 +60,13 @@ std::optional<std::string> laidForList(PuzzleList list, std::string_view text);
 // The four puzzle files of one folder. Every operation opens each file it needs in turn and
 // closes it before the next; nothing stays open between operations. Phrases go in and come out
 // as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError.
+//
+// One writer at a time: append and replace hold the advisory lock of the list's count file from
+// before they read the count until their last write is flushed. Readers take no lock: a phrase
+// reaches the disk before the count that makes it part of the list.
+//
+// A count file missing beside a phrase file that holds phrases is a damaged list, not an empty
+// one: every writer creates the count file before it writes a phrase.
 class PuzzleFiles {
 public:
     enum class Flush { EachWrite, Never };
@@ -72,11 +79,12 @@ public:
     // with ListBusy; nothing means for as long as it takes.
     void setLockWait(std::optional<std::chrono::milliseconds> wait) { m_lockWait = wait; }
 
-    // Creates any of the four files that is missing, empty.
+    // Creates any of the four files that is missing, empty (a count file missing beside phrases
+    // is an error instead).
     void createMissing() const;
 
     // Record 1 of the count file; empty or missing gives 0, a negative count or one past
-    // kMaxCount is an error.
+    // kMaxCount is an error, and so is a missing count file beside phrases.
     std::int32_t readCount(PuzzleList list) const;
 
     // Record n of the phrase file; past the end of the file it is the empty phrase.
@@ -94,10 +102,12 @@ public:
 
     // Stores the text as phrase N + 1, then raises the count to N + 1, each flushed to the disk
     // before the next step. A text that cannot be stored (longer than a record, or not
-    // writable in the code page) is refused before anything is written.
+    // writable in the code page) is refused before anything is written. Throws ListBusy, with
+    // nothing written, when the lock is not had within the lock wait.
     void append(PuzzleList list, std::string_view text);
 
-    // Writes the text to record n of the phrase file; the count is not touched.
+    // Writes the text to record n of the phrase file; the count is not touched. The record is
+    // wholly old or wholly new afterwards. Locks as append does.
     void replace(PuzzleList list, std::int64_t n, std::string_view text);
 
     // Phrases 1 to N in one opening of each file and one sequential pass over the phrases.
@@ -116,7 +126,11 @@ private:
     const File& countFile(PuzzleList list) const;
     const File& phraseFile(PuzzleList list) const;
     static RecordFile open(const File& file, RecordFile::Mode mode);
-    void flush(RecordFile& file) const;
+    // The count file, refused rather than created when it is missing beside phrases.
+    RecordFile openCount(PuzzleList list, RecordFile::Mode mode) const;
+    void refuseLostCount(PuzzleList list) const;
+    void lockList(RecordFile& counts, PuzzleList list) const;
+    void flush(RecordFile& file, std::string_view consequence = {}) const;
     std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
     std::string phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const;
     [[noreturn]] void refuseNumber(PuzzleList list, std::int64_t record) const;

@@ -1,12 +1,17 @@
 #include "storage/record_file.h"
 
+#include "storage/system_calls.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <thread>
 
 namespace talvoria::storage {
 namespace {
@@ -35,6 +40,56 @@ constexpr const char* kFolder = "is a folder, not a file";
 
 // The largest record number whose offset still fits a file offset.
 constexpr std::int64_t kMaxRecord = INT64_MAX / static_cast<std::int64_t>(kRecordSize);
+
+// What writeAt gives for a write that took no bytes: it would never end.
+constexpr int kWroteNothing = -1;
+
+// How often a writer that waits a bounded time tries the lock again. A writer that waits for
+// ever sleeps in the kernel and takes the lock the moment it is let go; a poller only gets it
+// when it happens to try in a gap between that writer's adds, so it tries often.
+constexpr std::chrono::milliseconds kLockPoll{1};
+
+std::string reasonOf(int error)
+{
+    return error == kWroteNothing ? std::string("the system took none of the bytes") : std::strerror(error);
+}
+
+// Calls `call` again while it is interrupted by a signal.
+template <class Call> auto retried(Call&& call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) {
+            return result;
+        }
+    }
+}
+
+off_t offsetOf(std::int64_t record)
+{
+    return static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
+}
+
+// Why a file of this kind is refused; nothing for a plain file.
+const char* notAFile(mode_t mode)
+{
+    if (S_ISREG(mode)) {
+        return nullptr;
+    }
+    if (S_ISDIR(mode)) {
+        return kFolder;
+    }
+    if (S_ISFIFO(mode)) {
+        return "is a pipe, not a file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "is a device, not a file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "is a socket, not a file";
+    }
+    return "is not a plain file";
+}
 
 }  // namespace
 
@@ -116,13 +171,20 @@ ValueView decodeRecordView(std::span<const unsigned char> bytes, const std::stri
     }
 }
 
-RecordFile::RecordFile(const std::filesystem::path& path, const std::string& name, Mode mode) : m_name(&name)
+RecordFile::RecordFile(const std::filesystem::path& path, const std::string& name, Mode mode,
+                       const std::function<void()>& beforeCreating)
+    : m_name(&name)
 {
-    // Non-blocking, so that a pipe in place of a file fails instead of waiting for a writer.
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-    m_fd = ::open(path.c_str(), flags);
+    const SystemCalls& calls = systemCalls();
+    // Non-blocking and never a controlling terminal: opening a pipe or a device in place of a
+    // file must neither wait for a writer nor take over a terminal. Such a file is refused below.
+    const int common = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    m_fd = retried([&] { return calls.open(path.c_str(), (mode == Mode::Read ? O_RDONLY : O_RDWR) | common, 0); });
     if (m_fd < 0 && errno == ENOENT) {
-        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (beforeCreating) {
+            beforeCreating();
+        }
+        m_fd = retried([&] { return calls.open(path.c_str(), O_RDWR | O_CREAT | common, 0666); });
         if (m_fd < 0) {
             fail(0, std::string("cannot be created: ") + std::strerror(errno));
         }
@@ -130,12 +192,21 @@ RecordFile::RecordFile(const std::filesystem::path& path, const std::string& nam
     if (m_fd < 0) {
         fail(0, errno == EISDIR ? std::string(kFolder) : std::string("cannot be opened: ") + std::strerror(errno));
     }
+    struct stat st {};
+    if (retried([&] { return calls.fstat(m_fd, &st); }) != 0) {
+        refuseOpening(std::string("cannot be examined: ") + std::strerror(errno));
+    }
+    if (const char* refusal = notAFile(st.st_mode)) {
+        refuseOpening(refusal);
+    }
 }
 
 RecordFile::~RecordFile()
 {
+    // Not retried on EINTR: the descriptor is released even then, and a second close could
+    // close one opened meanwhile.
     if (m_fd >= 0) {
-        ::close(m_fd);
+        systemCalls().close(m_fd);
     }
 }
 
@@ -146,11 +217,55 @@ void RecordFile::fail(std::int64_t record, const std::string& what) const
 
 void RecordFile::failRead(std::int64_t record) const
 {
-    // A folder opens for reading; it fails at the first read.
-    if (errno == EISDIR) {
-        fail(0, kFolder);
-    }
     fail(record, std::string("cannot be read: ") + std::strerror(errno));
+}
+
+void RecordFile::refuseOpening(const std::string& what)
+{
+    // The destructor does not run for an object whose constructor throws.
+    systemCalls().close(m_fd);
+    m_fd = -1;
+    fail(0, what);
+}
+
+std::size_t RecordFile::readAt(unsigned char* into, std::size_t size, std::int64_t offset, std::int64_t record) const
+{
+    const SystemCalls& calls = systemCalls();
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = calls.pread(m_fd, into + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            failRead(record + static_cast<std::int64_t>(got / kRecordSize));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+int RecordFile::writeAt(const unsigned char* from, std::size_t size, std::int64_t offset, std::size_t& done) const
+{
+    const SystemCalls& calls = systemCalls();
+    done = 0;
+    while (done < size) {
+        const ssize_t n = calls.pwrite(m_fd, from + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            return kWroteNothing;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
 }
 
 Value RecordFile::read(std::int64_t record) const
@@ -159,21 +274,7 @@ Value RecordFile::read(std::int64_t record) const
         fail(record, "there is no record " + std::to_string(record));
     }
     RecordBytes buffer{};
-    const auto offset = static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
-    std::size_t got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::pread(m_fd, buffer.data() + got, buffer.size() - got, offset + static_cast<off_t>(got));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            failRead(record);
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
+    const std::size_t got = readAt(buffer.data(), buffer.size(), offsetOf(record), record);
     return decodeRecord(std::span(buffer.data(), got), *m_name, record);
 }
 
@@ -184,12 +285,10 @@ void RecordFile::readFirst(std::int64_t count,
         return;
     }
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0) {
+    if (retried([&] { return systemCalls().fstat(m_fd, &st); }) != 0) {
         fail(0, std::string("cannot be examined: ") + std::strerror(errno));
     }
-    if (S_ISDIR(st.st_mode)) {
-        fail(0, kFolder);
-    }
+    // However large the count, no more is read than the file holds.
     const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
     const std::uint64_t wanted = std::min<std::uint64_t>(fileSize, static_cast<std::uint64_t>(count) * kRecordSize);
     // Read in chunks of whole records, one after the other: a small buffer stays in the cache.
@@ -199,20 +298,7 @@ void RecordFile::readFirst(std::int64_t count,
     std::int64_t record = 1;
     while (offset < wanted) {
         const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, wanted - offset));
-        std::size_t got = 0;
-        while (got < size) {
-            const ssize_t n = ::pread(m_fd, chunk.get() + got, size - got, static_cast<off_t>(offset + got));
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                failRead(record + static_cast<std::int64_t>(got / kRecordSize));
-            }
-            if (n == 0) {
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
+        const std::size_t got = readAt(chunk.get(), size, static_cast<std::int64_t>(offset), record);
         const std::span<const unsigned char> bytes(chunk.get(), got);
         for (std::size_t start = 0; start < bytes.size(); start += kRecordSize, ++record) {
             onRecord(record, decodeRecordView(bytes.subspan(start, std::min(kRecordSize, bytes.size() - start)),
@@ -231,24 +317,88 @@ void RecordFile::write(std::int64_t record, const Value& value)
         fail(record, "there is no record " + std::to_string(record));
     }
     const RecordBytes bytes = encodeRecord(value);
-    const auto offset = static_cast<off_t>((record - 1) * static_cast<std::int64_t>(kRecordSize));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(m_fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(record, std::string("cannot be written: ") + std::strerror(errno));
+    const off_t offset = offsetOf(record);
+    // What the file holds of the record now, and where the file ends when that is inside or
+    // before the record: put back should the new record go in only in part.
+    RecordBytes old{};
+    const std::size_t had = readAt(old.data(), old.size(), offset, record);
+    off_t oldEnd = offset + static_cast<off_t>(had);
+    if (had == 0) {
+        struct stat st {};
+        if (retried([&] { return systemCalls().fstat(m_fd, &st); }) != 0) {
+            fail(0, std::string("cannot be examined: ") + std::strerror(errno));
         }
-        done += static_cast<std::size_t>(n);
+        oldEnd = std::min(st.st_size, offset);
+    }
+    std::size_t written = 0;
+    const int error = writeAt(bytes.data(), bytes.size(), offset, written);
+    if (error == 0) {
+        return;
+    }
+    std::string what = "cannot be written: " + reasonOf(error);
+    int undoError = 0;
+    if (written > 0) {
+        std::size_t undone = 0;
+        undoError = writeAt(old.data(), std::min(had, written), offset, undone);
+        if (undoError == 0 && written > had && retried([&] { return systemCalls().ftruncate(m_fd, oldEnd); }) != 0) {
+            undoError = errno;
+        }
+    }
+    if (undoError != 0) {
+        what += "; the old record could not be put back: " + reasonOf(undoError);
+    }
+    fail(record, what);
+}
+
+bool RecordFile::lock(std::optional<std::chrono::milliseconds> wait)
+{
+    const SystemCalls& calls = systemCalls();
+    if (!wait) {
+        if (retried([&] { return calls.flock(m_fd, LOCK_EX); }) == 0) {
+            return true;
+        }
+        return cannotLock(errno);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + *wait;
+    for (;;) {
+        if (retried([&] { return calls.flock(m_fd, LOCK_EX | LOCK_NB); }) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK) {
+            return cannotLock(errno);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kLockPoll, deadline - now));
     }
 }
 
-void RecordFile::sync()
+bool RecordFile::cannotLock(int error) const
 {
-    if (::fdatasync(m_fd) != 0) {
-        fail(0, std::string("cannot be flushed to the disk: ") + std::strerror(errno));
+    if (error != ENOLCK && error != EOPNOTSUPP && error != ENOSYS) {
+        fail(0, std::string("cannot be locked: ") + std::strerror(error));
+    }
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) {
+        std::fprintf(stderr,
+                     "%s: %s: cannot be locked: %s; going on without the lock, so two programs changing the list "
+                     "at once may lose phrases\n",
+                     program_invocation_short_name, m_name->c_str(), std::strerror(error));
+    }
+    return true;
+}
+
+void RecordFile::sync(std::string_view consequence)
+{
+    if (retried([&] { return systemCalls().fdatasync(m_fd); }) != 0) {
+        std::string what = std::string("cannot be flushed to the disk: ") + std::strerror(errno);
+        if (!consequence.empty()) {
+            what += "; ";
+            what += consequence;
+        }
+        fail(0, what);
     }
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -59,30 +61,50 @@ Value decodeRecord(std::span<const unsigned char> bytes, const std::string& file
 ValueView decodeRecordView(std::span<const unsigned char> bytes, const std::string& file, std::int64_t record);
 
 // One opening of a record file; closed when destroyed. Opening a missing file creates it empty.
+// Anything but a plain file (a folder, a pipe, a device) is refused at opening.
 class RecordFile {
 public:
     enum class Mode { Read, ReadWrite };
 
-    // `name` is how errors name the file; it must outlive the opening.
-    RecordFile(const std::filesystem::path& path, const std::string& name, Mode mode);
+    // `name` is how errors name the file; it must outlive the opening. `beforeCreating`, when
+    // given, runs when the file is missing, before it is created; it throws to refuse.
+    RecordFile(const std::filesystem::path& path, const std::string& name, Mode mode,
+               const std::function<void()>& beforeCreating = {});
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     // Record numbers start at 1; a record past the end of the file reads as empty.
     Value read(std::int64_t record) const;
+    // The record is wholly new after it, or wholly old when it throws: a write that fails part
+    // way puts the old bytes back (and the old end of the file).
     void write(std::int64_t record, const Value& value);
 
     // Hands over those of records 1 to `count` that the file holds, in order, from one
     // sequential pass; the records past its end are empty.
     void readFirst(std::int64_t count, const std::function<void(std::int64_t, const ValueView&)>& onRecord) const;
 
-    // Makes what was written durable before the next step relies on it.
-    void sync();
+    // Takes the file's advisory lock (flock) for as long as this opening lasts, waiting at most
+    // `wait` (nothing: for as long as it takes). False when another opening held it all that
+    // time. Where the file system cannot lock, says so once a process on standard error and
+    // goes on without the lock.
+    bool lock(std::optional<std::chrono::milliseconds> wait);
+
+    // Makes what was written durable before the next step relies on it. `consequence` ends the
+    // error's message: what a failure means for what was already written.
+    void sync(std::string_view consequence = {});
 
 private:
     [[noreturn]] void fail(std::int64_t record, const std::string& what) const;
     [[noreturn]] void failRead(std::int64_t record) const;
+    [[noreturn]] void refuseOpening(const std::string& what);
+    // Up to `size` bytes from `offset`, fewer only where the file ends; throws when reading fails.
+    std::size_t readAt(unsigned char* into, std::size_t size, std::int64_t offset, std::int64_t record) const;
+    // 0 once all `size` bytes are written, else the error that stopped the writing; `done`
+    // tells how many went in.
+    int writeAt(const unsigned char* from, std::size_t size, std::int64_t offset, std::size_t& done) const;
+    // Throws unless the error says that the file system cannot lock; then goes on.
+    bool cannotLock(int error) const;
 
     const std::string* m_name;
     int m_fd = -1;

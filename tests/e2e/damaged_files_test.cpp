@@ -121,13 +121,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "stats.dat, record 1: the count 2147483647 is more than a phrase file can hold"},
         DamageCase{"CountFileIsAFolder", [](const fs::path& f) { fs::create_directory(f / "stats.dat"); },
                    "stats.dat: is a folder, not a file"},
-        DamageCase{"PhraseFileCannotBeRead",
+        DamageCase{"PhraseFileIsAPipe",
                    [](const fs::path& f) {
                        countOne(f);
                        ::mkfifo((f / "words.dat").c_str(), 0644);
                    },
-                   "words.dat, record 1: cannot be read: Illegal seek"}),
+                   "words.dat: is a pipe, not a file"},
+        DamageCase{"CountFileIsAPipe", [](const fs::path& f) { ::mkfifo((f / "pstats.dat").c_str(), 0644); },
+                   "pstats.dat: is a pipe, not a file"},
+        DamageCase{"CountFileMissingBesidePhrases",
+                   [](const fs::path& f) { testing::writeFile(f / "words.dat", testing::record("0800 0100 41")); },
+                   "stats.dat: is missing while words.dat holds phrases: the list is damaged"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(DamagedFiles, MissingCountBesidePhrasesIsLeftMissing)
+{
+    testing::TempFolder folder;
+    const std::string phrases = testing::record("0800 0100 41") + testing::record("0800 0100 42");
+    testing::writeFile(folder.path() / "bonus.dat", phrases);
+    const Outcome outcome = runProgramIn(folder.path());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lastDialog, "Talvoria: pstats.dat: is missing while bonus.dat holds phrases: the list is "
+                                  "damaged\nThe game cannot go on and will now close.");
+    EXPECT_FALSE(fs::exists(folder.path() / "pstats.dat")) << "no empty count is made up for the phrases";
+    EXPECT_EQ(testing::readFile(folder.path() / "bonus.dat"), phrases);
+}
 
 TEST(DamagedFiles, WorkingDirectoryWhereNoFileCanBeCreatedEndsTheProgram)
 {

@@ -1,7 +1,12 @@
-#include "scripted_ui.h"
-#include "storage/puzzle_files.h"
+#include "storage_fixture.h"
 
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace talvoria::storage {
 namespace {
@@ -13,25 +18,7 @@ using testing::record;
 using testing::TempFolder;
 using testing::writeFile;
 
-class PuzzleFilesTest : public ::testing::Test {
-protected:
-    std::filesystem::path file(const char* name) const { return folder.path() / name; }
-    // The error message of the action without the test folder, or "no error".
-    template <class Action> std::string errorOf(Action&& action)
-    {
-        try {
-            action();
-        } catch (const StorageError& error) {
-            std::string text = error.what();
-            const std::string prefix = folder.path().string() + "/";
-            return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
-        }
-        return "no error";
-    }
-
-    TempFolder folder;
-    PuzzleFiles files{folder.path()};
-};
+class PuzzleFilesTest : public testing::StorageFixture {};
 
 TEST_F(PuzzleFilesTest, AppendToEmptyListWritesExactRecords)
 {
@@ -171,6 +158,94 @@ TEST_F(PuzzleFilesTest, FolderInPlaceOfAFileIsAnError)
     EXPECT_EQ(errorOf([&] { files.readCount(PuzzleList::Regular); }), "stats.dat: is a folder, not a file");
     EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, "A"); }), "stats.dat: is a folder, not a file");
     EXPECT_FALSE(std::filesystem::exists(file("words.dat"))) << "nothing is written before the count is read";
+}
+
+struct NonFileCase {
+    const char* what;
+    const char* name;  // the file put in place of a puzzle file
+    std::function<void(const std::filesystem::path&)> make;
+    std::string error;
+};
+
+void PrintTo(const NonFileCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class NonFileTest : public testing::StorageFixture, public ::testing::WithParamInterface<NonFileCase> {};
+
+// A pipe once opened without blocking read as a file of no bytes: every record empty.
+TEST_P(NonFileTest, IsRefusedAtOpeningByEveryOperation)
+{
+    const NonFileCase& c = GetParam();
+    writeFile(file("stats.dat"), record("0200 0300"));
+    std::filesystem::remove(file(c.name));
+    c.make(file(c.name));
+    const bool isCount = std::string(c.name) == "stats.dat";
+    const std::function<void()> operations[] = {
+        [&] { files.readAll(PuzzleList::Regular); },
+        [&] { files.forEachPhrase(PuzzleList::Regular, [](std::string_view) {}); },
+        [&] { files.pick(PuzzleList::Regular, 0.5); },
+        [&] { files.append(PuzzleList::Regular, "NEW"); },
+        [&] { files.replace(PuzzleList::Regular, 1, "NEW"); },
+        [&] { files.createMissing(); },
+        [&] { isCount ? void(files.readCount(PuzzleList::Regular)) : void(files.readPhrase(PuzzleList::Regular, 1)); },
+    };
+    for (std::size_t i = 0; i < std::size(operations); ++i) {
+        EXPECT_EQ(errorOf(operations[i]), c.error) << "operation " << i;
+    }
+    if (!isCount) {
+        EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0200 0300"))) << "the count stays as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, NonFileTest,
+    ::testing::Values(NonFileCase{"PhraseFileIsAPipe", "words.dat", [](const auto& p) { ::mkfifo(p.c_str(), 0644); },
+                                  "words.dat: is a pipe, not a file"},
+                      NonFileCase{"CountFileIsAPipe", "stats.dat", [](const auto& p) { ::mkfifo(p.c_str(), 0644); },
+                                  "stats.dat: is a pipe, not a file"},
+                      NonFileCase{"PhraseFileIsADevice", "words.dat",
+                                  [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); },
+                                  "words.dat: is a device, not a file"},
+                      NonFileCase{"PhraseFileIsAFolder", "words.dat",
+                                  [](const auto& p) { std::filesystem::create_directory(p); },
+                                  "words.dat: is a folder, not a file"},
+                      NonFileCase{"CountFileIsASocket", "stats.dat",
+                                  [](const std::filesystem::path& p) {
+                                      sockaddr_un address{};
+                                      address.sun_family = AF_UNIX;
+                                      ASSERT_LT(p.string().size(), sizeof(address.sun_path));
+                                      std::strcpy(address.sun_path, p.c_str());
+                                      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                      ASSERT_EQ(
+                                          ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+                                      ::close(fd);
+                                  },
+                                  "stats.dat: cannot be opened: No such device or address"}),
+    [](const ::testing::TestParamInfo<NonFileCase>& info) { return std::string(info.param.what); });
+
+TEST_F(PuzzleFilesTest, MissingCountBesidePhrasesIsADamagedListNotAnEmptyOne)
+{
+    const std::string words = record("0800 0100 41") + record("0800 0100 42");
+    writeFile(file("words.dat"), words);
+    const std::function<void()> operations[] = {
+        [&] { files.readCount(PuzzleList::Regular); },       [&] { files.readAll(PuzzleList::Regular); },
+        [&] { files.pick(PuzzleList::Regular, 0.5); },       [&] { files.append(PuzzleList::Regular, "C"); },
+        [&] { files.replace(PuzzleList::Regular, 1, "C"); }, [&] { files.createMissing(); },
+    };
+    for (std::size_t i = 0; i < std::size(operations); ++i) {
+        EXPECT_EQ(errorOf(operations[i]), "stats.dat: is missing while words.dat holds phrases: the list is damaged")
+            << "operation " << i;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("stats.dat"))) << "no empty count is made up";
+    EXPECT_EQ(readFile(file("words.dat")), words);
+
+    // Beside a phrase file of no bytes the missing count is a new, empty list.
+    writeFile(file("bonus.dat"), "");
+    EXPECT_EQ(files.readCount(PuzzleList::Bonus), 0);
+    files.append(PuzzleList::Bonus, "HI");
+    EXPECT_EQ(files.readAll(PuzzleList::Bonus), std::vector<std::string>{"HI"});
 }
 
 TEST_F(PuzzleFilesTest, PickDrawsFromTheWholeList)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,93 @@ TEST(QtUiServices, PromptGivesTheTypedTextOrEmptyOnCancel)
     whenDialogOpens([&](QWidget* w) { title = w->windowTitle(); }, QStringLiteral("typed"), false);
     EXPECT_EQ(ui.prompt("Solve the puzzle", "Solve"), "");
     EXPECT_EQ(title, "Solve");
+}
+
+TEST(QtUiServices, TextsThatFitTheScreenAreShownAsTheyAre)
+{
+    const QFont font = QApplication::font("QLabel");
+    for (const QString& text : {QStringLiteral("Player 1, Please enter your name"),
+                                QStringLiteral("The old puzzle: HELLO WORLD\n\n\nNew Puzzle:"), QString(),
+                                QStringLiteral("Talvoria: stats.dat: is missing while words.dat holds phrases: the "
+                                               "list is damaged\nThe game cannot go on and will now close.")}) {
+        EXPECT_EQ(fitToScreen(text, font, QSize(800, 600)), text);
+    }
+}
+
+struct LongText {
+    const char* what;
+    QString text;
+    QString word;  // when set, every full line is made of whole copies of it
+};
+
+void PrintTo(const LongText& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+class LongTextTest : public ::testing::TestWithParam<LongText> {};
+
+TEST_P(LongTextTest, IsWrappedToTheScreenAndCutWhereItRunsPastItsFoot)
+{
+    const LongText& c = GetParam();
+    const QFont font = QApplication::font("QLabel");
+    const QFontMetrics metrics(font);
+    const QSize room(800, 600);
+    const QString shown = fitToScreen(c.text, font, room);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), room.height() - 100) << "room is left for the buttons";
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(metrics.horizontalAdvance(lines[i]), room.width() / 2) << lines[i].toStdString();
+        if (!c.word.isEmpty() && i + 1 < lines.size()) {
+            EXPECT_EQ(lines[i], QStringList(lines[i].count(c.word), c.word).join(QLatin1Char(' ')))
+                << "whole words only";
+        }
+    }
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(withoutSpaces(c.text).startsWith(withoutSpaces(shown.chopped(1)))) << "only breaks are added";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryShape, LongTextTest,
+    ::testing::Values(LongText{"OneLongName", QStringLiteral("Rename ") + QString(35000, QLatin1Char('W')), {}},
+                      LongText{"ManyWords", QStringLiteral("WORD ").repeated(3000).trimmed(), QStringLiteral("WORD")},
+                      LongText{"ManyLines", QStringLiteral("LINE\n").repeated(500).trimmed(), QStringLiteral("LINE")}),
+    [](const ::testing::TestParamInfo<LongText>& info) { return std::string(info.param.what); });
+
+// A dialog whose frame and every button lie on the screen's free part.
+void expectOnScreen(QWidget* dialog, const char* what)
+{
+    const QRect free = dialog->screen()->availableGeometry();
+    EXPECT_LE(dialog->frameGeometry().width(), free.width()) << what;
+    EXPECT_LE(dialog->frameGeometry().height(), free.height()) << what;
+    const auto buttons = dialog->findChildren<QAbstractButton*>();
+    EXPECT_FALSE(buttons.isEmpty()) << what;
+    for (const QAbstractButton* button : buttons) {
+        if (button->isVisible()) {
+            EXPECT_TRUE(free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << what << ": " << button->text().toStdString();
+        }
+    }
+}
+
+TEST(QtUiServices, DialogsWithHugeTextsFitTheScreen)
+{
+    QtUiServices ui;
+    const std::string name(35000, 'W');
+    whenDialogOpens([](QWidget* w) { expectOnScreen(w, "prompt"); });
+    ui.prompt("Rename " + name, kTitle);
+    whenDialogOpens([](QWidget* w) { expectOnScreen(w, "message"); });
+    ui.message("Player " + name + " wins");
+    whenDialogOpens([](QWidget* w) { expectOnScreen(w, "question"); });
+    ui.ask(std::string(40000, 'Q') + "?");
 }
 
 }  // namespace

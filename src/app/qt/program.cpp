@@ -9,6 +9,8 @@ namespace talvoria::app {
 int runGame(ui::UiServices& ui, core::RandomSource& random)
 {
     storage::PuzzleFiles files;
+    // The editor runs in this process: it must not freeze behind another program's long write.
+    files.setLockWait(std::chrono::seconds(2));
     try {
         files.createMissing();
     } catch (const storage::StorageError& error) {

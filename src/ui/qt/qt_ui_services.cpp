@@ -1,9 +1,12 @@
 #include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 
@@ -32,6 +35,92 @@ std::string fromQt(const QString& text)
 {
     return text.toStdString();
 }
+
+namespace {
+
+// Room a dialog takes beside its text: the frame and margins across, the title bar, buttons and
+// entry box down.
+constexpr int kDialogFrameWidth = 160;
+constexpr int kDialogFrameHeight = 200;
+// The widest a message box lets its text be, whatever the screen.
+constexpr int kWidestText = 1000;
+// The width a text that did not fit is wrapped to: what a message box wraps long text to.
+constexpr int kWrapWidth = 500;
+
+void chopCharacter(QString& text)
+{
+    const bool pair = text.size() >= 2 && text.back().isLowSurrogate();
+    text.chop(pair ? 2 : 1);
+}
+
+}  // namespace
+
+QString fitToScreen(const QString& text, const QFont& font, const QSize& room)
+{
+    const QFontMetrics metrics(font);
+    const int widest = std::max(1, std::min(room.width() - kDialogFrameWidth, kWidestText));
+    const int maxLines = std::max(1, (room.height() - kDialogFrameHeight) / metrics.lineSpacing());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const bool fits = lines.size() <= maxLines && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+                          return metrics.horizontalAdvance(line) <= widest;
+                      });
+    if (fits) {
+        return text;
+    }
+    const int width = std::min(widest, std::min(room.width() / 2, kWrapWidth));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList out;
+    for (const QString& line : lines) {
+        if (out.size() > maxLines) {
+            break;
+        }
+        if (line.isEmpty()) {
+            out << line;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid() && out.size() <= maxLines;
+             piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            QString part = line.mid(piece.textStart(), piece.textLength());
+            while (!part.isEmpty() && part.back().isSpace()) {
+                part.chop(1);
+            }
+            out << part;
+        }
+        layout.endLayout();
+    }
+    if (out.size() > maxLines) {
+        out.resize(maxLines);
+        const QString ellipsis(QChar(0x2026));
+        QString& last = out.back();
+        while (!last.isEmpty() && metrics.horizontalAdvance(last + ellipsis) > width) {
+            chopCharacter(last);
+        }
+        last += ellipsis;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// The free part of the screen a dialog of `parent` opens on.
+QSize roomFor(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(640, 480);
+}
+
+// The text for a dialog of `parent`, in the font its label shows.
+QString dialogText(const std::string& text, const QWidget* parent)
+{
+    return fitToScreen(toDisplay(text), QApplication::font("QLabel"), roomFor(parent));
+}
+
+}  // namespace
 
 // A QTimer that stands still while a dialog of its services is open. A start or stop during
 // the dialog is kept and takes effect when the dialog closes.
@@ -169,7 +258,8 @@ std::unique_ptr<Clock> QtUiServices::createClock(std::function<void()> onTick)
 void QtUiServices::message(const std::string& text)
 {
     DialogScope scope(*this);
-    QMessageBox box(QMessageBox::NoIcon, kTitle, toDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, kTitle, dialogText(text, parent), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -177,8 +267,8 @@ void QtUiServices::message(const std::string& text)
 bool QtUiServices::ask(const std::string& text)
 {
     DialogScope scope(*this);
-    QMessageBox box(QMessageBox::NoIcon, kTitle, toDisplay(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, kTitle, dialogText(text, parent), QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -187,9 +277,11 @@ bool QtUiServices::ask(const std::string& text)
 std::string QtUiServices::prompt(const std::string& text, const std::string& title)
 {
     DialogScope scope(*this);
-    QInputDialog dialog(QApplication::activeWindow());
+    QWidget* parent = QApplication::activeWindow();
+    QInputDialog dialog(parent);
     dialog.setWindowTitle(QString::fromStdString(title));
-    dialog.setLabelText(toDisplay(text));
+    dialog.setLabelText(dialogText(text, parent));
+    dialog.setMaximumSize(roomFor(parent));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
     if (dialog.exec() != QDialog::Accepted) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+class QFont;
+class QSize;
 class QWidget;
 
 namespace talvoria::ui {
@@ -15,6 +17,11 @@ class QtClock;
 // Texts cross into Qt here: UTF-8 to QString, and CR LF or LF CR to one line break.
 QString toDisplay(const std::string& text);
 std::string fromQt(const QString& text);
+
+// The text as a dialog shows it in `room` (the free part of its screen): unchanged while every
+// line fits well within the width and the lines within the height; otherwise wrapped at word
+// boundaries, inside a word too wide for a line, and cut short with "…" after the lines that fit.
+QString fitToScreen(const QString& text, const QFont& font, const QSize& room);
 
 class QtUiServices final : public UiServices {
 public:
