@@ -177,14 +177,15 @@ int importFile(PuzzleFiles& files, PuzzleList list, const char* path)
 
 int printList(const PuzzleFiles& files, PuzzleList list, bool numbered)
 {
-    const auto phrases = files.readAll(list);
-    for (std::size_t i = 0; i < phrases.size(); ++i) {
+    // One phrase at a time: a damaged but accepted count of millions holds no list in memory.
+    std::int64_t number = 0;
+    files.forEachPhrase(list, [&](std::string_view phrase) {
         if (numbered) {
-            std::cout << i + 1 << ". " << phrases[i] << "\n";
+            std::cout << ++number << ". " << phrase << "\n";
         } else {
-            std::cout << talvoria::tools::exportLine(list, phrases[i]) << "\n";
+            std::cout << talvoria::tools::exportLine(list, phrase) << "\n";
         }
-    }
+    });
     errno = 0;
     std::cout.flush();
     if (!std::cout) {

@@ -17,21 +17,32 @@ TEST(KilledWriter, LeavesTheOldListOrTheNewOneNeverACountAheadOfItsPhrase)
 {
     testing::TempFolder folder;
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
     constexpr int kKills = 60;
     int listsSeen = 0;
     std::int32_t previous = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        // The delay counts from the moment the child is running, so that a busy machine starting
+        // it slowly does not land every kill before the first append.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             PuzzleFiles files(folder.path());
+            const char go = 1;
+            (void)!::write(ready[1], &go, 1);
             for (int i = 0; i < 100000; ++i) {
                 const std::int32_t next = files.readCount(PuzzleList::Regular) + 1;
                 files.append(PuzzleList::Regular, "P" + std::to_string(next));
             }
             ::_exit(0);
         }
+        ::close(ready[1]);
+        char go = 0;
+        (void)!::read(ready[0], &go, 1);
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
