@@ -1,0 +1,66 @@
+// The game's sounds on Qt Multimedia: short effects, opened on the first sound asked for.
+#pragma once
+
+#include "ui/ui_services.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QObject;
+class QSoundEffect;
+
+namespace talvoria::ui {
+
+// The folders where the sounds are looked for, in order: share/talvoria/sounds beside the
+// program's bin folder (an installed game), the data folders of the desktop (talvoria/sounds),
+// and the build tree's folder (a game run where it was built).
+QStringList soundFolders();
+// The first of those folders that holds every sound, or empty.
+QString findSounds();
+
+class QtSound final : public SoundService {
+public:
+    enum class Output {
+        Closed,  // nothing asked for yet, or only while the sound was off
+        Open,    // the effects are made and play
+        Silent,  // no audio device or no sounds: nothing is heard, and nothing is tried again
+    };
+
+    // Sounds are heard while `choices.sound` is on. `folder` holds the sound files; empty
+    // looks for them with findSounds() when the first sound is asked for.
+    explicit QtSound(const Choices& choices, QString folder = {});
+    ~QtSound() override;
+    QtSound(const QtSound&) = delete;
+    QtSound& operator=(const QtSound&) = delete;
+
+    // Nothing is opened, and nothing is heard, while the sound is off.
+    void play(Sound sound) override;
+    // Stops what plays and drops the chimes still waiting their turn.
+    void silence();
+
+    Output output() const { return m_output; }
+
+    // The time between the starts of two chimes asked for one after another, as the cells light.
+    static constexpr int kChimeSpacingMs = 150;
+
+private:
+    bool open();
+    void start(Sound sound);
+
+    const Choices& m_choices;
+    QString m_folder;
+    Output m_output = Output::Closed;
+    // One effect per sound; chimes overlap, so they take turns on a few.
+    std::array<std::vector<std::unique_ptr<QSoundEffect>>, kSounds.size()> m_effects;
+    std::array<std::size_t, kSounds.size()> m_nextEffect{};
+    QElapsedTimer m_clock;
+    qint64 m_nextChimeMs = 0;
+    // The parent of the waiting chimes' timers: replaced to drop them.
+    std::unique_ptr<QObject> m_waiting;
+};
+
+}  // namespace talvoria::ui
