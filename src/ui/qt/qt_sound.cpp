@@ -49,13 +49,9 @@ bool hasAudioOutput()
 
 }  // namespace
 
-QStringList soundFolders()
+QStringList soundFolders(const QString& programDir)
 {
-    QStringList folders;
-    if (QCoreApplication::instance()) {
-        folders << QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/../share/talvoria/sounds"));
-    }
+    QStringList folders{QDir::cleanPath(programDir + QStringLiteral("/../share/talvoria/sounds"))};
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         folders << QDir::cleanPath(data + QStringLiteral("/talvoria/sounds"));
     }
@@ -66,9 +62,9 @@ QStringList soundFolders()
     return folders;
 }
 
-QString findSounds()
+QString findSounds(const QString& programDir)
 {
-    for (const QString& folder : soundFolders()) {
+    for (const QString& folder : soundFolders(programDir)) {
         bool all = true;
         for (const Sound sound : kSounds) {
             all = all && QFileInfo::exists(folder + u'/' + QLatin1String(soundFile(sound).data()));
@@ -98,12 +94,13 @@ bool QtSound::open()
         std::fprintf(stderr, "talvoria: no audio output was found; the game plays without sound\n");
         return false;
     }
+    const QString programDir = QCoreApplication::applicationDirPath();
     if (m_folder.isEmpty()) {
-        m_folder = findSounds();
+        m_folder = findSounds(programDir);
     }
     if (m_folder.isEmpty()) {
         std::fprintf(stderr, "talvoria: the sounds were not found in %s; the game plays without sound\n",
-                     qPrintable(soundFolders().join(QStringLiteral(", "))));
+                     qPrintable(soundFolders(programDir).join(QStringLiteral(", "))));
         return false;
     }
     for (const Sound sound : kSounds) {

@@ -16,11 +16,11 @@ class QSoundEffect;
 namespace talvoria::ui {
 
 // The folders where the sounds are looked for, in order: share/talvoria/sounds beside the
-// program's bin folder (an installed game), the data folders of the desktop (talvoria/sounds),
-// and the build tree's folder (a game run where it was built).
-QStringList soundFolders();
+// program's bin folder `programDir` (an installed game), the desktop's data folders
+// (talvoria/sounds under each), and the build tree's folder (a game run where it was built).
+QStringList soundFolders(const QString& programDir);
 // The first of those folders that holds every sound, or empty.
-QString findSounds();
+QString findSounds(const QString& programDir);
 
 class QtSound final : public SoundService {
 public:
@@ -31,7 +31,7 @@ public:
     };
 
     // Sounds are heard while `choices.sound` is on. `folder` holds the sound files; empty
-    // looks for them with findSounds() when the first sound is asked for.
+    // looks for them from the program's folder when the first sound is asked for.
     explicit QtSound(const Choices& choices, QString folder = {});
     ~QtSound() override;
     QtSound(const QtSound&) = delete;
