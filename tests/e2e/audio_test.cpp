@@ -55,6 +55,9 @@ public:
     {
         m_bytes += m_process.readAllStandardOutput();
         const std::size_t count = static_cast<std::size_t>(m_bytes.size()) / 2;
+        if (count == 0) {
+            return 0;
+        }
         m_samples.resize(m_samples.size() + count);
         std::memcpy(m_samples.data() + m_samples.size() - count, m_bytes.constData(), count * 2);
         m_bytes.remove(0, static_cast<qsizetype>(count * 2));

@@ -11,6 +11,8 @@
 #include <QStylePainter>
 #include <QVariantAnimation>
 
+#include <cmath>
+
 namespace talvoria::ui {
 
 QColor colour::windowBackground()
@@ -241,7 +243,7 @@ QColor BoardCell::shownBackground() const
     // Quick to leave the highlight, slow to reach the background.
     const double x = 1.0 - (1.0 - t / kFadeMs) * (1.0 - t / kFadeMs);
     const QColor to = background();
-    auto mix = [x](int a, int b) { return static_cast<int>(a + (b - a) * x + 0.5); };
+    auto mix = [x](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * x)); };
     return {mix(kHighlight.red(), to.red()), mix(kHighlight.green(), to.green()), mix(kHighlight.blue(), to.blue())};
 }
 

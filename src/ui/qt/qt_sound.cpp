@@ -7,7 +7,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
@@ -76,10 +75,20 @@ QString findSounds(const QString& programDir)
     return {};
 }
 
-QtSound::QtSound(const Choices& choices, QString folder)
-    : m_choices(choices), m_folder(std::move(folder)), m_waiting(std::make_unique<QObject>())
+QtSound::QtSound(const Choices& choices, QString folder) : m_choices(choices), m_folder(std::move(folder))
 {
-    m_clock.start();
+    m_chimeTurns.setTimerType(Qt::PreciseTimer);
+    m_chimeTurns.setInterval(kChimeSpacingMs);
+    QObject::connect(&m_chimeTurns, &QTimer::timeout, [this] {
+        if (m_waitingChimes == 0) {
+            m_chimeTurns.stop();
+            return;
+        }
+        --m_waitingChimes;
+        if (m_choices.sound) {
+            start(Sound::Chime);
+        }
+    });
 }
 
 QtSound::~QtSound() = default;
@@ -125,19 +134,12 @@ void QtSound::play(Sound sound)
         start(sound);
         return;
     }
-    const qint64 now = m_clock.elapsed();
-    if (m_nextChimeMs <= now) {
-        m_nextChimeMs = now + kChimeSpacingMs;
-        start(sound);
+    if (m_chimeTurns.isActive()) {
+        ++m_waitingChimes;
         return;
     }
-    const qint64 wait = m_nextChimeMs - now;
-    m_nextChimeMs += kChimeSpacingMs;
-    QTimer::singleShot(std::chrono::milliseconds(wait), m_waiting.get(), [this] {
-        if (m_choices.sound) {
-            start(Sound::Chime);
-        }
-    });
+    start(sound);
+    m_chimeTurns.start();
 }
 
 void QtSound::start(Sound sound)
@@ -152,8 +154,8 @@ void QtSound::start(Sound sound)
 
 void QtSound::silence()
 {
-    m_waiting = std::make_unique<QObject>();
-    m_nextChimeMs = 0;
+    m_chimeTurns.stop();
+    m_waitingChimes = 0;
     for (auto& voices : m_effects) {
         for (auto& effect : voices) {
             effect->stop();

@@ -3,14 +3,13 @@
 
 #include "ui/ui_services.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <memory>
 #include <vector>
 
-class QObject;
 class QSoundEffect;
 
 namespace talvoria::ui {
@@ -57,10 +56,10 @@ private:
     // One effect per sound; chimes overlap, so they take turns on a few.
     std::array<std::vector<std::unique_ptr<QSoundEffect>>, kSounds.size()> m_effects;
     std::array<std::size_t, kSounds.size()> m_nextEffect{};
-    QElapsedTimer m_clock;
-    qint64 m_nextChimeMs = 0;
-    // The parent of the waiting chimes' timers: replaced to drop them.
-    std::unique_ptr<QObject> m_waiting;
+    // Runs from a chime until kChimeSpacingMs after the last: a chime asked for meanwhile waits
+    // its turn.
+    QTimer m_chimeTurns;
+    int m_waitingChimes = 0;
 };
 
 }  // namespace talvoria::ui
