@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
+#include <string>
 
 namespace talvoria::ui {
 namespace {
@@ -34,6 +35,16 @@ void dropAudioComplaints(QtMsgType type, const QMessageLogContext& context, cons
         g_passOn(type, context, text);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
+// Why the game is silent, said once however many sound services give up.
+void sayOnce(const std::string& line)
+{
+    static bool said = false;
+    if (!said) {
+        said = true;
+        std::fprintf(stderr, "talvoria: %s; the game plays without sound\n", line.c_str());
     }
 }
 
@@ -100,7 +111,7 @@ bool QtSound::open()
     }
     m_output = Output::Silent;
     if (!hasAudioOutput()) {
-        std::fprintf(stderr, "talvoria: no audio output was found; the game plays without sound\n");
+        sayOnce("no audio output was found");
         return false;
     }
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -108,8 +119,7 @@ bool QtSound::open()
         m_folder = findSounds(programDir);
     }
     if (m_folder.isEmpty()) {
-        std::fprintf(stderr, "talvoria: the sounds were not found in %s; the game plays without sound\n",
-                     qPrintable(soundFolders(programDir).join(QStringLiteral(", "))));
+        sayOnce("the sounds were not found in " + soundFolders(programDir).join(QStringLiteral(", ")).toStdString());
         return false;
     }
     for (const Sound sound : kSounds) {
