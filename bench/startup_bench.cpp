@@ -1,5 +1,5 @@
-// The main window's start-up against a bare window with as many plain controls, and the
-// editor opened on the whole list.
+// The main window's start-up against a bare window with as many plain controls, the first sound,
+// and the editor opened on the whole list.
 #include "bench_list.h"
 
 #include "editor/widgets/edit.h"
@@ -7,6 +7,7 @@
 #include "game/widgets/form1.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
+#include "ui/qt/qt_sound.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,9 +95,14 @@ bool startUpBareWindow()
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Edit Phrases"));
     file->addAction(QStringLiteral("E&xit"));
-    QMenu* rename = window.menuBar()->addMenu(QStringLiteral("Options"))->addMenu(QStringLiteral("Rename Players"));
+    QMenu* options = window.menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
     for (int k = 0; k < game::kPlayers; ++k) {
         rename->addAction(QStringLiteral("Player %1").arg(k + 1));
+    }
+    options->addSeparator();
+    for (const QString& choice : {QStringLiteral("&Sound"), QStringLiteral("&Animations")}) {
+        options->addAction(choice)->setCheckable(true);
     }
     return showAndPaint(window);
 }
@@ -190,6 +196,22 @@ void BM_BareWindow(benchmark::State& state)
     measure(state, [] { return startUpBareWindow(); });
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the game defers past its start-up: the sound service opened by the first sound asked
+// for (the audio outputs looked up and the effects made), where an audio output exists.
+void BM_FirstSound(benchmark::State& state)
+{
+    const ui::Choices choices;
+    for (auto _ : state) {
+        ui::QtSound sound(choices);
+        sound.play(ui::Sound::Tick);
+        benchmark::DoNotOptimize(sound.output());
+    }
+    ui::QtSound probe(choices);
+    probe.play(ui::Sound::Tick);
+    state.counters["audio_output"] = probe.output() == ui::QtSound::Output::Open ? 1 : 0;
+}
+BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The editor opened on the whole list: its listing read and shown, and the window painted.
 void BM_EditorOnTheWholeList(benchmark::State& state)

@@ -5,6 +5,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
+  # The sounds: Qt Multimedia (its PulseAudio output and the GStreamer backend's base elements);
+  # a PulseAudio server with its tools for the test that listens on a null sink.
+  qt6-multimedia-dev gstreamer1.0-plugins-base pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   clang clang-format clang-tidy libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include "core/codepage.h"
 #include "core/phrase.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,25 @@ std::string trimSpaces(const std::string& text)
         return {};
     }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Reveals each letter in turn; the cells that newly show a letter, in reading order.
+template <class Letters> std::vector<int> revealEach(core::Board& board, const Letters& letters)
+{
+    std::vector<bool> before;
+    for (const Cell& cell : board.cells()) {
+        before.push_back(cell.revealed);
+    }
+    for (const auto& letter : letters) {
+        board.reveal(letter);
+    }
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!before[i] && board.cells()[i].revealed) {
+            shown.push_back(static_cast<int>(i));
+        }
+    }
+    return shown;
 }
 
 }  // namespace
@@ -39,9 +59,8 @@ void BonusRound::load(long long carried)
         say(std::to_string(carried));
         const double r = m_random.next();
         m_s.board.lay(m_files.pick(storage::PuzzleList::Bonus, r));
-        for (const char* letter : {"R", "S", "T", "L", "N", "E"}) {
-            m_s.board.reveal(letter);
-        }
+        m_s.lighting = revealEach(m_s.board, std::array<std::string_view, 6>{"R", "S", "T", "L", "N", "E"});
+        chime(m_s.lighting);
     });
 }
 
@@ -62,23 +81,25 @@ void BonusRound::doneClicked()
         for (std::string& box : m_s.boxes) {
             box = core::upperCase(box);
             if (core::characterCount(box) != 1) {
+                play(ui::Sound::Buzzer);
                 say(kBoxesRefused);
                 box.clear();
             }
         }
         for (int k = 0; k < kBoxes - 1; ++k) {
             if (core::isVowel(m_s.boxes[k])) {
+                play(ui::Sound::Buzzer);
                 say(kBoxesRefused);
                 return;
             }
         }
         if (!core::isVowel(m_s.boxes[kBoxes - 1])) {
+            play(ui::Sound::Buzzer);
             say(kBoxesRefused);
             return;
         }
-        for (const std::string& box : m_s.boxes) {
-            m_s.board.reveal(box);
-        }
+        m_s.lighting = revealEach(m_s.board, m_s.boxes);
+        chime(m_s.lighting);
         m_s.answerVisible = true;
         m_timer1->start();
         ++m_s.answerFocusRequests;
@@ -116,6 +137,9 @@ void BonusRound::tick()
             return;
         }
         --m_s.time;
+        if (m_s.time > 0 && m_s.time <= 3) {
+            play(ui::Sound::Tick);
+        }
         if (m_s.time == 0) {
             m_timer1->stop();
             lose();
@@ -127,6 +151,7 @@ void BonusRound::win()
 {
     m_timer1->stop();
     m_s.bmoney1 += kPrize;
+    play(ui::Sound::BonusWon);
     say("You Win $25,000\n\rYour grand total is $" + std::to_string(m_s.bmoney1));
     done();
 }
@@ -134,6 +159,7 @@ void BonusRound::win()
 void BonusRound::lose()
 {
     m_timer1->stop();
+    play(ui::Sound::BonusLost);
     say("You lose\r\nThe word was " + m_s.board.word() + "\r\nYou still won $" + std::to_string(m_s.bmoney1));
     done();
 }

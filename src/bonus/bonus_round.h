@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace talvoria::bonus {
 
@@ -32,6 +33,9 @@ struct BonusState {
     std::string answer;          // Text2
     int time = kAnswerSeconds;
     int answerFocusRequests = 0;  // raised each time Text2 is to take the focus
+    // The cells the last letters showed (R S T L N E at load, then the four boxes), in reading
+    // order: the window lights them one after another.
+    std::vector<int> lighting;
 };
 
 class BonusRound final : public core::WindowLogic {

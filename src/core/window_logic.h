@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace talvoria::core {
 
@@ -29,6 +30,15 @@ protected:
     {
         if (m_changed) {
             m_changed();
+        }
+    }
+
+    void play(ui::Sound sound) { m_ui.sounds().play(sound); }
+    // A chime for each cell, in the order given (reading order).
+    void chime(const std::vector<int>& cells)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            play(ui::Sound::Chime);
         }
     }
 

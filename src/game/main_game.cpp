@@ -60,6 +60,7 @@ void MainGame::load()
 void MainGame::getword()
 {
     m_s.board.lay(m_files.pickRandom(storage::PuzzleList::Regular, m_random));
+    m_s.lighting.clear();
     say("Prepare to start round " + std::to_string(m_s.round));
     m_s.letleft = kAllLetters;
 }
@@ -95,7 +96,11 @@ void MainGame::tick()
 {
     guarded([this] {
         --m_s.time;
+        if (m_s.time > 0 && m_s.time <= 3) {
+            play(ui::Sound::Tick);
+        }
         if (m_s.time == 0) {
+            play(ui::Sound::Buzzer);
             say("Time Up");
             changeplayer();
         }
@@ -116,13 +121,16 @@ void MainGame::spinClicked()
         const int position =
             std::clamp(static_cast<int>(std::floor(m_random.next() * kWheelPositions)), 0, kWheelPositions - 1);
         m_s.spin = std::string(wedgeAt(position));
+        play(ui::Sound::Ratchet);
         m_s.buttonsEnabled = false;
         restartClock(10);
         if (m_s.spin == kBankrupt) {
+            play(ui::Sound::Penalty);
             say(m_s.spin);
             m_s.pmoney[m_s.activeplayer - 1] = 0;
             changeplayer();
         } else if (m_s.spin == kLoseATurn) {
+            play(ui::Sound::Penalty);
             say(m_s.spin);
             changeplayer();
         }
@@ -137,6 +145,7 @@ void MainGame::buyVowelClicked()
         }
         long long& money = m_s.pmoney[m_s.activeplayer - 1];
         if (money < kVowelPrice) {
+            play(ui::Sound::Buzzer);
             say("You don't have enouph money to buy a vowel");
             return;
         }
@@ -165,18 +174,21 @@ void MainGame::entryEnter()
         }
         m_s.text1 = core::upperCase(m_s.text1);
         if (core::characterCount(m_s.text1) != 1) {
+            play(ui::Sound::Buzzer);
             m_s.text1.clear();
             return;
         }
         const std::string letter = m_s.text1;
         m_timer1->stop();
         if (m_s.vowel == "no" && core::isVowel(letter)) {
+            play(ui::Sound::Buzzer);
             say("You can't spin a vowel");
             m_s.text1.clear();
             changeplayer();
             return;
         }
         if (m_s.vowel == "yes" && !core::isVowel(letter)) {
+            play(ui::Sound::Buzzer);
             say("You can only buy a vowel");
             m_s.text1.clear();
             changeplayer();
@@ -185,6 +197,7 @@ void MainGame::entryEnter()
         // A space is never a letter left: the blanks of called letters must not match it.
         const std::size_t at = letter == " " ? std::string::npos : m_s.letleft.find(letter);
         if (at == std::string::npos) {
+            play(ui::Sound::Buzzer);
             say(letter + " has already been chosen.");
             m_s.text1.clear();
             changeplayer();
@@ -194,7 +207,10 @@ void MainGame::entryEnter()
         const long long wedge = m_s.vowel == "no" ? wedgeValue(m_s.spin) : 0;
         const std::vector<int> shown = m_s.board.reveal(letter);
         m_s.pmoney[m_s.activeplayer - 1] += wedge * static_cast<long long>(shown.size());
+        m_s.lighting = shown;
+        chime(shown);
         if (shown.empty()) {
+            play(ui::Sound::Buzzer);
             say("Sorry there are no " + letter + "'s");
             changeplayer();
         }
@@ -214,6 +230,7 @@ void MainGame::solveClicked()
         m_s.buttonsEnabled = false;
         restartClock(30);
         if (!m_s.board.judge(answer)) {
+            play(ui::Sound::Buzzer);
             changeplayer();
             return;
         }
@@ -225,6 +242,7 @@ void MainGame::solveClicked()
 void MainGame::win()
 {
     const int winner = m_s.activeplayer - 1;
+    play(ui::Sound::RoundWon);
     say(playerText(m_s.activeplayer) + " Wins");
     m_s.ptotal[winner] += m_s.pmoney[winner];
     m_s.pmoney.fill(0);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace talvoria::game {
 
@@ -41,6 +42,9 @@ struct MainState {
     std::string text1;
     bool buttonsEnabled = true;
     int entryFocusRequests = 0;  // raised each time text1 is to take the focus
+    // The cells the last letter call showed, in reading order: the window lights them one after
+    // another. Cells shown otherwise (the solve's full reveal) light together.
+    std::vector<int> lighting;
 };
 
 class MainGame final : public core::WindowLogic {

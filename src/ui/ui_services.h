@@ -1,5 +1,7 @@
-// What the window logic needs from the user interface: modal dialogs, clocks and windows.
+// What the window logic needs from the user interface: modal dialogs, clocks, sounds and windows.
 #pragma once
+
+#include "ui/sound.h"
 
 #include <functional>
 #include <memory>
@@ -58,6 +60,12 @@ public:
     // The players' choices as they stand now; a change is kept for the next run by keepChoices.
     virtual Choices& choices() = 0;
     virtual void keepChoices() = 0;
+
+    // The game's sounds; they are heard only while the players' Sound choice is on.
+    virtual SoundService& sounds() = 0;
+    // Whether the windows draw their motion (a revealed cell's fade, the wheel's roll). Motion
+    // only shows a change the state has already made; without it every change shows at once.
+    virtual bool drawsMotion() = 0;
 };
 
 enum class Window { Main, Bonus, Editor };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace talvoria::bonus {
@@ -305,6 +306,56 @@ TEST_F(BonusRoundTest, DamagedBonusFileEndsTheProgramWithItsMessage)
                          }));
     choose({"B", "C", "D", "I"});
     EXPECT_TRUE(ui.log.empty()) << "nothing runs after the end";
+}
+
+TEST_F(BonusRoundTest, RevealedLettersChimeInReadingOrderAfterTheTotalIsAnnounced)
+{
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    round = std::make_unique<BonusRound>(ui, ui, files, random);
+    round->load(900);
+    EXPECT_EQ(ui.timeline, (std::vector<std::string>{"message: 900", "sound: Chime", "sound: Chime", "sound: Chime",
+                                                     "sound: Chime", "sound: Chime", "sound: Chime"}));
+    EXPECT_EQ(s().lighting, (std::vector<int>{1, 2, 3, 4, 6, 7})) << "R E E N, then T E, in reading order";
+
+    ui.timeline.clear();
+    choose({"G", "R", "D", "A"});  // R is shown already and D is not in the phrase
+    EXPECT_EQ(ui.timeline, (std::vector<std::string>{"sound: Chime", "sound: Chime"}));
+    EXPECT_EQ(s().lighting, (std::vector<int>{0, 8}));
+}
+
+TEST_F(BonusRoundTest, EachRefusalOfTheBoxesBuzzesBeforeItsMessage)
+{
+    start("GREEN TEA");
+    ui.timeline.clear();
+    choose({"", "C", "D", "X"});
+    EXPECT_EQ(ui.timeline, (std::vector<std::string>{"sound: Buzzer", kRefused, "sound: Buzzer", kRefused}));
+}
+
+TEST_F(BonusRoundTest, TheOutcomeSoundsBeforeItsMessageAndTheLastThreeSecondsTick)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const std::string lost = "message: You lose\r\nThe word was GREEN TEA           \r\nYou still won $900";
+    const Case cases[] = {
+        {"a correct answer",
+         [this] { answer("green tea"); },
+         {"sound: BonusWon", "message: You Win $25,000\n\rYour grand total is $25900", kAgain, "end: 0"}},
+        {"a wrong answer", [this] { answer("green pea"); }, {"sound: BonusLost", lost, kAgain, "end: 0"}},
+        {"the countdown's end",
+         [this] { ticks(20); },
+         {"sound: Tick", "sound: Tick", "sound: Tick", "sound: BonusLost", lost, kAgain, "end: 0"}},
+    };
+    for (const Case& c : cases) {
+        ui.timeline.clear();
+        start("GREEN TEA");
+        choose({"B", "C", "D", "I"});
+        ui.timeline.clear();
+        c.act();
+        EXPECT_EQ(ui.timeline, c.expected) << c.what;
+    }
 }
 
 }  // namespace

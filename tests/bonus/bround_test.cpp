@@ -40,6 +40,31 @@ TEST_F(BonusWindowTest, OpensWithTheBoardAndTheFirstLetterBoxFocused)
     EXPECT_FALSE(window->timeLabel()->isVisible());
 }
 
+TEST_F(BonusWindowTest, WithMotionTheFreeLettersAndTheChosenOnesLightInReadingOrder)
+{
+    testing::ScriptedUi moving;
+    moving.motion = true;
+    BonusRound round(moving, moving, files, random);
+    Bround shown(round);
+    round.load(900);
+    // R E E N T E: the first lights at once, the rest wait their turn and still look hidden.
+    EXPECT_TRUE(shown.cell(1)->showsLetter());
+    for (const int i : {2, 3, 4, 6, 7}) {
+        EXPECT_TRUE(shown.cell(i)->lit()) << "cell " << i + 1;
+        EXPECT_FALSE(shown.cell(i)->showsLetter()) << "cell " << i + 1;
+        EXPECT_EQ(shown.cell(i)->text(), QString::fromStdString(round.state().board.cells()[i].text));
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        QTest::keyClicks(shown.box(k), QStringList{"g", "c", "d", "a"}[k]);
+    }
+    QTest::mouseClick(shown.doneButton(), Qt::LeftButton);
+    for (const int i : {1, 2, 3, 4, 6, 7}) {
+        EXPECT_FALSE(shown.cell(i)->lit()) << "Done ends the fades of cell " << i + 1;
+    }
+    EXPECT_TRUE(shown.cell(0)->showsLetter()) << "G lights at once";
+    EXPECT_TRUE(shown.cell(8)->lit() && !shown.cell(8)->showsLetter()) << "A waits its turn";
+}
+
 TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
 {
     testing::Layout layout{

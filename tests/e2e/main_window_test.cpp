@@ -80,7 +80,10 @@ TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
     QLineEdit* entry = window().entry();
     ASSERT_TRUE(entry->isVisible());
     EXPECT_EQ(window().focusWidget(), entry);
-    EXPECT_NE(labelWithText("300"), nullptr);
+    QLabel* spin = window().findChild<QLabel*>(QStringLiteral("spin"));
+    EXPECT_EQ(spin->accessibleName(), "300") << "the result is told at once, while the label still rolls";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().rolling(); }));
+    EXPECT_EQ(labelWithText("300"), spin);
     EXPECT_FALSE(button("&SPIN")->isEnabled());
     QTest::keyClicks(entry, "l");
     QTest::keyClick(entry, Qt::Key_Return);

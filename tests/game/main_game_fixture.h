@@ -12,7 +12,7 @@ namespace talvoria::game {
 class MainGameTest : public ::testing::Test {
 protected:
     // Starts a game whose first draw is `phrase` (none for an empty list), the names answered
-    // with `names`, and clears the log.
+    // with `names`, and clears the log and the sounds.
     void start(std::optional<std::string> phrase, std::vector<std::string> names = {"ANN", "BOB", "CY"})
     {
         if (phrase) {
@@ -22,6 +22,8 @@ protected:
         game = std::make_unique<MainGame>(ui, ui, files, random);
         game->load();
         ui.log.clear();
+        ui.heard.clear();
+        ui.timeline.clear();
     }
     const MainState& s() const { return game->state(); }
     std::vector<std::string> takeLog() { return std::exchange(ui.log, {}); }

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <iostream>
@@ -29,6 +31,12 @@ bool save(QWidget& window, const QString& path)
 {
     window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
     QTest::qWait(50);
+    // The still pictures show the state, not a motion caught halfway.
+    if (auto* main = dynamic_cast<game::Form1*>(&window)) {
+        main->settle();
+    } else if (auto* bonus = dynamic_cast<bonus::Bround*>(&window)) {
+        bonus->settle();
+    }
     const bool ok = window.grab().save(path);
     std::cout << (ok ? "saved " : "could not save ") << path.toStdString() << "\n";
     return ok;
@@ -59,8 +67,39 @@ int main(int argc, char** argv)
     session.show(ui::Window::Main);
     game::Form1& main = *session.mainWindow();
     main.showNormal();
-    // Player 1 calls T and E, player 2 spins and is about to call a letter.
-    for (const auto& [position, letter] : {std::pair{37, "t"}, std::pair{6, "r"}}) {
+    main.resize(main.sizeHint().expandedTo(main.minimumSizeHint()));
+    QTest::qWait(50);
+    // The spin label rolling to 750: a frame every 100 ms from the click, one under the other.
+    random.values = {testing::wheelDraw(37)};
+    click(main, "&SPIN");
+    QLabel* wheel = main.findChild<QLabel*>(QStringLiteral("spin"));
+    const QRect around = wheel->geometry().adjusted(-48, -8, 48, 8);
+    std::vector<QPixmap> frames;
+    for (int k = 0; k <= 7; ++k) {
+        frames.push_back(main.centralWidget()->grab(around));
+        QTest::qWait(100);
+    }
+    QImage strip(around.width() + 64, around.height() * static_cast<int>(frames.size()), QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const int y = around.height() * static_cast<int>(k);
+        painter.drawText(QRect(0, y, 60, around.height()), Qt::AlignCenter, QStringLiteral("%1 ms").arg(100 * k));
+        painter.drawPixmap(64, y, frames[k]);
+    }
+    painter.end();
+    ok &= strip.save(out + "/roll.png");
+    std::cout << "saved " << (out + "/roll.png").toStdString() << "\n";
+    // Player 1 calls T: 200 ms on, the first T fades, the second has just lit, the third waits.
+    QTest::keyClicks(main.entry(), "t");
+    QTest::keyClick(main.entry(), Qt::Key_Return);
+    QTest::qWait(200);
+    ok &= main.grab().save(out + "/fade.png");
+    std::cout << "saved " << (out + "/fade.png").toStdString() << "\n";
+    main.settle();
+
+    // Player 1 calls R and E, player 2 spins and is about to call a letter.
+    for (const auto& [position, letter] : {std::pair{6, "r"}}) {
         random.values = {testing::wheelDraw(position)};
         click(main, "&SPIN");
         QTest::keyClicks(main.entry(), letter);

@@ -55,9 +55,25 @@ ScriptedUi::~ScriptedUi()
     }
 }
 
+void ScriptedUi::logged(std::string entry)
+{
+    timeline.push_back(entry);
+    log.push_back(std::move(entry));
+}
+
+void ScriptedUi::play(ui::Sound sound)
+{
+    const std::string name(ui::soundName(sound));
+    heard.push_back(name);
+    timeline.push_back("sound: " + name);
+    if (soundOutput) {
+        soundOutput->play(sound);
+    }
+}
+
 void ScriptedUi::dialog(const std::string& entry)
 {
-    log.push_back(entry);
+    logged(entry);
     ++m_dialogDepth;
     openDialogsAtOnce = std::max(openDialogsAtOnce, m_dialogDepth);
     if (duringDialog) {
@@ -115,7 +131,7 @@ void ScriptedUi::tick()
 
 void ScriptedUi::show(ui::Window window)
 {
-    log.push_back(std::string("show: ") + windowName(window));
+    logged(std::string("show: ") + windowName(window));
     if (onShow) {
         onShow(window);
     }
@@ -123,7 +139,7 @@ void ScriptedUi::show(ui::Window window)
 
 void ScriptedUi::unload(ui::Window window)
 {
-    log.push_back(std::string("unload: ") + windowName(window));
+    logged(std::string("unload: ") + windowName(window));
     if (onUnload) {
         onUnload(window);
     }
@@ -131,7 +147,7 @@ void ScriptedUi::unload(ui::Window window)
 
 void ScriptedUi::endProgram(int status)
 {
-    log.push_back("end: " + std::to_string(status));
+    logged("end: " + std::to_string(status));
     if (onEnd) {
         onEnd(status);
     }

@@ -17,7 +17,9 @@ class ManualClock;
 // Dialogs answered from queues, every dialog and window operation logged in order:
 //   "message: TEXT", "ask: TEXT", "prompt: TEXT" or "prompt [TITLE]: TEXT" when titled,
 //   "show: Main|Bonus|Editor", "unload: ...", "end: STATUS".
-class ScriptedUi final : public ui::UiServices, public ui::WindowHost {
+// Sounds are recorded apart from that log, by name ("Chime"), and in the timeline among it.
+// The windows draw no motion unless a test asks for it: every change shows at once.
+class ScriptedUi final : public ui::UiServices, public ui::WindowHost, public ui::SoundService {
 public:
     ~ScriptedUi() override;
 
@@ -27,6 +29,9 @@ public:
     std::unique_ptr<ui::Clock> createClock(std::function<void()> onTick) override;
     ui::Choices& choices() override { return choicesNow; }
     void keepChoices() override { ++choicesKept; }
+    ui::SoundService& sounds() override { return *this; }
+    void play(ui::Sound sound) override;
+    bool drawsMotion() override { return motion && choicesNow.animations; }
 
     void show(ui::Window window) override;
     void unload(ui::Window window) override;
@@ -37,6 +42,11 @@ public:
     bool dialogOpen() const { return m_dialogDepth > 0; }
 
     std::vector<std::string> log;
+    std::vector<std::string> heard;     // every sound asked for, by name
+    std::vector<std::string> timeline;  // the log with "sound: NAME" entries where they were asked for
+    bool motion = false;                // the windows draw their motion while Animations is on
+    // Also plays the sounds, where a test or benchmark hands it a real sound service.
+    ui::SoundService* soundOutput = nullptr;
     std::deque<std::string> prompts;  // answers; an empty queue answers as Cancel
     std::deque<bool> questions;       // answers; an empty queue answers No
     // Runs while each dialog is open, after it is logged.
@@ -51,6 +61,7 @@ public:
 private:
     friend class ManualClock;
     void dialog(const std::string& entry);
+    void logged(std::string entry);
     int m_dialogDepth = 0;
     std::vector<ManualClock*> m_clocks;
 };

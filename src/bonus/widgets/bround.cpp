@@ -71,7 +71,10 @@ void Bround::build()
     m_text2->setFont(ui::sansFont(9.75));
     connect(m_text2, &QLineEdit::textEdited, this,
             [this](const QString& text) { logic().setAnswerText(ui::fromQt(text)); });
-    connect(m_text2, &QLineEdit::returnPressed, this, [this] { logic().answerEnter(); });
+    connect(m_text2, &QLineEdit::returnPressed, this, [this] {
+        settle();
+        logic().answerEnter();
+    });
 
     m_time = ui::placeLabel(client, 416, 248, 25, 25, QString());
     m_time->setObjectName(QStringLiteral("time"));
@@ -84,7 +87,10 @@ void Bround::build()
     m_command1->setGeometry(264, 368, 89, 33);
     // Enter on the focused button presses it, as Space does; Enter in a letter box does not.
     m_command1->setAutoDefault(true);
-    ui::onClick(m_command1, this, [this] { logic().doneClicked(); });
+    ui::onClick(m_command1, this, [this] {
+        settle();
+        logic().doneClicked();
+    });
 
     for (int k = 0; k + 1 < kBoxes; ++k) {
         setTabOrder(m_text1[k], m_text1[k + 1]);
@@ -104,13 +110,17 @@ void Bround::describe()
     m_time->setAccessibleDescription(QStringLiteral("Seconds left"));
 }
 
+void Bround::settle()
+{
+    for (ui::BoardCell* cell : m_cells) {
+        cell->settle();
+    }
+}
+
 void Bround::render()
 {
     const BonusState& s = logic().state();
-    for (int i = 0; i < kBonusCells; ++i) {
-        const Cell& cell = s.board.cells()[i];
-        m_cells[i]->display(cell.visible, cell.revealed, QString::fromStdString(cell.text));
-    }
+    ui::showCells(m_cells, s.board, s.lighting, logic().services().drawsMotion());
     for (int k = 0; k < kBoxes; ++k) {
         sync(m_text1[k], s.boxes[k]);
         m_text1[k]->setVisible(s.lettersVisible);

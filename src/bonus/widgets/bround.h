@@ -29,6 +29,8 @@ public:
     QLineEdit* answerBox() const { return m_text2; }
     QLabel* timeLabel() const { return m_time; }
     QPushButton* doneButton() const { return m_command1; }
+    // Ends the cells' fades at once.
+    void settle();
 
 private:
     void build();

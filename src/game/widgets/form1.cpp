@@ -1,5 +1,6 @@
 #include "game/widgets/form1.h"
 
+#include "game/wheel.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_ui_services.h"
 
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QVariantAnimation>
 
 namespace talvoria::game {
 
@@ -91,6 +93,7 @@ QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
 Form1::Form1(MainGame& logic) : LogicWindow(logic)
 {
     build();
+    addMotionChoices();
     follow();
 }
 
@@ -113,9 +116,19 @@ void Form1::build()
     m_spinButton->setObjectName(QStringLiteral("Command1"));
     m_vowelButton->setObjectName(QStringLiteral("Command2"));
     m_solveButton->setObjectName(QStringLiteral("Command3"));
-    ui::onClick(m_spinButton, this, [this] { logic().spinClicked(); });
-    ui::onClick(m_vowelButton, this, [this] { logic().buyVowelClicked(); });
-    ui::onClick(m_solveButton, this, [this] { logic().solveClicked(); });
+    // An action ends any motion still drawn: the window shows the state as it stands.
+    ui::onClick(m_spinButton, this, [this] {
+        settle();
+        logic().spinClicked();
+    });
+    ui::onClick(m_vowelButton, this, [this] {
+        settle();
+        logic().buyVowelClicked();
+    });
+    ui::onClick(m_solveButton, this, [this] {
+        settle();
+        logic().solveClicked();
+    });
 
     m_spin = placeLabel(client, 264, 232, 89, 17, QString(), Qt::AlignCenter);
     m_spin->setObjectName(QStringLiteral("spin"));
@@ -139,7 +152,10 @@ void Form1::build()
     m_text1->setAlignment(Qt::AlignCenter);
     connect(m_text1, &QLineEdit::textEdited, this,
             [this](const QString& text) { logic().setEntryText(ui::fromQt(text)); });
-    connect(m_text1, &QLineEdit::returnPressed, this, [this] { logic().entryEnter(); });
+    connect(m_text1, &QLineEdit::returnPressed, this, [this] {
+        settle();
+        logic().entryEnter();
+    });
 
     placeLabel(client, 368, 288, 41, 17, QStringLiteral("Timer"))->setObjectName(QStringLiteral("Label5"));
     m_time = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
@@ -192,6 +208,91 @@ void Form1::build()
     describe();
 }
 
+void Form1::addMotionChoices()
+{
+    auto* options = menuBar()->findChild<QMenu*>(QStringLiteral("options"));
+    const ui::Choices& choices = logic().services().choices();
+    options->addSeparator();
+    QAction* sound = options->addAction(QStringLiteral("&Sound"));
+    sound->setObjectName(QStringLiteral("sound"));
+    sound->setCheckable(true);
+    sound->setChecked(choices.sound);
+    connect(sound, &QAction::toggled, this, [this](bool on) {
+        logic().services().choices().sound = on;
+        logic().services().keepChoices();
+    });
+    QAction* animations = options->addAction(QStringLiteral("&Animations"));
+    animations->setObjectName(QStringLiteral("animations"));
+    animations->setCheckable(true);
+    animations->setChecked(choices.animations);
+    connect(animations, &QAction::toggled, this, [this](bool on) {
+        logic().services().choices().animations = on;
+        logic().services().keepChoices();
+        if (!on) {
+            settle();
+        }
+    });
+}
+
+bool Form1::rolling() const
+{
+    return m_roll && m_roll->state() == QAbstractAnimation::Running;
+}
+
+void Form1::settle()
+{
+    for (ui::BoardCell* cell : m_cells) {
+        cell->settle();
+    }
+    if (rolling()) {
+        m_roll->stop();
+        m_spin->setText(m_spinShown);
+    }
+}
+
+void Form1::showSpin(const QString& spin)
+{
+    if (spin == m_spinShown) {
+        return;
+    }
+    const bool roll = m_spinShown.isEmpty() && !spin.isEmpty() && logic().services().drawsMotion();
+    m_spinShown = spin;
+    // Assistive tools hear the result at once, never the wedges the label rolls through.
+    m_spin->setAccessibleName(spin);
+    if (m_roll) {
+        m_roll->stop();
+    }
+    // The roll runs through the wheel's wedges in order and slows to a stop on a position
+    // that holds the result; each spin stops on another such position.
+    constexpr int steps = 18;
+    int landing = -1;
+    for (int k = 0; roll && k < kWheelPositions && landing < 0; ++k) {
+        const int position = (m_rolls * 17 + k) % kWheelPositions;
+        if (QString::fromUtf8(wedgeAt(position).data(), static_cast<int>(wedgeAt(position).size())) == spin) {
+            landing = position;
+        }
+    }
+    if (landing < 0) {
+        m_spin->setText(spin);
+        return;
+    }
+    ++m_rolls;
+    if (!m_roll) {
+        m_roll = new QVariantAnimation(this);
+        m_roll->setDuration(kRollMs);
+        m_roll->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            const std::string_view wedge =
+                wedgeAt((value.toInt() % kWheelPositions + kWheelPositions) % kWheelPositions);
+            m_spin->setText(QString::fromUtf8(wedge.data(), static_cast<int>(wedge.size())));
+        });
+        connect(m_roll, &QAbstractAnimation::finished, this, [this] { m_spin->setText(m_spinShown); });
+    }
+    m_roll->setStartValue(landing + kWheelPositions - steps);
+    m_roll->setEndValue(landing + kWheelPositions);
+    m_roll->start();
+}
+
 void Form1::describe()
 {
     m_spin->setAccessibleDescription(QStringLiteral("Wheel result"));
@@ -210,14 +311,11 @@ void Form1::describe()
 void Form1::render()
 {
     const MainState& s = logic().state();
-    for (int i = 0; i < kCells; ++i) {
-        const Cell& cell = s.board.cells()[i];
-        m_cells[i]->display(cell.visible, cell.revealed, QString::fromStdString(cell.text));
-    }
+    ui::showCells(m_cells, s.board, s.lighting, logic().services().drawsMotion());
     for (QPushButton* button : {m_spinButton, m_vowelButton, m_solveButton}) {
         button->setEnabled(s.buttonsEnabled);
     }
-    m_spin->setText(QString::fromStdString(s.spin));
+    showSpin(QString::fromStdString(s.spin));
     m_letleft->setText(QString::fromStdString(s.letleft));
     m_text0->setText(QString::fromStdString(s.text0));
     m_text0->setVisible(s.entryVisible);

@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QVariantAnimation;
 class QLineEdit;
 class QPushButton;
 
@@ -29,12 +30,21 @@ public:
 
     QLineEdit* entry() const { return m_text1; }
     ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
+    // Whether the spin label still rolls through the wedges towards the wheel's result.
+    bool rolling() const;
+    // Ends every motion at once: the cells' fades and the roll.
+    void settle();
+
+    static constexpr int kRollMs = 600;
 
 private:
     void build();
     // The accessible descriptions of the controls that show the game.
     void describe();
     void render() override;
+    // The Options menu's Sound and Animations.
+    void addMotionChoices();
+    void showSpin(const QString& spin);
     // The title bar's close control ends the program as File > Exit does.
     void closeRequested() override { logic().exitClicked(); }
 
@@ -43,6 +53,9 @@ private:
     QPushButton* m_vowelButton = nullptr;
     QPushButton* m_solveButton = nullptr;
     QLabel* m_spin = nullptr;
+    QString m_spinShown;                  // the wheel's result the label shows or rolls towards
+    QVariantAnimation* m_roll = nullptr;  // made on the first roll
+    int m_rolls = 0;
     QLabel* m_letleft = nullptr;
     QLabel* m_text0 = nullptr;
     QLineEdit* m_text1 = nullptr;

@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QVariantAnimation>
+
+#include <cmath>
 
 namespace talvoria::ui {
 
@@ -148,6 +151,33 @@ QAccessibleInterface* boardCellAccessible(const QString& /*unused*/, QObject* ob
 
 }  // namespace
 
+// A cell's fade: its time since it lit, negative while it waits its turn, up to kFadeMs.
+class BoardCell::Fade {
+public:
+    explicit Fade(BoardCell* cell)
+    {
+        QObject::connect(&m_animation, &QVariantAnimation::valueChanged, cell, [cell] { cell->update(); });
+        QObject::connect(&m_animation, &QAbstractAnimation::finished, cell, [cell] { cell->update(); });
+    }
+
+    void start(int delayMs)
+    {
+        m_animation.stop();
+        m_animation.setDuration(delayMs + kFadeMs);
+        m_animation.setStartValue(static_cast<double>(-delayMs));
+        m_animation.setEndValue(static_cast<double>(kFadeMs));
+        m_animation.start();
+    }
+    void stop() { m_animation.stop(); }
+    bool running() const { return m_animation.state() == QAbstractAnimation::Running; }
+    double sinceLit() const { return m_animation.currentValue().toDouble(); }
+
+private:
+    QVariantAnimation m_animation;
+};
+
+BoardCell::~BoardCell() = default;
+
 BoardCell::BoardCell(QWidget* parent) : QWidget(parent)
 {
     // The first cell teaches Qt's accessibility to make the interface above for every cell:
@@ -179,9 +209,53 @@ QColor BoardCell::background() const
     return m_revealed ? colour::windowBackground() : colour::blue;
 }
 
+void BoardCell::light(int delayMs)
+{
+    if (!m_fade) {
+        m_fade = std::make_unique<Fade>(this);
+    }
+    m_fade->start(delayMs);
+    update();
+}
+
+void BoardCell::settle()
+{
+    if (lit()) {
+        m_fade->stop();
+        update();
+    }
+}
+
+bool BoardCell::lit() const
+{
+    return m_fade && m_fade->running();
+}
+
+QColor BoardCell::shownBackground() const
+{
+    if (!lit()) {
+        return background();
+    }
+    const double t = m_fade->sinceLit();
+    if (t < 0) {
+        return colour::blue;
+    }
+    // Quick to leave the highlight, slow to reach the background.
+    const double x = 1.0 - (1.0 - t / kFadeMs) * (1.0 - t / kFadeMs);
+    const QColor to = background();
+    auto mix = [x](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * x)); };
+    return {mix(kHighlight.red(), to.red()), mix(kHighlight.green(), to.green()), mix(kHighlight.blue(), to.blue())};
+}
+
+bool BoardCell::showsLetter() const
+{
+    return !lit() || m_fade->sinceLit() >= 0;
+}
+
 void BoardCell::display(bool visible, bool revealed, const QString& text)
 {
     if (revealed != m_revealed || text != m_text) {
+        settle();
         m_revealed = revealed;
         if (text != m_text) {
             m_text = text;
@@ -204,10 +278,40 @@ void BoardCell::paintEvent(QPaintEvent* /*event*/)
 {
     // Painted by hand: a palette per cell would make building a board several times slower.
     QPainter painter(this);
-    painter.fillRect(rect(), background());
+    painter.fillRect(rect(), shownBackground());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    if (showsLetter()) {
+        painter.drawText(rect(), Qt::AlignCenter, m_text);
+    }
+}
+
+void showCells(std::span<BoardCell* const> cells, const core::Board& board, const std::vector<int>& lighting,
+               bool motion)
+{
+    std::vector<bool> newly(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const core::Cell& cell = board.cells()[i];
+        const QString text = QString::fromStdString(cell.text);
+        newly[i] = cell.visible && cell.revealed && !text.isEmpty() && cells[i]->text() != text;
+        cells[i]->display(cell.visible, cell.revealed, text);
+    }
+    if (!motion) {
+        return;
+    }
+    int turn = 0;
+    for (const int i : lighting) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < cells.size() && newly[at]) {
+            cells[at]->light(kLightSpacingMs * turn++);
+            newly[at] = false;
+        }
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (newly[i]) {
+            cells[i]->light(0);
+        }
+    }
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

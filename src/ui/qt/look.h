@@ -12,6 +12,8 @@
 
 #include "core/board.h"
 
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace talvoria::ui {
@@ -53,6 +55,7 @@ QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
 class BoardCell final : public QWidget {
 public:
     explicit BoardCell(QWidget* parent);
+    ~BoardCell() override;
     // Its place on the board, counted from 1.
     void setPlace(int row, int cell);
     // Changes only what differs from what the cell shows.
@@ -62,10 +65,26 @@ public:
     QString accessibleText() const;
     QString placeText() const;
 
+    // Motion that only shows the cell's change: after `delayMs`, in which the cell still looks
+    // hidden, its letter shows on a bright highlight that fades to the revealed background in
+    // kFadeMs. What the cell reports (text, background, accessible name) is its state throughout.
+    void light(int delayMs);
+    // Ends the fade at once; a change of what the cell shows ends it too.
+    void settle();
+    bool lit() const;
+    // The colour painted now and whether the letter is drawn, mid-fade or not.
+    QColor shownBackground() const;
+    bool showsLetter() const;
+
+    static constexpr int kFadeMs = 500;
+    static inline const QColor kHighlight{0xFF, 0xF0, 0x40};
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    class Fade;
+    std::unique_ptr<Fade> m_fade;  // made on the first light
     bool m_revealed = false;
     bool m_visible = true;
     bool m_placed = false;  // shown or hidden once, explicitly
@@ -78,6 +97,12 @@ private:
 // on a 24-pixel pitch, rows `rowPitch` apart, each row centred on the widest one. The first cell
 // of the widest row sits at `left`, `top`.
 std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch);
+
+// Shows the board's cells. Those that newly show a letter light up when `motion` is on: the
+// cells in `lighting` one after another in its order, kLightSpacingMs apart, any others at once.
+void showCells(std::span<BoardCell* const> cells, const core::Board& board, const std::vector<int>& lighting,
+               bool motion);
+inline constexpr int kLightSpacingMs = 150;
 
 // A top-level window's client area: its title, font and background, at least the given size.
 QWidget* makeClient(QMainWindow* window, const QString& title, const QFont& font, const QColor& background, QSize size);

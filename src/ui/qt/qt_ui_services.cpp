@@ -1,5 +1,7 @@
 #include "ui/qt/qt_ui_services.h"
 
+#include "ui/qt/qt_sound.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -229,11 +231,22 @@ void saveChoices(const Choices& choices)
     settings.setValue(QStringLiteral("keepWordsWhole"), choices.keepWordsWhole);
 }
 
-QtUiServices::QtUiServices(int clockIntervalMs) : m_interval(clockIntervalMs), m_choices(loadChoices()) {}
+QtUiServices::QtUiServices(int clockIntervalMs)
+    : m_interval(clockIntervalMs), m_choices(loadChoices()), m_sound(std::make_unique<QtSound>(m_choices))
+{
+}
 
 void QtUiServices::keepChoices()
 {
     saveChoices(m_choices);
+    if (!m_choices.sound) {
+        m_sound->silence();
+    }
+}
+
+SoundService& QtUiServices::sounds()
+{
+    return *m_sound;
 }
 
 QtUiServices::~QtUiServices()

@@ -13,6 +13,7 @@ class QWidget;
 namespace talvoria::ui {
 
 class QtClock;
+class QtSound;
 
 // Texts cross into Qt here: UTF-8 to QString, and CR LF or LF CR to one line break.
 QString toDisplay(const std::string& text);
@@ -36,6 +37,10 @@ public:
     // Read from the user's settings when the services are created.
     Choices& choices() override { return m_choices; }
     void keepChoices() override;
+    // Opened on the first sound asked for while the Sound choice is on.
+    SoundService& sounds() override;
+    QtSound& qtSound() { return *m_sound; }
+    bool drawsMotion() override { return m_choices.animations; }
 
     bool dialogOpen() const { return m_dialogDepth > 0; }
 
@@ -48,6 +53,7 @@ private:
     int m_dialogDepth = 0;
     std::vector<QtClock*> m_clocks;
     Choices m_choices;
+    std::unique_ptr<QtSound> m_sound;
 };
 
 // The choices kept in the user's config folder ($XDG_CONFIG_HOME/talvoria/talvoria.ini); the
