@@ -1,6 +1,7 @@
 #include "storage/puzzle_files.h"
 
 #include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,11 @@ std::string describe(PhraseFault fault, PuzzleList list)
     case PhraseFault::ControlCharacter: return "holds a character the board cannot show";
     }
     return {};
+}
+
+std::optional<std::string> laidForList(PuzzleList list, std::string_view text)
+{
+    return core::layOnRows(core::upperCase(core::collapseSpaces(text)), filesOf(list).board);
 }
 
 std::int32_t PuzzleFiles::readCount(PuzzleList list) const

@@ -49,6 +49,10 @@ std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase)
 // The fault as the end of a sentence about the phrase: "is longer than the 52 cells of the board".
 std::string describe(PhraseFault fault, PuzzleList list);
 
+// The text as the list stores a phrase laid whole: upper-cased, spaces collapsed, its words laid
+// on the rows of the list's board. Nothing when the words do not fit.
+std::optional<std::string> laidForList(PuzzleList list, std::string_view text);
+
 // The four puzzle files of one folder. Every operation opens each file it needs in turn and
 // closes it before the next; nothing stays open between operations. Phrases go in and come out
 // as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError.
