@@ -16,9 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include <cstdio>
 #include <cstring>
@@ -200,7 +198,7 @@ void BM_EditorOnTheWholeList(benchmark::State& state)
         editor::PhraseEditor logic(ui, ui, files);
         editor::Edit window(logic);
         logic.load();
-        if (!showAndPaint(window) || window.existing()->document()->blockCount() != kListSize + 1) {
+        if (!showAndPaint(window) || window.existing()->lineCount() != kListSize + 1) {
             state.SkipWithError("the editor did not show the whole listing");
             return;
         }

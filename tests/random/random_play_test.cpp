@@ -641,7 +641,7 @@ private:
         if (m_editor) {
             const PuzzleList shown =
                 m_editor->state().mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
-            checkEditor(checks, m_editor->state(), model(shown));
+            checkEditor(checks, *m_editor, model(shown));
             checks.expect(same(m_editor->state(), m_shownEditor, false),
                           [] { return "the editor was not told of the last change"; });
         }
