@@ -527,7 +527,7 @@ TEST(ListingModelTest, LinesReadInChunksStayRightAsPhrasesAreAppendedAndChunksFo
     storage::PuzzleFiles files(folder.path(), storage::PuzzleFiles::Flush::Never);
     std::vector<std::string> phrases;
     for (int i = 1; i <= 127; ++i) {
-        phrases.push_back("P" + std::to_string(i));
+        phrases.emplace_back("P").append(std::to_string(i));
         files.append(PuzzleList::Bonus, phrases.back());
     }
     ListingModel lines(files);

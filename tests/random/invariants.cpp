@@ -275,11 +275,13 @@ void checkList(Checks& checks, const storage::PuzzleFiles& files, storage::Puzzl
         checks.expect(held == expected, [&] {
             std::string out = std::string("the ") + name + " list holds";
             for (const std::string& p : held) {
-                out += " " + inQuotes(p);
+                out += ' ';
+                out += inQuotes(p);
             }
             out += " instead of";
             for (const std::string& p : expected) {
-                out += " " + inQuotes(p);
+                out += ' ';
+                out += inQuotes(p);
             }
             return out;
         });

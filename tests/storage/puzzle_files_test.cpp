@@ -92,7 +92,7 @@ TEST_F(PuzzleFilesTest, ARangeOfPhrasesReadsThoseRecordsWhateverTheCount)
         const std::string text = std::to_string(i);
         words += record("0800 0" + std::to_string(text.size()) + "00" + hex(text));
     }
-    words += std::string("\x08\x00\x03\x00" "600", 7);
+    words.append("\x08\x00\x03\x00", 4).append("600");
     writeFile(file("words.dat"), words);
     writeFile(file("stats.dat"), record("0200 0200"));
     const struct {

@@ -76,9 +76,8 @@ public:
         if (!v || selectionIndex != 0) {
             return;
         }
-        const auto [from, to] = std::minmax(v->anchor(), v->cursor());
-        *startOffset = v->visibleOffsetOf(from);
-        *endOffset = v->visibleOffsetOf(to);
+        *startOffset = v->visibleOffsetOf(std::min(v->anchor(), v->cursor()));
+        *endOffset = v->visibleOffsetOf(std::max(v->anchor(), v->cursor()));
     }
 
     int selectionCount() const override
@@ -229,18 +228,10 @@ QString ListingView::lineText(std::int64_t line) const
 
 void ListingView::afterReading() const
 {
-    if (!m_listing.failed() || !m_onReadFailure || m_failureQueued) {
-        return;
+    // A zero timer runs the handler once the running event, a paint perhaps, is over.
+    if (m_listing.failed() && m_onReadFailure && !m_failureTimer.isActive()) {
+        m_failureTimer.start(0, const_cast<ListingView*>(this));
     }
-    m_failureQueued = true;
-    auto* self = const_cast<ListingView*>(this);
-    QMetaObject::invokeMethod(
-        self,
-        [self] {
-            self->m_failureQueued = false;
-            self->m_onReadFailure();
-        },
-        Qt::QueuedConnection);
 }
 
 QTextLayout& ListingView::layoutOf(std::int64_t line) const
@@ -359,7 +350,8 @@ QString ListingView::listingText() const
 
 QString ListingView::selectedText() const
 {
-    const auto [from, to] = std::minmax(m_anchor, m_cursor);
+    const ListingPosition from = std::min(m_anchor, m_cursor);
+    const ListingPosition to = std::max(m_anchor, m_cursor);
     QString out;
     if (from == to) {
         return out;
@@ -412,7 +404,8 @@ void ListingView::selectionChanged()
     if (!QAccessible::isActive()) {
         return;
     }
-    const auto [from, to] = std::minmax(m_anchor, m_cursor);
+    const ListingPosition from = std::min(m_anchor, m_cursor);
+    const ListingPosition to = std::max(m_anchor, m_cursor);
     QAccessibleTextSelectionEvent event(this, visibleOffsetOf(from), visibleOffsetOf(to));
     event.setCursorPosition(visibleOffsetOf(m_cursor));
     QAccessible::updateAccessibility(&event);
@@ -514,7 +507,8 @@ ListingPosition ListingView::positionAt(QPoint point) const
 
 std::pair<int, int> ListingView::selectedColumns(std::int64_t line) const
 {
-    const auto [from, to] = std::minmax(m_anchor, m_cursor);
+    const ListingPosition from = std::min(m_anchor, m_cursor);
+    const ListingPosition to = std::max(m_anchor, m_cursor);
     if (from == to || line < from.line || line > to.line) {
         return {0, 0};
     }
@@ -730,6 +724,11 @@ void ListingView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListingView::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == m_failureTimer.timerId()) {
+        m_failureTimer.stop();
+        m_onReadFailure();
+        return;
+    }
     if (event->timerId() != m_dragScroll.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;

@@ -5,7 +5,6 @@
 #include <QBasicTimer>
 #include <QString>
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +22,11 @@ struct ListingPosition {
     std::int64_t line = 0;
     int column = 0;
 
-    auto operator<=>(const ListingPosition&) const = default;
+    bool operator==(const ListingPosition&) const = default;
+    bool operator<(const ListingPosition& other) const
+    {
+        return line != other.line ? line < other.line : column < other.column;
+    }
 };
 
 // The lines of a listing in the text box's colours, wrapped at the box's width like the lines of
@@ -124,7 +127,7 @@ private:
     int m_dragDirection = 0;  // -1 above, +1 below the viewport while a drag scrolls
     QBasicTimer m_dragScroll;
     std::function<void()> m_onReadFailure;
-    mutable bool m_failureQueued = false;
+    mutable QBasicTimer m_failureTimer;
     mutable int m_layoutWidth = -1;
     mutable std::unordered_map<std::int64_t, std::unique_ptr<QTextLayout>> m_layouts;
 };
