@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 namespace talvoria::editor {
@@ -26,6 +27,8 @@ constexpr int kMargin = 4;
 // Laid-out lines kept beyond those in sight before they are all forgotten.
 constexpr std::size_t kKeptLayouts = 512;
 constexpr int kDragScrollMs = 50;
+// The most lines a mouse selection hands to the window system's selection as it is made.
+constexpr std::int64_t kMostSelectedLines = 10'000;
 
 QString fromUtf8(std::string_view text)
 {
@@ -694,8 +697,10 @@ void ListingView::mouseReleaseEvent(QMouseEvent* event)
     }
     m_dragging = false;
     m_dragScroll.stop();
+    // A selection reaching over most of a long listing is copied only when asked for (Ctrl+C).
     QClipboard* clipboard = QApplication::clipboard();
-    if (clipboard->supportsSelection() && m_anchor != m_cursor) {
+    if (clipboard->supportsSelection() && m_anchor != m_cursor &&
+        std::abs(m_anchor.line - m_cursor.line) <= kMostSelectedLines) {
         clipboard->setText(selectedText(), QClipboard::Selection);
     }
 }
