@@ -8,6 +8,8 @@
 
 #include <array>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -81,14 +83,14 @@ std::string phraseFor(std::int32_t n)
     return "APPLE";
 }
 
-void writeList(const std::filesystem::path& folder)
+void writeList(const std::filesystem::path& folder, std::int32_t size)
 {
     storage::PuzzleFiles files(folder);
     for (std::int32_t n = 1; n <= kAppended; ++n) {
         files.append(storage::PuzzleList::Regular, phraseFor(n));
     }
-    std::string bulk(static_cast<std::size_t>(kListSize - kAppended) * storage::kRecordSize, '\0');
-    for (std::int32_t n = kAppended + 1; n <= kListSize; ++n) {
+    std::string bulk(static_cast<std::size_t>(size - kAppended) * storage::kRecordSize, '\0');
+    for (std::int32_t n = kAppended + 1; n <= size; ++n) {
         const std::string phrase = phraseFor(n);
         const std::size_t at = static_cast<std::size_t>(n - kAppended - 1) * storage::kRecordSize;
         putU16(bulk, at, storage::kTagText);
@@ -100,25 +102,27 @@ void writeList(const std::filesystem::path& folder)
         words.seekp(static_cast<std::streamoff>(kAppended * storage::kRecordSize));
         words.write(bulk.data(), static_cast<std::streamsize>(bulk.size()));
         std::fstream stats(folder / "stats.dat", std::ios::binary | std::ios::in | std::ios::out);
-        const std::string count = countRecord(kListSize);
+        const std::string count = countRecord(size);
         stats.write(count.data(), static_cast<std::streamsize>(count.size()));
         check(words.good() && stats.good(), "cannot write " + folder.string());
     }
-    check(files.readCount(storage::PuzzleList::Regular) == kListSize, "count");
-    for (const std::int32_t n : {1, kAppended, kAppended + 1, kListSize / 2, kListSize}) {
+    check(files.readCount(storage::PuzzleList::Regular) == size, "count");
+    for (const std::int32_t n : {1, kAppended, kAppended + 1, size / 2, size}) {
         check(files.readPhrase(storage::PuzzleList::Regular, n) == phraseFor(n), "phrase " + std::to_string(n));
     }
-    check(std::filesystem::file_size(folder / "words.dat") ==
-              static_cast<std::uintmax_t>(kListSize) * storage::kRecordSize,
+    check(std::filesystem::file_size(folder / "words.dat") == static_cast<std::uintmax_t>(size) * storage::kRecordSize,
           "size of words.dat");
 }
 
-const std::filesystem::path& listFolder()
+const std::filesystem::path& listFolder(std::int32_t size)
 {
-    static const testing::TempFolder folder;
-    static const bool written = (writeList(folder.path()), true);
-    (void)written;
-    return folder.path();
+    static std::map<std::int32_t, std::unique_ptr<testing::TempFolder>> folders;
+    std::unique_ptr<testing::TempFolder>& folder = folders[size];
+    if (!folder) {
+        folder = std::make_unique<testing::TempFolder>();
+        writeList(folder->path(), size);
+    }
+    return folder->path();
 }
 
 }  // namespace talvoria::bench

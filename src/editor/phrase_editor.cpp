@@ -1,16 +1,17 @@
 #include "editor/phrase_editor.h"
 
+#include "core/board.h"
 #include "core/codepage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <iterator>
 
 namespace talvoria::editor {
 namespace {
 
 constexpr const char* kEditPrompt = "What phrase do you want to edit?";
+constexpr const char* kListBusy =
+    "Another program is changing the puzzle list. Nothing was stored; try again in a moment.";
 
 storage::PuzzleList listOf(Mode mode)
 {
@@ -42,25 +43,6 @@ template <class Step> void attempt(Step&& step)
 }
 
 }  // namespace
-
-void Listing::add(std::string_view phrase)
-{
-    char number[24];
-    auto* const end = std::to_chars(std::begin(number), std::end(number), ++m_count).ptr;
-    m_text += "\r\n";
-    m_text.append(number, end);
-    m_text += ". ";
-    m_text += phrase;
-}
-
-std::string listing(const std::vector<std::string>& phrases)
-{
-    Listing out;
-    for (const std::string& phrase : phrases) {
-        out.add(phrase);
-    }
-    return out.take();
-}
 
 std::optional<int> toRecordNumber(std::string_view answer)
 {
@@ -105,15 +87,29 @@ std::optional<int> toRecordNumber(std::string_view answer)
 PhraseEditor::PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files)
     : WindowLogic(ui, host), m_files(files)
 {
+    m_s.keepWordsWhole = m_ui.choices().keepWordsWhole;
 }
 
 void PhraseEditor::fillExisting(Mode mode)
 {
-    // Emptied first, so that a list that cannot be read leaves the box empty.
-    m_s.existing.clear();
-    Listing out;
-    m_files.forEachPhrase(listOf(mode), [&](std::string_view phrase) { out.add(phrase); });
-    m_s.existing = out.take();
+    // Emptied first, so that a list whose count cannot be read leaves the box empty.
+    m_listingQuiet = false;
+    ++m_s.existing.fills;
+    m_s.existing.list = listOf(mode);
+    m_s.existing.count = 0;
+    m_listing.fill(listOf(mode));
+    m_s.existing.count = m_listing.count();
+}
+
+void PhraseEditor::listingRead()
+{
+    if (m_finished || !m_listing.failed()) {
+        return;
+    }
+    const std::exception_ptr failure = m_listing.takeFailure();
+    if (!m_listingQuiet) {
+        guarded([&] { std::rethrow_exception(failure); });
+    }
 }
 
 void PhraseEditor::load()
@@ -138,6 +134,7 @@ void PhraseEditor::viewList(Mode mode)
     guarded([this, mode] {
         m_s.frame1 = frame1Of(mode);
         m_s.mode = mode;
+        showAddwordRows();
         fillExisting(mode);
         m_s.frame2 = "Phrase to Add  (" + std::to_string(widthOf(mode)) + " chr. Max)";
     });
@@ -165,25 +162,87 @@ std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& p
     return "That phrase " + storage::describe(*fault, listOf(mode)) + ".";
 }
 
+std::string PhraseEditor::toStore(Mode mode, const std::string& upper) const
+{
+    if (mode == Mode::Regular && m_s.keepWordsWhole) {
+        if (auto laid = storage::laidForList(storage::PuzzleList::Regular, upper)) {
+            return std::move(*laid);
+        }
+    }
+    return upper;
+}
+
+void PhraseEditor::showAddwordRows()
+{
+    m_s.addwordRows.clear();
+    const std::string upper = core::upperCase(m_s.addword);
+    if (upper.find_first_not_of(' ') == std::string::npos) {
+        return;
+    }
+    core::Board board(storage::filesOf(listOf(m_s.mode)).board);
+    board.lay(toStore(m_s.mode, upper));
+    std::size_t cell = 0;
+    for (const int width : board.shape().rows()) {
+        std::string row;
+        for (int k = 0; k < width; ++k) {
+            row += board.templet()[cell++];
+        }
+        m_s.addwordRows.push_back(std::move(row));
+    }
+}
+
 void PhraseEditor::setAddText(std::string text)
 {
-    if (!m_finished) {
-        m_s.addword = std::move(text);
+    if (m_finished) {
+        return;
     }
+    m_s.addword = std::move(text);
+    showAddwordRows();
+    notify();
+}
+
+void PhraseEditor::setKeepWordsWhole(bool on)
+{
+    if (m_finished) {
+        return;
+    }
+    m_ui.choices().keepWordsWhole = on;
+    m_ui.keepChoices();
+    m_s.keepWordsWhole = on;
+    showAddwordRows();
+    notify();
 }
 
 void PhraseEditor::addClicked()
 {
     guarded([this] {
         m_s.addword = core::upperCase(m_s.addword);
-        if (const auto reason = refusal(m_s.mode, m_s.addword)) {
+        const std::string phrase = toStore(m_s.mode, m_s.addword);
+        if (const auto reason = refusal(m_s.mode, phrase)) {
             say(*reason);
             ++m_s.addwordFocusRequests;
             return;
         }
-        m_files.append(listOf(m_s.mode), m_s.addword);
+        const storage::PuzzleList list = listOf(m_s.mode);
+        try {
+            m_files.append(list, phrase);
+        } catch (const storage::ListBusy&) {
+            say(kListBusy);
+            ++m_s.addwordFocusRequests;
+            return;
+        }
         m_s.addword.clear();
-        fillExisting(m_s.mode);
+        m_s.addwordRows.clear();
+        // The new phrase becomes the listing's last line, unless another program added to the
+        // list meanwhile: then the listing is read anew.
+        const std::int32_t count = m_files.readCount(list);
+        if (m_s.existing.list == list && count == m_s.existing.count + 1) {
+            m_listing.appended(phrase);
+            m_s.existing.count = count;
+            m_listingQuiet = false;
+        } else {
+            fillExisting(m_s.mode);
+        }
         ++m_s.addwordFocusRequests;
     });
 }
@@ -218,7 +277,8 @@ void PhraseEditor::editList(Mode mode)
         attempt([&] { old = m_files.readPhrase(list, n); });
     }
     notify();
-    const std::string answer = core::upperCase(m_ui.prompt("The old puzzle: " + old + "\n\r\n\rNew Puzzle:"));
+    const std::string answer =
+        toStore(mode, core::upperCase(m_ui.prompt("The old puzzle: " + old + "\n\r\n\rNew Puzzle:")));
     // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
     // the add action would refuse.
     if (n > 0 && !refusal(mode, answer)) {
@@ -226,7 +286,9 @@ void PhraseEditor::editList(Mode mode)
     }
     m_s.frame1 = frame1Of(mode);
     m_s.mode = mode;
+    showAddwordRows();
     attempt([&] { fillExisting(mode); });
+    m_listingQuiet = true;
     notify();
 }
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "core/window_logic.h"
+#include "editor/listing.h"
 #include "storage/puzzle_files.h"
 #include "ui/ui_services.h"
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +17,28 @@ namespace talvoria::editor {
 // Which list an add goes to; Command1 is the regular add button, Command2 the bonus one.
 enum class Mode { Regular, Bonus };
 
+// What the listing box shows; its lines come from PhraseEditor::listing().
+struct Existing {
+    storage::PuzzleList list = storage::PuzzleList::Regular;
+    std::int32_t count = 0;
+    // Raised each time the box is emptied and filled anew. Between two fills the count only
+    // grows, by the lines an add appended.
+    int fills = 0;
+
+    bool operator==(const Existing&) const = default;
+};
+
 // Everything the window shows.
 struct EditorState {
     Mode mode = Mode::Regular;
     std::string frame1 = "Existing Phrases";
     std::string frame2 = "Phrase to Add  (52 chr. Max)";
-    std::string existing;  // the listing, lines separated by CR LF
+    Existing existing;
     std::string addword;
+    // The rows of the board, top to bottom, as they would show the phrase an add would store
+    // now; nothing while addword is blank.
+    std::vector<std::string> addwordRows;
+    bool keepWordsWhole = false;
     int addwordFocusRequests = 0;  // raised each time addword is to take the focus
 };
 
@@ -31,6 +47,8 @@ public:
     PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files);
 
     const EditorState& state() const { return m_s; }
+    // The lines of the listing box.
+    ListingModel& listing() { return m_listing; }
     // Window load: the regular listing, in regular mode.
     void load();
     // Window activation: addword takes the focus.
@@ -45,36 +63,35 @@ public:
     void editBonus();
 
     void setAddText(std::string text);
-    // The visible "Add It" button: adds addword, upper-cased, to the current mode's list.
+    // The visible "Add It" button: adds addword, upper-cased, to the current mode's list, and
+    // with keepWordsWhole a regular phrase laid whole on the rows when its words fit them.
+    // While another program is changing the list, nothing is stored and addword is kept.
     void addClicked();
     // Enter in addword: acts as "Add It" once the box holds more than 2 characters.
     void addEnter();
     void closeClicked();
+    // Options > Keep Words Whole, kept with the players' other choices.
+    void setKeepWordsWhole(bool on);
+    // To be called once lines of the listing were read, outside any paint: a phrase the listing
+    // could not read ends the program as a damaged list does, except after a replace, which
+    // passes over what it cannot read.
+    void listingRead();
 
 private:
     void viewList(Mode mode);
     void editList(Mode mode);
     void fillExisting(Mode mode);
+    // The text an add or a replace in the mode stores for the upper-cased text.
+    std::string toStore(Mode mode, const std::string& upper) const;
+    void showAddwordRows();
     // Why the phrase cannot go into the list, or nothing when it can.
     static std::optional<std::string> refusal(Mode mode, const std::string& phrase);
 
     storage::PuzzleFiles& m_files;
     EditorState m_s;
+    ListingModel m_listing{m_files};
+    bool m_listingQuiet = false;  // filled by a replace: failures to read it are passed over
 };
-
-// The listing of a list, built a phrase at a time: for i = 1 to N, CR LF, i, ". " and phrase i.
-// Empty for an empty list.
-class Listing {
-public:
-    void add(std::string_view phrase);
-    std::string take() { return std::move(m_text); }
-
-private:
-    std::string m_text;
-    std::size_t m_count = 0;
-};
-
-std::string listing(const std::vector<std::string>& phrases);
 
 // The answer as a 16-bit record number: a decimal number, possibly signed and with a fraction,
 // between spaces, rounded half to even. Nothing for any other text or outside -32768..32767.

@@ -222,13 +222,12 @@ void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text
     flush(file, "the new phrase is in the list but may not have reached the disk");
 }
 
-void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const
+void PuzzleFiles::phrasesFrom(const RecordFile& file, PuzzleList list, std::int64_t first, std::int64_t count,
+                              const std::function<void(std::string_view)>& onPhrase) const
 {
-    const std::int32_t count = readCount(list);
-    const RecordFile file = open(phraseFile(list), RecordFile::Mode::Read);
     std::int64_t handed = 0;
     std::string converted;
-    file.readFirst(count, [&](std::int64_t record, const ValueView& value) {
+    file.readRange(first, count, [&](std::int64_t record, const ValueView& value) {
         if (std::holds_alternative<std::int32_t>(value)) {
             refuseNumber(list, record);
         }
@@ -242,6 +241,18 @@ void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::s
     for (; handed < count; ++handed) {
         onPhrase({});
     }
+}
+
+void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const
+{
+    const std::int32_t count = readCount(list);
+    phrasesFrom(open(phraseFile(list), RecordFile::Mode::Read), list, 1, count, onPhrase);
+}
+
+void PuzzleFiles::readPhrases(PuzzleList list, std::int64_t first, std::int64_t count,
+                              const std::function<void(std::string_view)>& onPhrase) const
+{
+    phrasesFrom(open(phraseFile(list), RecordFile::Mode::Read), list, first, count, onPhrase);
 }
 
 std::vector<std::string> PuzzleFiles::readAll(PuzzleList list) const

@@ -114,6 +114,10 @@ public:
     std::vector<std::string> readAll(PuzzleList list) const;
     // The same pass handing each phrase over in order; a view lives until the next one.
     void forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const;
+    // Records first to first + count - 1 of the phrase file, whatever the count, in one opening
+    // and one sequential pass; past the end of the file they are the empty phrase.
+    void readPhrases(PuzzleList list, std::int64_t first, std::int64_t count,
+                     const std::function<void(std::string_view)>& onPhrase) const;
 
     // The code-page bytes a phrase would be stored as; throws when it cannot be stored.
     std::string encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const;
@@ -133,6 +137,8 @@ private:
     void flush(RecordFile& file, std::string_view consequence = {}) const;
     std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
     std::string phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const;
+    void phrasesFrom(const RecordFile& file, PuzzleList list, std::int64_t first, std::int64_t count,
+                     const std::function<void(std::string_view)>& onPhrase) const;
     [[noreturn]] void refuseNumber(PuzzleList list, std::int64_t record) const;
 
     // Count and phrase file of the regular list, then of the bonus list.

@@ -278,9 +278,13 @@ Value RecordFile::read(std::int64_t record) const
     return decodeRecord(std::span(buffer.data(), got), *m_name, record);
 }
 
-void RecordFile::readFirst(std::int64_t count,
+void RecordFile::readRange(std::int64_t first, std::int64_t count,
                            const std::function<void(std::int64_t, const ValueView&)>& onRecord) const
 {
+    if (first <= 0 || first > kMaxRecord) {
+        fail(first, "there is no record " + std::to_string(first));
+    }
+    count = std::min(count, kMaxRecord - first + 1);
     if (count <= 0) {
         return;
     }
@@ -290,12 +294,14 @@ void RecordFile::readFirst(std::int64_t count,
     }
     // However large the count, no more is read than the file holds.
     const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
-    const std::uint64_t wanted = std::min<std::uint64_t>(fileSize, static_cast<std::uint64_t>(count) * kRecordSize);
+    const auto begin = static_cast<std::uint64_t>(first - 1) * kRecordSize;
+    const std::uint64_t wanted =
+        std::min<std::uint64_t>(fileSize, begin + static_cast<std::uint64_t>(count) * kRecordSize);
     // Read in chunks of whole records, one after the other: a small buffer stays in the cache.
     constexpr std::size_t kChunk = 512 * kRecordSize;
     const std::unique_ptr<unsigned char[]> chunk(new unsigned char[kChunk]);
-    std::uint64_t offset = 0;
-    std::int64_t record = 1;
+    std::uint64_t offset = begin;
+    std::int64_t record = first;
     while (offset < wanted) {
         const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, wanted - offset));
         const std::size_t got = readAt(chunk.get(), size, static_cast<std::int64_t>(offset), record);

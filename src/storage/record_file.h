@@ -82,7 +82,13 @@ public:
 
     // Hands over those of records 1 to `count` that the file holds, in order, from one
     // sequential pass; the records past its end are empty.
-    void readFirst(std::int64_t count, const std::function<void(std::int64_t, const ValueView&)>& onRecord) const;
+    void readFirst(std::int64_t count, const std::function<void(std::int64_t, const ValueView&)>& onRecord) const
+    {
+        readRange(1, count, onRecord);
+    }
+    // The same for records first to first + count - 1.
+    void readRange(std::int64_t first, std::int64_t count,
+                   const std::function<void(std::int64_t, const ValueView&)>& onRecord) const;
 
     // Takes the file's advisory lock (flock) for as long as this opening lasts, waiting at most
     // `wait` (nothing: for as long as it takes). False when another opening held it all that

@@ -128,5 +128,40 @@ TEST_F(AccessibilityTest, EditorNamesItsBoxesByTheCaptionsAboveThem)
                    {"Existing Bonus Puzzles | Existing phrases", "Phrase to Add  (20 chr. Max) | Phrase to add"});
 }
 
+TEST_F(AccessibilityTest, EditorListingReadsTheLinesInSightAsTheTextOfAReadOnlyBox)
+{
+    files.append(storage::PuzzleList::Regular, "HELLO");
+    files.append(storage::PuzzleList::Regular, "WORLD");
+    editor::PhraseEditor logic(ui, ui, files);
+    editor::Edit window(logic);
+    window.logic().load();
+    window.show();
+    QAccessibleInterface* listing = QAccessible::queryAccessibleInterface(window.existing());
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->text(QAccessible::Name), "Existing Phrases");
+    EXPECT_EQ(listing->text(QAccessible::Value), "\n1. HELLO\n2. WORLD");
+    EXPECT_TRUE(listing->state().readOnly);
+    EXPECT_TRUE(listing->state().multiLine);
+    QAccessibleTextInterface* text = listing->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 18);
+    EXPECT_EQ(text->text(1, 9), "1. HELLO");
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(12, QAccessible::LineBoundary, &start, &end), "2. WORLD");
+
+    text->setSelection(0, 4, 9);
+    EXPECT_EQ(window.existing()->selectedText(), "HELLO") << "a selection made by the tool is the box's";
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 9));
+    EXPECT_EQ(text->selectionCount(), 1);
+    EXPECT_EQ(text->cursorPosition(), 9);
+    const QRect w = text->characterRect(13);  // the W of WORLD
+    ASSERT_FALSE(w.isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(w.center() - QPoint(w.width() / 4, 0)), 13);
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
 }  // namespace
 }  // namespace talvoria

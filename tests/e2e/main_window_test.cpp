@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -113,11 +112,11 @@ TEST_F(MainWindowTest, EditorFromTheFileMenuAddsAPhraseTheNextRoundCanDraw)
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(edit->windowTitle(), "Edit Phrases");
     EXPECT_FALSE(window().logic().clock().running()) << "opening the editor stops the turn clock";
-    EXPECT_EQ(edit->existing()->toPlainText(), "\n1. HELLO WORLD");
+    EXPECT_EQ(edit->existing()->listingText(), "\n1. HELLO WORLD");
 
     QTest::keyClicks(edit->addword(), "second round");
     QTest::mouseClick(edit->command1(), Qt::LeftButton);
-    EXPECT_EQ(edit->existing()->toPlainText(), "\n1. HELLO WORLD\n2. SECOND ROUND");
+    EXPECT_EQ(edit->existing()->listingText(), "\n1. HELLO WORLD\n2. SECOND ROUND");
     EXPECT_EQ(files.readPhrase(storage::PuzzleList::Regular, 2), "SECOND ROUND");
 
     editPhrases->trigger();

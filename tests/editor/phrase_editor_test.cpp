@@ -2,10 +2,21 @@
 #include "editor/phrase_editor.h"
 #include "scripted_ui.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace talvoria::editor {
+
+void PrintTo(const Existing& e, std::ostream* os)
+{
+    *os << (e.list == storage::PuzzleList::Regular ? "regular" : "bonus") << " list, " << e.count << " phrases, fill "
+        << e.fills;
+}
+
 namespace {
 
 using storage::PuzzleList;
@@ -98,6 +109,8 @@ protected:
     }
     std::vector<std::string> takeLog() { return std::exchange(ui.log, {}); }
     const EditorState& s() const { return editor->state(); }
+    // The whole listing the box shows, read as the box reads it.
+    std::string listed() const { return editor->listing().text(); }
 
     testing::TempFolder folder;
     storage::PuzzleFiles files{folder.path()};
@@ -167,7 +180,8 @@ TEST_F(PhraseEditorTest, LoadListsTheRegularPuzzlesUnderTheDesignCaptions)
     seed(PuzzleList::Regular, {"HELLO", "WORLD"});
     seed(PuzzleList::Bonus, {"TEA"});
     open();
-    EXPECT_EQ(s().existing, "\r\n1. HELLO\r\n2. WORLD");
+    EXPECT_EQ(listed(), "\r\n1. HELLO\r\n2. WORLD");
+    EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 2, 1}));
     EXPECT_EQ(s().mode, Mode::Regular);
     EXPECT_EQ(s().frame1, "Existing Phrases");
     EXPECT_EQ(s().frame2, "Phrase to Add  (52 chr. Max)");
@@ -182,12 +196,14 @@ TEST_F(PhraseEditorTest, ViewsSwitchTheListTheModeAndBothCaptions)
     editor->viewBonus();
     EXPECT_EQ(s().frame1, "Existing Bonus Puzzles");
     EXPECT_EQ(s().mode, Mode::Bonus);
-    EXPECT_EQ(s().existing, "\r\n1. TEA");
+    EXPECT_EQ(listed(), "\r\n1. TEA");
+    EXPECT_EQ(s().existing, (Existing{PuzzleList::Bonus, 1, 2}));
     EXPECT_EQ(s().frame2, "Phrase to Add  (20 chr. Max)");
     editor->viewRegular();
     EXPECT_EQ(s().frame1, "Existing Regular Puzzles");
     EXPECT_EQ(s().mode, Mode::Regular);
-    EXPECT_EQ(s().existing, "\r\n1. HELLO\r\n2. WORLD");
+    EXPECT_EQ(listed(), "\r\n1. HELLO\r\n2. WORLD");
+    EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 2, 3})) << "each view fills the box anew";
     EXPECT_EQ(s().frame2, "Phrase to Add  (52 chr. Max)");
     EXPECT_TRUE(takeLog().empty());
 }
@@ -201,7 +217,8 @@ TEST_F(PhraseEditorTest, AddItStoresTheUpperCasedPhraseNextAndShowsItOnANewLine)
     add("hello world");
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"ONE", "HELLO WORLD"}));
     EXPECT_EQ(files.readCount(PuzzleList::Bonus), 0);
-    EXPECT_EQ(s().existing, "\r\n1. ONE\r\n2. HELLO WORLD");
+    EXPECT_EQ(listed(), "\r\n1. ONE\r\n2. HELLO WORLD");
+    EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 2, 1})) << "the line is appended, the box not filled anew";
     EXPECT_EQ(s().addword, "");
     EXPECT_EQ(s().addwordFocusRequests, 2);
     EXPECT_EQ(shown.existing, s().existing);
@@ -275,7 +292,7 @@ TEST_F(PhraseEditorTest, EditBonusSwitchesTheAddModeWhileFrame2KeepsTheRegularLi
     EXPECT_EQ(s().mode, Mode::Bonus);
     EXPECT_EQ(s().frame1, "Existing Bonus Puzzles");
     EXPECT_EQ(s().frame2, "Phrase to Add  (52 chr. Max)");
-    EXPECT_EQ(s().existing, "\r\n1. SUN");
+    EXPECT_EQ(listed(), "\r\n1. SUN");
     add("abc");
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"SUN", "ABC"}));
     EXPECT_EQ(files.readCount(PuzzleList::Regular), 0);
@@ -314,7 +331,7 @@ TEST_P(ReplaceSequence, AsksForANumberUntilItIsInTheListThenShowsTheOldPhrase)
         expected[static_cast<std::size_t>(c.replaced - 1)] = "NEW ONE";
     }
     EXPECT_EQ(files.readAll(PuzzleList::Regular), expected);
-    EXPECT_EQ(s().existing, listing(expected));
+    EXPECT_EQ(listed(), listing(expected));
     EXPECT_EQ(s().frame1, "Existing Regular Puzzles");
     EXPECT_EQ(s().mode, Mode::Regular);
     EXPECT_EQ(s().frame2, "Phrase to Add  (20 chr. Max)") << "Frame2 keeps its caption";
@@ -340,7 +357,7 @@ TEST_F(PhraseEditorTest, ReplaceOnAnEmptyListAsksAgainForEveryPositiveNumber)
     replace(Mode::Bonus, {"1", "5", "0", "sun"});
     EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, kAskNumber, kAskNumber, askNew("")}));
     EXPECT_EQ(bytes("bonus.dat"), "");
-    EXPECT_EQ(s().existing, "");
+    EXPECT_EQ(listed(), "");
 }
 
 TEST_F(PhraseEditorTest, ReplacePassesOverDamagedFilesWithoutAWord)
@@ -353,7 +370,9 @@ TEST_F(PhraseEditorTest, ReplacePassesOverDamagedFilesWithoutAWord)
     EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, askNew("")})) << "record 2 holds no phrase";
     EXPECT_EQ(bytes("words.dat"),
               hex(record("0800 0300 4f4e45") + record("0800 0600 4d454e444544") + record("0200 0600")));
-    EXPECT_EQ(s().existing, "") << "record 3 cannot be listed";
+    EXPECT_EQ(listed(), "\r\n1. ONE\r\n2. MENDED\r\n3. ") << "record 3 cannot be read and lists as its number";
+    editor->listingRead();
+    EXPECT_TRUE(takeLog().empty()) << "the replace passes over it";
     EXPECT_EQ(s().frame1, "Existing Regular Puzzles");
 
     damageCounts();
@@ -486,6 +505,225 @@ TEST_F(PhraseEditorTest, CloseUnloadsTheEditorOnceAndThenItDoesNothingMore)
     add("late");
     EXPECT_TRUE(takeLog().empty());
     EXPECT_EQ(files.readCount(PuzzleList::Regular), 0);
+}
+
+TEST_F(PhraseEditorTest, ADamagedButAcceptedCountListsEveryNumberWithoutReadingThemAll)
+{
+    writeFile(file("stats.dat"), record("0300 00000001"));  // 16,777,216 and no phrase at all
+    open();
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 16'777'216, 1}));
+    ListingModel& lines = editor->listing();
+    EXPECT_EQ(lines.lineCount(), 16'777'217);
+    EXPECT_EQ(lines.line(0), "");
+    EXPECT_EQ(lines.line(1), "1. ");
+    EXPECT_EQ(lines.line(16'777'216), "16777216. ");
+    EXPECT_FALSE(lines.failed());
+}
+
+TEST(ListingModelTest, LinesReadInChunksStayRightAsPhrasesAreAppendedAndChunksForgotten)
+{
+    testing::TempFolder folder;
+    storage::PuzzleFiles files(folder.path(), storage::PuzzleFiles::Flush::Never);
+    std::vector<std::string> phrases;
+    for (int i = 1; i <= 127; ++i) {
+        phrases.emplace_back("P").append(std::to_string(i));
+        files.append(PuzzleList::Bonus, phrases.back());
+    }
+    ListingModel lines(files);
+    lines.fill(PuzzleList::Bonus);
+    ASSERT_EQ(lines.text(), listing(phrases));
+    // Reads ending inside a chunk, then appends that fill it and start the next one; reads far
+    // enough apart that the first chunks are forgotten, then back.
+    for (const std::int64_t read : {127, 1, 64, 65}) {
+        EXPECT_EQ(lines.line(read), std::to_string(read) + ". P" + std::to_string(read));
+    }
+    for (int i = 128; i <= 130; ++i) {
+        phrases.push_back("Q" + std::to_string(i));
+        files.append(PuzzleList::Bonus, phrases.back());
+        lines.appended(phrases.back());
+        EXPECT_EQ(lines.line(i), std::to_string(i) + ". Q" + std::to_string(i));
+        EXPECT_EQ(lines.line(i - 1), std::to_string(i - 1) + ". " + phrases[static_cast<std::size_t>(i - 2)]);
+    }
+    for (std::int64_t read = 1; read <= 130; read += 13) {
+        EXPECT_EQ(lines.line(read), std::to_string(read) + ". " + phrases[static_cast<std::size_t>(read - 1)]);
+    }
+    EXPECT_EQ(lines.line(131), "") << "past the count";
+    EXPECT_EQ(lines.text(), listing(phrases));
+    EXPECT_FALSE(lines.failed());
+}
+
+TEST_F(PhraseEditorTest, APhraseThatCannotBeReadEndsTheProgramOnceItsLineIsRead)
+{
+    writeFile(file("stats.dat"), record("0200 0300"));
+    writeFile(file("words.dat"), record("0800 0100 41") + record("0200 0500") + record("0800 0100 43"));
+    open();
+    EXPECT_TRUE(takeLog().empty()) << "the count alone is read as the editor opens";
+    editor->listingRead();
+    EXPECT_TRUE(takeLog().empty()) << "nothing has failed yet";
+    EXPECT_EQ(editor->listing().line(3), "3. C");
+    EXPECT_EQ(editor->listing().line(2), "2. ") << "the line shows its number until the program ends";
+    editor->listingRead();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: " + file("words.dat").string() +
+                                                       ", record 2: holds a number where a phrase belongs" + kFatal,
+                                                   "end: 1"}));
+}
+
+// Holds every kind of advisory lock a writer may take on the file (flock and the whole-file
+// record locks, which even this process's own POSIX locks conflict with) until destroyed.
+class HeldLock {
+public:
+    explicit HeldLock(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        EXPECT_EQ(::fcntl(m_fd, F_OFD_SETLK, &whole), 0);
+    }
+    ~HeldLock() { ::close(m_fd); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+TEST_F(PhraseEditorTest, AddWhileAnotherProgramChangesTheListSaysSoStoresNothingAndKeepsTheText)
+{
+    seed(PuzzleList::Regular, {"ONE"});
+    seed(PuzzleList::Bonus, {"TEA"});
+    files.setLockWait(std::chrono::milliseconds(50));
+    open();
+    for (const Mode mode : {Mode::Regular, Mode::Bonus}) {
+        mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
+        const PuzzleList list = mode == Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+        const std::string before = allBytes();
+        const std::string listedBefore = listed();
+        std::string addwordBehindMessage;
+        watch = [&](const std::string&) { addwordBehindMessage = shown.addword; };
+        {
+            const HeldLock lock(file(storage::filesOf(list).countFile));
+            add("sun");
+        }
+        watch = nullptr;
+        EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: Another program is changing the puzzle list. "
+                                                       "Nothing was stored; try again in a moment."}));
+        EXPECT_EQ(allBytes(), before);
+        EXPECT_EQ(listed(), listedBefore);
+        EXPECT_EQ(s().addword, "SUN") << "the text stays to be added again";
+        EXPECT_EQ(addwordBehindMessage, "SUN");
+        editor->addClicked();
+        EXPECT_TRUE(takeLog().empty()) << "once the lock is free the add goes through";
+        EXPECT_EQ(files.readAll(list).back(), "SUN");
+    }
+}
+
+struct WholeWordsCase {
+    const char* name;
+    bool keepWordsWhole;
+    Mode mode;
+    std::string typed;
+    std::string stored;
+    std::vector<std::string> rows;  // the add box's rows while the text is typed
+};
+
+void PrintTo(const WholeWordsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WholeWords : public PhraseEditorTest, public ::testing::WithParamInterface<WholeWordsCase> {};
+
+TEST_P(WholeWords, TheChoiceDecidesHowAPhraseIsLaidAndTheAddBoxShowsTheRowsBeforeItIsStored)
+{
+    const WholeWordsCase& c = GetParam();
+    ui.choicesNow.keepWordsWhole = c.keepWordsWhole;
+    open();
+    EXPECT_EQ(s().keepWordsWhole, c.keepWordsWhole) << "the editor opens with the kept choice";
+    c.mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
+    const PuzzleList list = c.mode == Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+    editor->setAddText(c.typed);
+    EXPECT_EQ(s().addwordRows, c.rows);
+    EXPECT_EQ(shown.addwordRows, c.rows) << "the view is told as the text is typed";
+    editor->addClicked();
+    EXPECT_EQ(files.readAll(list), (std::vector<std::string>{c.stored}));
+    EXPECT_TRUE(s().addwordRows.empty());
+    EXPECT_EQ(listed(), "\r\n1. " + c.stored);
+
+    ui.prompts.assign({"1", c.typed});
+    c.mode == Mode::Regular ? editor->editRegular() : editor->editBonus();
+    EXPECT_EQ(files.readAll(list), (std::vector<std::string>{c.stored})) << "a replace stores it the same way";
+    EXPECT_EQ(ui.choicesKept, 0);
+}
+
+const std::string kBrandNew = "a brand new test phrase";
+const std::string kRow18(18, ' ');
+const std::string kRow16(16, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    PhraseEditor, WholeWords,
+    ::testing::Values(WholeWordsCase{"OffStoresAsTyped",
+                                     false,
+                                     Mode::Regular,
+                                     kBrandNew,
+                                     "A BRAND NEW TEST PHRASE",
+                                     {"A BRAND NEW TEST P", "HRASE" + std::string(11, ' '), kRow18}},
+                      WholeWordsCase{"OnLaysTheWordsOnTheRows",
+                                     true,
+                                     Mode::Regular,
+                                     kBrandNew,
+                                     "A BRAND NEW TEST  PHRASE",
+                                     {"A BRAND NEW TEST  ", "PHRASE" + std::string(10, ' '), kRow18}},
+                      WholeWordsCase{"OnCollapsesSpaces",
+                                     true,
+                                     Mode::Regular,
+                                     "  hello   world ",
+                                     "HELLO WORLD",
+                                     {"HELLO WORLD" + std::string(7, ' '), kRow16, kRow18}},
+                      WholeWordsCase{"OnStoresAsTypedAWordWiderThanARow",
+                                     true,
+                                     Mode::Regular,
+                                     "incomprehensibilities rule",
+                                     "INCOMPREHENSIBILITIES RULE",
+                                     {"INCOMPREHENSIBILIT", "IES RULE" + std::string(8, ' '), kRow18}},
+                      WholeWordsCase{"OnLeavesTheBonusListAsTyped",
+                                     true,
+                                     Mode::Bonus,
+                                     "green  tea",
+                                     "GREEN  TEA",
+                                     {"GREEN  TEA" + std::string(10, ' ')}}),
+    [](const ::testing::TestParamInfo<WholeWordsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PhraseEditorTest, KeepWordsWholeIsKeptWithTheChoicesAndRedrawsTheRowsOfTheBoxAtOnce)
+{
+    open();
+    EXPECT_FALSE(s().keepWordsWhole) << "off unless chosen";
+    editor->setAddText("abc");
+    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{"ABC" + std::string(15, ' '), kRow16, kRow18}));
+    editor->setAddText(std::string(60, ' ') + "a b");
+    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{kRow18, kRow16, kRow18})) << "the board shows the start";
+    editor->setKeepWordsWhole(true);
+    EXPECT_TRUE(s().keepWordsWhole);
+    EXPECT_TRUE(ui.choicesNow.keepWordsWhole);
+    EXPECT_EQ(ui.choicesKept, 1);
+    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{"A B" + std::string(15, ' '), kRow16, kRow18}));
+    EXPECT_EQ(shown.addwordRows, s().addwordRows);
+    editor->viewBonus();
+    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{std::string(20, ' ')})) << "the bonus board, as typed";
+    editor->viewRegular();
+    editor->addClicked();
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"A B"}))
+        << "spaces are collapsed before the length is judged";
+    editor->setAddText("   ");
+    EXPECT_TRUE(s().addwordRows.empty()) << "no rows for a blank box";
+    editor->setKeepWordsWhole(false);
+    EXPECT_FALSE(ui.choicesNow.keepWordsWhole);
+    EXPECT_EQ(ui.choicesKept, 2);
+    editor->setAddText(std::string(60, ' ') + "a b");
+    editor->addClicked();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: That phrase is longer than the 52 cells of the board."}));
 }
 
 }  // namespace

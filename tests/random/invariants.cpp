@@ -113,9 +113,11 @@ std::string describe(const editor::EditorState& s)
 {
     std::ostringstream out;
     out << "mode=" << (s.mode == editor::Mode::Regular ? "regular" : "bonus") << " frame1=" << inQuotes(s.frame1)
-        << " frame2=" << inQuotes(s.frame2) << " existing=" << inQuotes(s.existing)
+        << " frame2=" << inQuotes(s.frame2)
+        << " existing=" << (s.existing.list == storage::PuzzleList::Regular ? "regular" : "bonus") << ","
+        << s.existing.count << " phrases,fill " << s.existing.fills << " keepWordsWhole=" << s.keepWordsWhole
         << " focus=" << s.addwordFocusRequests;
-    out << " addword=" << inQuotes(s.addword);
+    out << " addword=" << inQuotes(s.addword) << " rows=" << join(s.addwordRows);
     return out.str();
 }
 
@@ -148,7 +150,8 @@ bool same(const bonus::BonusState& a, const bonus::BonusState& b, bool withInput
 bool same(const editor::EditorState& a, const editor::EditorState& b, bool withInputs)
 {
     return a.mode == b.mode && a.frame1 == b.frame1 && a.frame2 == b.frame2 && a.existing == b.existing &&
-           a.addwordFocusRequests == b.addwordFocusRequests && (!withInputs || a.addword == b.addword);
+           a.keepWordsWhole == b.keepWordsWhole && a.addwordFocusRequests == b.addwordFocusRequests &&
+           (!withInputs || (a.addword == b.addword && a.addwordRows == b.addwordRows));
 }
 
 std::string trimRight(const std::string& phrase)
@@ -239,10 +242,15 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
     }
 }
 
-void checkEditor(Checks& checks, const editor::EditorState& s, const std::vector<std::string>& shown)
+void checkEditor(Checks& checks, editor::PhraseEditor& editor, const std::vector<std::string>& shown)
 {
-    checks.expect(s.existing == editor::listing(shown),
-                  [&] { return "the listing " + inQuotes(s.existing) + " is not the list of the editor's mode"; });
+    const editor::EditorState& s = editor.state();
+    const storage::PuzzleList list =
+        s.mode == editor::Mode::Regular ? storage::PuzzleList::Regular : storage::PuzzleList::Bonus;
+    const std::string listed = editor.listing().text();
+    checks.expect(s.existing.list == list && s.existing.count == static_cast<std::int32_t>(shown.size()) &&
+                      listed == editor::listing(shown) && !editor.listing().failed(),
+                  [&] { return "the listing " + inQuotes(listed) + " is not the list of the editor's mode"; });
     const std::string modeCaption =
         s.mode == editor::Mode::Regular ? "Existing Regular Puzzles" : "Existing Bonus Puzzles";
     checks.expect(s.frame1 == modeCaption || (s.frame1 == "Existing Phrases" && s.mode == editor::Mode::Regular),
@@ -267,11 +275,13 @@ void checkList(Checks& checks, const storage::PuzzleFiles& files, storage::Puzzl
         checks.expect(held == expected, [&] {
             std::string out = std::string("the ") + name + " list holds";
             for (const std::string& p : held) {
-                out += " " + inQuotes(p);
+                out += ' ';
+                out += inQuotes(p);
             }
             out += " instead of";
             for (const std::string& p : expected) {
-                out += " " + inQuotes(p);
+                out += ' ';
+                out += inQuotes(p);
             }
             return out;
         });

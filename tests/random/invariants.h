@@ -53,7 +53,7 @@ void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool
 void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, long long carried,
                 const PhraseSet& bonusList);
 // Between two editor actions; `shown` is the list of the editor's mode as the files hold it.
-void checkEditor(Checks& checks, const editor::EditorState& s, const std::vector<std::string>& shown);
+void checkEditor(Checks& checks, editor::PhraseEditor& editor, const std::vector<std::string>& shown);
 
 // Whether a list can take the upper-cased phrase: not blank, no wider than its board,
 // writable in the code page, and free of control characters.

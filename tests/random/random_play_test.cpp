@@ -506,6 +506,9 @@ private:
             replace(edit);
         } else if (choice < 85) {
             act("activate the editor", [&] { edit.activated(); });
+        } else if (choice < 90) {
+            const bool on = !m_ui.choicesNow.keepWordsWhole;
+            act(on ? "Keep Words Whole on" : "Keep Words Whole off", [&] { edit.setKeepWordsWhole(on); });
         } else {
             act("Close", [&] { edit.closeClicked(); });
         }
@@ -524,11 +527,22 @@ private:
             [&] { judgeAdd(edit, list, text, button); });
     }
 
+    // What the editor stores for the typed text: upper-cased, and with Keep Words Whole a regular
+    // phrase laid whole on the rows when its words fit them.
+    std::string stored(PuzzleList list, const std::string& typed) const
+    {
+        const std::string upper = core::upperCase(typed);
+        if (list == PuzzleList::Regular && m_ui.choicesNow.keepWordsWhole) {
+            return storage::laidForList(list, upper).value_or(upper);
+        }
+        return upper;
+    }
+
     void judgeAdd(const editor::PhraseEditor& edit, PuzzleList list, const std::string& text, bool button)
     {
         const bool tried = button || core::characterCount(text) > 2;
         const bool refused = logged(m_ui.log, m_actionLogStart, "message: ");
-        const std::string upper = core::upperCase(text);
+        const std::string upper = stored(list, text);
         const bool accepted = tried && storable(list, upper);
         if (!tried) {
             expect(!refused, [] { return "Enter with two characters or fewer answered with a message"; });
@@ -621,7 +635,7 @@ private:
             }
             return out;
         });
-        const std::string upper = core::upperCase(newPuzzle);
+        const std::string upper = stored(list, newPuzzle);
         if (n > 0 && storable(list, upper)) {
             model(list)[static_cast<std::size_t>(n - 1)] = upper;
             everHeld(list).insert(trimRight(upper));
@@ -650,7 +664,7 @@ private:
         if (m_editor) {
             const PuzzleList shown =
                 m_editor->state().mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
-            checkEditor(checks, m_editor->state(), model(shown));
+            checkEditor(checks, *m_editor, model(shown));
             checks.expect(same(m_editor->state(), m_shownEditor, false),
                           [] { return "the editor was not told of the last change"; });
         }

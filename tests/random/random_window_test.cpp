@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -255,11 +254,10 @@ private:
             EXPECT_TRUE(edit->isVisible()) << where() << "the editor is hidden";
             const editor::EditorState& s = edit->logic().state();
             const PuzzleList list = s.mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
-            checkEditor(checks, s, m_files.readAll(list));
-            // The box's plain text gives no-break spaces back as spaces.
-            const QString listing = ui::toDisplay(s.existing).replace(QChar::Nbsp, u' ');
-            checks.expect(edit->existing()->toPlainText() == listing, [&] {
-                return "the listing box shows " + edit->existing()->toPlainText().toStdString() + "\n instead of " +
+            checkEditor(checks, edit->logic(), m_files.readAll(list));
+            const QString listing = ui::toDisplay(edit->logic().listing().text());
+            checks.expect(edit->existing()->listingText() == listing, [&] {
+                return "the listing box shows " + edit->existing()->listingText().toStdString() + "\n instead of " +
                        listing.toStdString();
             });
             checks.expect(shown(edit->command1(), edit) == (s.mode == editor::Mode::Regular) &&

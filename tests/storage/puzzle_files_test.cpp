@@ -71,6 +71,40 @@ TEST_F(PuzzleFilesTest, OtherWritersFillerAndShortLastRecordReadCorrectly)
     EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 3), "YZ");
 }
 
+TEST_F(PuzzleFilesTest, ARangeOfPhrasesReadsThoseRecordsWhateverTheCount)
+{
+    // 600 records cross the 512 records the reader takes at a time; the last one stops short.
+    std::string words;
+    for (int i = 1; i < 600; ++i) {
+        const std::string text = std::to_string(i);
+        words += record("0800 0" + std::to_string(text.size()) + "00" + hex(text));
+    }
+    words.append("\x08\x00\x03\x00", 4).append("600");
+    writeFile(file("words.dat"), words);
+    writeFile(file("stats.dat"), record("0200 0200"));
+    const struct {
+        std::int64_t first;
+        std::int64_t count;
+        std::vector<std::string> phrases;
+    } cases[] = {
+        {1, 3, {"1", "2", "3"}},
+        {510, 5, {"510", "511", "512", "513", "514"}},
+        {599, 4, {"599", "600", "", ""}},
+        {5000, 2, {"", ""}},
+        {7, 0, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> got;
+        files.readPhrases(PuzzleList::Regular, c.first, c.count, [&](std::string_view p) { got.emplace_back(p); });
+        EXPECT_EQ(got, c.phrases) << c.first << "+" << c.count;
+    }
+    EXPECT_EQ(errorOf([&] { files.readPhrases(PuzzleList::Regular, 0, 1, [](std::string_view) {}); }),
+              "words.dat: there is no record 0");
+    writeFile(file("bonus.dat"), record("0800 0100 41") + record("0200 0700"));
+    EXPECT_EQ(errorOf([&] { files.readPhrases(PuzzleList::Bonus, 1, 2, [](std::string_view) {}); }),
+              "bonus.dat, record 2: holds a number where a phrase belongs");
+}
+
 TEST_F(PuzzleFilesTest, CountCrossesFromSixteenToThirtyTwoBits)
 {
     writeFile(file("stats.dat"), record("0200 fe7f"));  // 32766

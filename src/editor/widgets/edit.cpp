@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 namespace talvoria::editor {
@@ -59,13 +59,11 @@ void Edit::build()
     QFrame* frame1 = nullptr;
     m_frame1 = placeCaptionedFrame(client, 16, 8, 393, 257, ui::colour::green, ui::colour::yellow, &frame1);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    m_existing = new QPlainTextEdit(frame1);
+    m_existing = new ListingView(logic().listing(), frame1);
     m_existing->setObjectName(QStringLiteral("existing"));
     m_existing->setGeometry(56, 24, 281, 217);
-    m_existing->setReadOnly(true);
-    m_existing->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_existing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     plainColours(m_existing);
+    m_existing->setOnReadFailure([this] { logic().listingRead(); });
 
     QFrame* frame2 = nullptr;
     m_frame2 = placeCaptionedFrame(client, 16, 272, 393, 97, ui::colour::blue, ui::colour::white, &frame2);
@@ -110,6 +108,12 @@ void Edit::build()
     connect(bonpuz, &QAction::triggered, this, [this] { logic().editBonus(); });
     connect(viewreg, &QAction::triggered, this, [this] { logic().viewRegular(); });
     connect(viewbon, &QAction::triggered, this, [this] { logic().viewBonus(); });
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("options"));
+    m_keepWordsWhole = options->addAction(QStringLiteral("Keep &Words Whole"));
+    m_keepWordsWhole->setObjectName(QStringLiteral("keepWordsWhole"));
+    m_keepWordsWhole->setCheckable(true);
+    connect(m_keepWordsWhole, &QAction::triggered, this, [this](bool on) { logic().setKeepWordsWhole(on); });
 
     describe();
     resize(sizeHint());
@@ -131,19 +135,57 @@ bool Edit::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void Edit::showAddwordRows(const std::vector<std::string>& rows)
+{
+    QString tip;
+    QString description = QStringLiteral("Phrase to add");
+    if (!rows.empty()) {
+        qsizetype widest = 0;
+        for (const std::string& row : rows) {
+            widest = std::max(widest, QString::fromStdString(row).size());
+        }
+        // Each row between bars, centred as on the board, so that the cells at its ends show.
+        tip = QStringLiteral("<p style='white-space:pre'>As the board will show it:</p><pre>");
+        description += QStringLiteral(", on the board as");
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QString row = QString::fromStdString(rows[i]);
+            tip += QString((widest - row.size()) / 2, u' ') + u'|' + row.toHtmlEscaped() + QStringLiteral("|\n");
+            QString shown = row;
+            while (shown.endsWith(u' ')) {
+                shown.chop(1);
+            }
+            description += i == 0 ? QStringLiteral(": ") : QStringLiteral("; ");
+            if (rows.size() > 1) {
+                description += QStringLiteral("row %1 ").arg(i + 1);
+            }
+            description += shown.isEmpty() ? QStringLiteral("empty") : u'"' + shown + u'"';
+        }
+        tip += QStringLiteral("</pre>");
+    }
+    m_addword->setToolTip(tip);
+    m_addword->setAccessibleDescription(description);
+}
+
 void Edit::render()
 {
     const EditorState& s = logic().state();
     m_frame1->setText(QString::fromStdString(s.frame1));
     m_frame2->setText(QString::fromStdString(s.frame2));
-    if (s.existing != m_shownListing) {
-        m_shownListing = s.existing;
-        m_existing->setPlainText(ui::toDisplay(s.existing));
+    if (s.existing.fills != m_shownExisting.fills) {
+        m_existing->reset();
+    } else if (s.existing.count != m_shownExisting.count) {
+        m_existing->showAppended();
     }
+    m_shownExisting = s.existing;
     const QString addword = QString::fromStdString(s.addword);
     if (m_addword->text() != addword) {
         m_addword->setText(addword);
     }
+    if (s.addwordRows != m_shownRows) {
+        m_shownRows = s.addwordRows;
+        showAddwordRows(s.addwordRows);
+    }
+    m_keepWordsWhole->setChecked(s.keepWordsWhole);
     m_command1->setVisible(s.mode == Mode::Regular);
     m_command2->setVisible(s.mode == Mode::Bonus);
     if (focusRequested(s.addwordFocusRequests)) {

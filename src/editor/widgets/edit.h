@@ -1,15 +1,16 @@
-// The phrase editor window: the listing, the add box and its buttons, and the Edit and View menus.
+// The phrase editor window: the listing, the add box and its buttons, and the Edit, View and
+// Options menus.
 #pragma once
 
 #include "editor/phrase_editor.h"
+#include "editor/widgets/listing_view.h"
 #include "ui/qt/logic_window.h"
 
-#include <string>
+#include <cstdint>
 
 class QAction;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace talvoria::editor {
@@ -24,7 +25,7 @@ public:
 
     QLabel* frame1Caption() const { return m_frame1; }
     QLabel* frame2Caption() const { return m_frame2; }
-    QPlainTextEdit* existing() const { return m_existing; }
+    ListingView* existing() const { return m_existing; }
     QLineEdit* addword() const { return m_addword; }
     QPushButton* command1() const { return m_command1; }
     QPushButton* command2() const { return m_command2; }
@@ -38,17 +39,21 @@ private:
     // The accessible descriptions of the controls that show the lists.
     void describe();
     void render() override;
+    // The add box's tooltip and description show the board's rows as an add would store them.
+    void showAddwordRows(const std::vector<std::string>& rows);
     // The title bar's close control closes the editor as "Close" does.
     void closeRequested() override { logic().closeClicked(); }
 
     QLabel* m_frame1 = nullptr;
     QLabel* m_frame2 = nullptr;
-    QPlainTextEdit* m_existing = nullptr;
+    ListingView* m_existing = nullptr;
     QLineEdit* m_addword = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command4 = nullptr;
-    std::string m_shownListing;  // what `existing` holds, kept to skip refilling a long listing
+    QAction* m_keepWordsWhole = nullptr;
+    Existing m_shownExisting;
+    std::vector<std::string> m_shownRows;
 };
 
 }  // namespace talvoria::editor
