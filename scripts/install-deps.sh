@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its tools need, when any is missing.
+# Installs the Debian packages a command needs, when any is missing:
+#   install-deps.sh play   what building and playing the game need (scripts/play.sh)
+#   install-deps.sh test   those and what the tests, benchmarks, checks and screenshots need
+#                          (scripts/test.sh; the default)
 set -euo pipefail
 
-packages=(
+# Building and playing.
+play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  clang clang-format clang-tidy libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool
-  desktop-file-utils appstream man-db dpkg-dev
+  # sound: qt6-multimedia-dev
 )
+
+# Testing, on top of the above.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang clang-format clang-tidy libclang-rt-14-dev
+  xvfb xauth imagemagick xdotool openbox
+  desktop-file-utils appstream man-db dpkg-dev
+  # sound: pulseaudio
+)
+
+case "${1:-test}" in
+play) packages=("${play_packages[@]}") ;;
+test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+*)
+  echo "usage: install-deps.sh [play|test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 out="${1:-docs}"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target talvoria_screenshots
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build/dev/tests/screenshots/talvoria_screenshots "$out"

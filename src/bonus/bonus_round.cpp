@@ -80,6 +80,7 @@ void BonusRound::doneClicked()
             m_s.board.reveal(box);
         }
         m_s.answerVisible = true;
+        m_s.time = m_ui.choices().clockSeconds(kAnswerSeconds);
         m_timer1->start();
         ++m_s.answerFocusRequests;
         m_s.lettersVisible = false;

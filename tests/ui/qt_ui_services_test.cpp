@@ -1,10 +1,12 @@
 #include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,31 @@ TEST(QtUiServices, PromptGivesTheTypedTextOrEmptyOnCancel)
     whenDialogOpens([&](QWidget* w) { title = w->windowTitle(); }, QStringLiteral("typed"), false);
     EXPECT_EQ(ui.prompt("Solve the puzzle", "Solve"), "");
     EXPECT_EQ(title, "Solve");
+}
+
+TEST(QtUiServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
+{
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/talvoria/talvoria.ini");
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) << "the tests keep choices in a folder of their own";
+    {
+        QtUiServices first;
+        EXPECT_EQ(first.choices(), Choices{}) << "the game as designed until a choice is made";
+        first.choices().fitToWindow = true;
+        first.choices().clockFactor = 2;
+        first.keepChoices();
+    }
+    EXPECT_TRUE(QFile::exists(file));
+    Choices kept;
+    kept.fitToWindow = true;
+    kept.clockFactor = 2;
+    EXPECT_EQ(QtUiServices().choices(), kept);
+
+    for (const char* nonsense : {"0", "4", "fast"}) {
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("clockFactor"), nonsense);
+        EXPECT_EQ(loadChoices().clockFactor, 1) << nonsense;
+    }
+    saveChoices({});
+    EXPECT_EQ(loadChoices(), Choices{});
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace talvoria::ui {
 class BoardCell;
-}
+class Stage;
+}  // namespace talvoria::ui
 
 namespace talvoria::bonus {
 
@@ -29,6 +30,7 @@ public:
     QLineEdit* answerBox() const { return m_text2; }
     QLabel* timeLabel() const { return m_time; }
     QPushButton* doneButton() const { return m_command1; }
+    ui::Stage* stage() const { return m_stage; }
 
 private:
     void build();
@@ -38,6 +40,7 @@ private:
     // The title bar's close control ends the program as No to playing again does.
     void closeRequested() override { logic().closeClicked(); }
 
+    ui::Stage* m_stage = nullptr;
     std::array<ui::BoardCell*, kBonusCells> m_cells{};
     std::array<QLabel*, kBoxes> m_label3{};
     std::array<QLineEdit*, kBoxes> m_text1{};

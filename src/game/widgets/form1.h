@@ -8,12 +8,15 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 
 namespace talvoria::ui {
 class BoardCell;
-}
+class ElidedLabel;
+class Stage;
+}  // namespace talvoria::ui
 
 namespace talvoria::game {
 
@@ -29,15 +32,19 @@ public:
 
     QLineEdit* entry() const { return m_text1; }
     ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
+    ui::Stage* stage() const { return m_stage; }
 
 private:
     void build();
+    // Options > Fit to Window and Options > Clocks, showing and keeping the players' choices.
+    void addChoices(QMenu* options);
     // The accessible descriptions of the controls that show the game.
     void describe();
     void render() override;
     // The title bar's close control ends the program as File > Exit does.
     void closeRequested() override { logic().exitClicked(); }
 
+    ui::Stage* m_stage = nullptr;
     std::array<ui::BoardCell*, kCells> m_cells{};
     QPushButton* m_spinButton = nullptr;
     QPushButton* m_vowelButton = nullptr;
@@ -50,7 +57,7 @@ private:
     std::array<QLabel*, kPlayers> m_ptotal{};
     std::array<QLabel*, kPlayers> m_pmoney{};
     std::array<SeatBox*, kPlayers> m_shapes{};
-    std::array<QLabel*, kPlayers> m_names{};
+    std::array<ui::ElidedLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
 };
 
