@@ -227,7 +227,7 @@ void Form1::addChoices(QMenu* options)
 
     QMenu* clocks = options->addMenu(QStringLiteral("&Clocks"));
     clocks->setObjectName(QStringLiteral("clocks"));
-    auto* paces = new QActionGroup(clocks);
+    m_paces = new QActionGroup(clocks);  // one pace at a time
     const std::array<std::pair<QString, QString>, 3> items{
         {{QStringLiteral("Normal"), QStringLiteral("clockNormal")},
          {QStringLiteral("Relaxed"), QStringLiteral("clockRelaxed")},
@@ -238,7 +238,7 @@ void Form1::addChoices(QMenu* options)
         item->setObjectName(name);
         item->setCheckable(true);
         item->setChecked(services.choices().clockFactor == factor);
-        paces->addAction(item);
+        m_paces->addAction(item);
         // The pace counts from the next time a clock starts; the countdown under way runs on.
         connect(item, &QAction::triggered, this, [&services, factor] {
             services.choices().clockFactor = factor;

@@ -7,6 +7,7 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -59,6 +60,7 @@ private:
     std::array<SeatBox*, kPlayers> m_shapes{};
     std::array<ui::ElidedLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
+    QActionGroup* m_paces = nullptr;  // the Clocks items
 };
 
 }  // namespace talvoria::game
