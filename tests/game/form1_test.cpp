@@ -220,6 +220,11 @@ struct ClientCase {
     QRect stage;  // where the stage is drawn in the client
 };
 
+void PrintTo(const ClientCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FittedClientTest : public FittedGameWindowTest, public ::testing::WithParamInterface<ClientCase> {};
 
 TEST_P(FittedClientTest, TheWholeLayoutIsDrawnAtTheLargestScaleThatFitsCentredInTheClient)
@@ -271,6 +276,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FittedClientTest,
                                            ClientCase{"TallerThanTheLayout", {858, 1000}, {0, 172, 858, 656}},
                                            ClientCase{"BarelyLarger", {600, 450}, {5, 0, 589, 450}}),
                          [](const ::testing::TestParamInfo<ClientCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FittedGameWindowTest, NoTextIsClippedAtAnySize)
+{
+    ui.prompts = {"BARTHOLOMEW AUGUSTUS FITZWILLIAM"};
+    window->logic().renameClicked(2);
+    for (int width = 572; width <= 2000; width += 11) {
+        resizeClient({width, width * 437 / 572});
+        testing::expectTextsFit(*window, QStringLiteral("in a client %1 wide").arg(width));
+    }
+}
 
 TEST_F(FittedGameWindowTest, TurningItOffOrOnResizingMaximisingAndRestoringFollowAtOnce)
 {

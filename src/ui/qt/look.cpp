@@ -85,6 +85,7 @@ void ElidedLabel::setFullText(const QString& text)
     m_fullText = text;
     setAccessibleName(text);
     setToolTip(text);
+    m_elidedWidth = -1;
     elide();
 }
 
@@ -98,13 +99,20 @@ void ElidedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        m_elidedWidth = -1;
         elide();
     }
 }
 
 void ElidedLabel::elide()
 {
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, contentsRect().width());
+    // Laying out the text is the costly part; a resize that keeps the width keeps the text.
+    const int width = contentsRect().width();
+    if (width == m_elidedWidth) {
+        return;
+    }
+    m_elidedWidth = width;
+    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
     if (shown != text()) {
         setText(shown);
     }

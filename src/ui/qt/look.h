@@ -10,12 +10,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-class QPainter;
-
 #include "core/board.h"
 #include "ui/qt/stage.h"
 
 #include <vector>
+
+class QPainter;
 
 namespace talvoria::ui {
 
@@ -66,6 +66,7 @@ protected:
 private:
     void elide();
     QString m_fullText;
+    int m_elidedWidth = -1;  // the width the shown text was fitted to; -1 until it is
 };
 
 // A board cell: a bordered box showing one letter, blue until revealed. Its accessible name is

@@ -40,7 +40,7 @@ QFont Stage::scaled(const QFont& font, qreal scale)
         return font;
     }
     QFont out = font;
-    // A hair above the exact product, so that 13 x 1.5 stays 19 despite rounding error.
+    // A hair above the product, so that one whole in exact arithmetic keeps its last pixel.
     out.setPixelSize(std::max(1, static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale + 1e-6))));
     return out;
 }

@@ -24,8 +24,8 @@ public:
 //
 // At a scale s every edge of a control is its design edge times s, rounded to the nearest whole
 // pixel in the stage's coordinates, so that controls that meet or overlap by a pixel at design
-// size still do; every font the controls set, and the stage's own, is its design point size
-// times s, rounded down to a quarter point, so that a text never grows faster than its box.
+// size still do; every font the controls set, and the stage's own, is its design pixel size
+// times s, rounded down to a whole pixel, so that a text never grows faster than its box.
 // Controls are placed on the stage, directly or inside frames, before it is first fitted: the
 // design is read then.
 class Stage final : public QWidget {
@@ -35,15 +35,6 @@ public:
     void setFitted(bool fitted);
     bool fitted() const { return m_fitted; }
     qreal scale() const { return m_scale; }
-    QSize designSize() const { return m_design; }
-
-    // The largest scale at which `design` fits in `area`, never below 1.
-    static qreal scaleToFit(QSize design, QSize area);
-    static QRect scaled(const QRect& rect, qreal scale);
-    static QFont scaled(const QFont& font, qreal scale);
-
-    // Places and sizes every control for `scale` now, even when it is the scale already drawn.
-    void layOut(qreal scale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,8 +48,16 @@ private:
         QFont font;           // the design font, when its own
         Scaled* selfPainted;  // null unless the control paints itself
     };
+    // The largest scale at which `design` fits in `area`, never below 1.
+    static qreal scaleToFit(QSize design, QSize area);
+    static QRect scaled(const QRect& rect, qreal scale);
+    static QFont scaled(const QFont& font, qreal scale);
+
     void readDesign();
+    // Draws the stage at the scale its client calls for, where the client calls for it.
     void follow();
+    // Places, sizes and sets the font of every control for `scale`.
+    void layOut(qreal scale);
 
     QWidget* m_client;
     QSize m_design;
