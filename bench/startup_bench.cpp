@@ -99,10 +99,15 @@ bool startUpBareWindow()
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Edit Phrases"));
     file->addAction(QStringLiteral("E&xit"));
-    QMenu* options = window.menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
     QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
     for (int k = 0; k < game::kPlayers; ++k) {
         rename->addAction(QStringLiteral("Player %1").arg(k + 1));
+    }
+    options->addAction(QStringLiteral("&Fit to Window"))->setCheckable(true);
+    QMenu* clocks = options->addMenu(QStringLiteral("&Clocks"));
+    for (const char* pace : {"Normal", "Relaxed", "Unhurried"}) {
+        clocks->addAction(QString::fromLatin1(pace))->setCheckable(true);
     }
     options->addSeparator();
     for (const QString& choice : {QStringLiteral("&Sound"), QStringLiteral("&Animations")}) {

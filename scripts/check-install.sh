@@ -6,7 +6,7 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 stop() {
   echo "check-install: $*" >&2
@@ -84,7 +84,7 @@ mkdir -p "$home"
 launch() {
   local data_home="$1" status=0 list
   shift
-  env "$@" HOME="$home" QT_QPA_PLATFORM=offscreen \
+  env "$@" HOME="$home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
     timeout 5 "$tree/bin/talvoria-launch" </dev/null >"$work/launch.log" 2>&1 || status=$?
   [ "$status" -eq 124 ] ||
     fail "the launcher stopped with status $status before the timeout: $(cat "$work/launch.log")"

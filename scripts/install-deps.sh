@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its tools need, when any is missing.
+# Installs the Debian packages a command needs, when any is missing:
+#   install-deps.sh play   what building and playing the game need (scripts/play.sh)
+#   install-deps.sh test   those and what the tests, benchmarks, checks and screenshots need
+#                          (scripts/test.sh; the default)
 set -euo pipefail
 
-packages=(
+# Building and playing.
+play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
-  # The sounds: Qt Multimedia (its PulseAudio output and the GStreamer backend's base elements);
-  # a PulseAudio server with its tools for the test that listens on a null sink.
-  qt6-multimedia-dev gstreamer1.0-plugins-base pulseaudio pulseaudio-utils
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  clang clang-format clang-tidy libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool
-  desktop-file-utils appstream man-db dpkg-dev
+  # The sounds: Qt Multimedia, with the GStreamer backend's base elements.
+  qt6-multimedia-dev gstreamer1.0-plugins-base
 )
+
+# Testing, on top of the above.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang clang-format clang-tidy libclang-rt-14-dev
+  xvfb xauth imagemagick xdotool openbox
+  desktop-file-utils appstream man-db dpkg-dev
+  # A PulseAudio server with its tools, for the test that listens on a null sink.
+  pulseaudio pulseaudio-utils
+)
+
+case "${1:-test}" in
+play) packages=("${play_packages[@]}") ;;
+test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+*)
+  echo "usage: install-deps.sh [play|test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh play
 cmake --preset release >/dev/null
 cmake --build --preset release
 

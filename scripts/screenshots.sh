@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Plays the game under Xvfb to a few telling states and saves PNG screenshots in docs/.
-# A scale factor can be given: QT_SCALE_FACTOR=2 bash scripts/screenshots.sh docs/scale2
+# Plays the game under Xvfb and a window manager (openbox) to a few telling states and saves PNG
+# screenshots in docs/. A scale factor can be given: QT_SCALE_FACTOR=2 bash scripts/screenshots.sh docs/scale2
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 out="${1:-docs}"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target talvoria_screenshots
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build/dev/tests/screenshots/talvoria_screenshots "$out"
+# The window manager maximises the main window as a desktop would; it ends with the X server.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+  sh -c 'openbox & sleep 1; exec "$0" "$1"' build/dev/tests/screenshots/talvoria_screenshots "$out"

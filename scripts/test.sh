@@ -6,7 +6,7 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 echo "== layers"
 bash scripts/check-layers.sh

@@ -101,6 +101,7 @@ void BonusRound::doneClicked()
         m_s.lighting = revealEach(m_s.board, m_s.boxes);
         chime(m_s.lighting);
         m_s.answerVisible = true;
+        m_s.time = m_ui.choices().clockSeconds(kAnswerSeconds);
         m_timer1->start();
         ++m_s.answerFocusRequests;
         m_s.lettersVisible = false;

@@ -35,10 +35,16 @@ MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFile
     : WindowLogic(ui, host), m_files(files), m_random(random)
 {
     m_timer1 = m_ui.createClock([this] { tick(); });
+    m_s.time = clockSeconds(10);
     m_timer1->start();
 }
 
 MainGame::~MainGame() = default;
+
+int MainGame::clockSeconds(int normal) const
+{
+    return m_ui.choices().clockSeconds(normal);
+}
 
 void MainGame::load()
 {
@@ -68,12 +74,12 @@ void MainGame::getword()
 void MainGame::restartClock(int seconds)
 {
     m_timer1->restart();
-    m_s.time = seconds;
+    m_s.time = clockSeconds(seconds);
 }
 
 void MainGame::idle()
 {
-    m_s.time = 10;
+    m_s.time = clockSeconds(10);
     m_s.spin.clear();
     m_s.entryVisible = false;
     m_timer1->restart();
@@ -83,7 +89,7 @@ void MainGame::idle()
 void MainGame::changeplayer()
 {
     m_timer1->stop();
-    m_s.time = 10;
+    m_s.time = clockSeconds(10);
     m_s.spin.clear();
     m_s.entryVisible = false;
     m_s.activeplayer = m_s.activeplayer % kPlayers + 1;

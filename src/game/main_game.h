@@ -76,7 +76,10 @@ private:
     void win();
     void bonus();
     void idle();
+    // `seconds` at the normal pace.
     void restartClock(int seconds);
+    // The seconds a clock starting now counts down from, for `normal` at the normal pace.
+    int clockSeconds(int normal) const;
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;

@@ -3,6 +3,7 @@
 
 #include "ui/sound.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ struct Choices {
     bool sound = true;
     bool animations = true;
     bool keepWordsWhole = false;  // the editor lays a regular phrase's words whole on the rows
+
+    // What a clock of `normal` seconds starts from at the chosen pace.
+    int clockSeconds(int normal) const { return normal * std::clamp(clockFactor, 1, 3); }
 
     bool operator==(const Choices&) const = default;
 };

@@ -358,5 +358,23 @@ TEST_F(BonusRoundTest, TheOutcomeSoundsBeforeItsMessageAndTheLastThreeSecondsTic
     }
 }
 
+// Each pace of the Clocks menu: 1 Normal, 2 Relaxed, 3 Unhurried.
+class AnswerPaceTest : public BonusRoundTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AnswerPaceTest, TheAnswerClockRunsThePaceTimesTwentySeconds)
+{
+    const int pace = GetParam();
+    ui.choicesNow.clockFactor = pace;
+    start("GREEN TEA", 900);
+    choose({"B", "C", "D", "I"});
+    EXPECT_EQ(s().time, kAnswerSeconds * pace);
+    ticks(kAnswerSeconds * pace - 1);
+    EXPECT_TRUE(ui.log.empty());
+    ticks(1);
+    EXPECT_EQ(takeLog().front(), "message: You lose\r\nThe word was GREEN TEA           \r\nYou still won $900");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, AnswerPaceTest, ::testing::Values(1, 2, 3));
+
 }  // namespace
 }  // namespace talvoria::bonus

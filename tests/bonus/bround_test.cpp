@@ -1,6 +1,7 @@
 #include "bonus/widgets/bround.h"
 #include "layout_check.h"
 #include "ui/qt/look.h"
+#include "ui/qt/stage.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -65,7 +66,8 @@ TEST_F(BonusWindowTest, WithMotionTheFreeLettersAndTheChosenOnesLightInReadingOr
     EXPECT_TRUE(shown.cell(8)->lit() && !shown.cell(8)->showsLetter()) << "A waits its turn";
 }
 
-TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
+// Where the layout puts each control of the bonus window, at design size.
+testing::Layout bonusLayout()
 {
     testing::Layout layout{
         {"Frame1", {64, 24, 513, 161}},   {"Label2(1)", {16, 64, 25, 33}}, {"Label2(20)", {472, 64, 25, 33}},
@@ -76,6 +78,12 @@ TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
         layout.push_back({QStringLiteral("Label3(%1)").arg(k), {232, 232 + 32 * k, 121, 17}});
         layout.push_back({QStringLiteral("Text1(%1)").arg(k), {360, 232 + 32 * k, 17, 19}});
     }
+    return layout;
+}
+
+TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
+{
+    const testing::Layout layout = bonusLayout();
     testing::expectLayout(*window, layout);
     EXPECT_EQ(window->box(0)->maxLength(), std::numeric_limits<int>::max()) << "the letter boxes have no length limit";
 }
@@ -125,6 +133,43 @@ INSTANTIATE_TEST_SUITE_P(Keys, DoneKeyTest, ::testing::Values(Qt::Key_Space, Qt:
                          [](const ::testing::TestParamInfo<Qt::Key>& info) {
                              return QKeySequence(info.param).toString().toStdString();
                          });
+
+// The bonus window opened with Fit to Window chosen, restored to its design size.
+class FittedBonusWindowTest : public BonusWindowTest {
+protected:
+    void SetUp() override
+    {
+        ui.choicesNow.fitToWindow = true;
+        BonusWindowTest::SetUp();
+        window->showNormal();
+    }
+};
+
+TEST_F(FittedBonusWindowTest, DrawsTheWholeLayoutAtTheLargestScaleThatFitsCentred)
+{
+    ASSERT_EQ(window->centralWidget()->size(), QSize(Bround::kClientWidth, Bround::kClientHeight));
+    testing::expectLayout(*window, bonusLayout());
+
+    struct Case {
+        QSize client;
+        double scale;
+        QRect stage;
+    };
+    for (const Case& c :
+         {Case{{1282, 866}, 2.0, {0, 0, 1282, 866}}, Case{{1920, 1061}, 1061.0 / 433, {174, 0, 1571, 1061}}}) {
+        window->resize(c.client + QSize(0, window->height() - window->centralWidget()->height()));
+        ASSERT_EQ(window->centralWidget()->size(), c.client);
+        EXPECT_DOUBLE_EQ(window->stage()->scale(), c.scale);
+        EXPECT_EQ(window->stage()->geometry(), c.stage);
+        testing::Layout layout = bonusLayout();
+        for (int i = 1; i <= kBonusCells; ++i) {
+            layout.push_back({QStringLiteral("Label2(%1)").arg(i), {16 + 24 * (i - 1), 64, 25, 33}});
+        }
+        testing::expectScaledLayout(*window->stage(), layout, c.scale);
+        testing::expectTextsFit(*window, QStringLiteral("at scale %1").arg(c.scale));
+        EXPECT_EQ(window->cell(0)->borderWidth(), static_cast<int>(c.scale));
+    }
+}
 
 }  // namespace
 }  // namespace talvoria::bonus

@@ -3,12 +3,17 @@
 #include "editor/widgets/edit.h"
 #include "game/widgets/form1.h"
 #include "scripted_ui.h"
+#include "ui/qt/look.h"
+#include "ui/qt/stage.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvoria {
@@ -161,6 +166,106 @@ TEST_F(AccessibilityTest, EditorListingReadsTheLinesInSightAsTheTextOfAReadOnlyB
     EXPECT_EQ(text->offsetAtPoint(w.center() - QPoint(w.width() / 4, 0)), 13);
     text->removeSelection(0);
     EXPECT_EQ(text->selectionCount(), 0);
+}
+
+// The two ways an assistive tool puts text into a box: setting its value, or editing its text.
+struct ToolEdit {
+    const char* name;
+    std::function<void(QAccessibleInterface*, const QString&)> put;
+};
+
+void PrintTo(const ToolEdit& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+class ToolTextTest : public AccessibilityTest, public ::testing::WithParamInterface<ToolEdit> {
+protected:
+    void put(QLineEdit* box, const QString& text)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(accessible, nullptr);
+        GetParam().put(accessible, text);
+        ASSERT_EQ(box->text(), text);
+    }
+};
+
+TEST_P(ToolTextTest, CountsAsTypedInEveryWindow)
+{
+    files.append(storage::PuzzleList::Regular, "HELLO WORLD");
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    {
+        ui.prompts = {"ANN", "BOB", "CY"};
+        game::MainGame logic(ui, ui, files, random);
+        game::Form1 window(logic);
+        logic.load();
+        random.values = {testing::wheelDraw(6)};  // 300
+        logic.spinClicked();
+        put(window.entry(), "l");
+        QTest::keyClick(window.entry(), Qt::Key_Return);
+        EXPECT_EQ(window.cell(2)->text(), "L");
+        EXPECT_EQ(logic.state().pmoney[0], 900);
+    }
+    {
+        bonus::BonusRound logic(ui, ui, files, random);
+        bonus::Bround window(logic);
+        logic.load(900);
+        for (int k = 0; k < bonus::kBoxes; ++k) {
+            put(window.box(k), QStringList{"g", "c", "d", "a"}[k]);
+        }
+        ui.log.clear();
+        QTest::mouseClick(window.doneButton(), Qt::LeftButton);
+        ASSERT_TRUE(logic.state().answerVisible) << "the letters counted";
+        put(window.answerBox(), "green tea");
+        QTest::keyClick(window.answerBox(), Qt::Key_Return);
+        EXPECT_EQ(ui.log.front(), "message: You Win $25,000\n\rYour grand total is $25900");
+    }
+    {
+        editor::PhraseEditor logic(ui, ui, files);
+        editor::Edit window(logic);
+        logic.load();
+        put(window.addword(), "world peace");
+        QTest::mouseClick(window.command1(), Qt::LeftButton);
+        EXPECT_EQ(files.readAll(storage::PuzzleList::Regular),
+                  (std::vector<std::string>{"HELLO WORLD", "WORLD PEACE"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ToolTextTest,
+    ::testing::Values(ToolEdit{"SetValue", [](QAccessibleInterface* box,
+                                              const QString& text) { box->setText(QAccessible::Value, text); }},
+                      ToolEdit{"EditText",
+                               [](QAccessibleInterface* box, const QString& text) {
+                                   QAccessibleEditableTextInterface* editable = box->editableTextInterface();
+                                   ASSERT_NE(editable, nullptr);
+                                   editable->deleteText(0, static_cast<int>(box->text(QAccessible::Value).size()));
+                                   editable->insertText(0, text);
+                               }}),
+    [](const ::testing::TestParamInfo<ToolEdit>& info) { return std::string(info.param.name); });
+
+TEST_F(AccessibilityTest, ExtentsFollowTheFittedLayout)
+{
+    files.append(storage::PuzzleList::Regular, "HELLO WORLD");
+    ui.choicesNow.fitToWindow = true;
+    game::MainGame logic(ui, ui, files, random);
+    game::Form1 window(logic);
+    logic.load();
+    window.show();
+    window.resize(QSize(1144, 874) + QSize(0, window.height() - window.centralWidget()->height()));
+    ASSERT_EQ(window.centralWidget()->size(), QSize(1144, 874));
+    struct Control {
+        const char* name;
+        QSize drawn;  // twice the design size
+    };
+    for (const Control c : {Control{"Label2(1)", {50, 66}}, Control{"Command1", {146, 66}},
+                            Control{"Shape1", {210, 66}}, Control{"letleft", {482, 34}}}) {
+        auto* control = window.findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << c.name;
+        EXPECT_EQ(accessible->rect(), QRect(control->mapToGlobal(QPoint(0, 0)), c.drawn)) << c.name;
+    }
 }
 
 }  // namespace

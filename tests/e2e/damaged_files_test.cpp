@@ -4,6 +4,7 @@
 #include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ Outcome runProgramIn(const fs::path& folder, const std::function<void()>& inChil
                 inChild();
             }
             qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Choices made on the machine never reach the program under test.
+            const QTemporaryDir config;
+            qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
             int argc = 1;
             char name[] = "talvoria";
             char* argv[] = {name, nullptr};

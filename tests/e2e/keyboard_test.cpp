@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 #include "scripted_ui.h"
 #include "ui/qt/qt_ui_services.h"
+#include "ui/qt/stage.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -131,6 +132,26 @@ TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)
     EXPECT_TRUE(driver.seen.contains("Talvoria: You Win $25,000\nYour grand total is $25600"));
     EXPECT_EQ(driver.seen.last(), "Talvoria: Do you wish to play again?");
     EXPECT_EQ(endStatus, 0);
+}
+
+TEST_F(KeyboardTest, AltOOpensTheOptionsAndFTurnsFitToWindowOnAndOff)
+{
+    driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
+    session.show(ui::Window::Main);
+    QPointer<game::Form1> main = session.mainWindow();
+    ASSERT_NE(main, nullptr);
+    for (const bool fitted : {true, false}) {
+        activate(main);
+        QTest::keyClick(main, Qt::Key_O, Qt::AltModifier);
+        auto* options = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(options, nullptr) << "Alt+O opens the Options menu";
+        EXPECT_EQ(options->title(), "&Options");
+        QTest::keyClick(options, Qt::Key_F);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F chooses Fit to Window";
+        EXPECT_EQ(main->stage()->fitted(), fitted);
+        EXPECT_EQ(ui.choices().fitToWindow, fitted);
+        EXPECT_EQ(ui::loadChoices().fitToWindow, fitted) << "kept for the next run";
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/qt/program.h"
 #include "app/qt/session.h"
 #include "layout_check.h"
 #include "program_fixture.h"
@@ -139,6 +140,15 @@ TEST_F(MainWindowTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)
                   ", record 1: the count -1 is negative\nThe game cannot go on and will now close.");
     EXPECT_EQ(endStatus, 1);
     EXPECT_TRUE(session.ended());
+}
+
+TEST(GameIcon, IsThereWhenTheGameRunsFromItsBuildFolder)
+{
+    const QIcon icon = app::gameIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 48, 256}) {
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    }
 }
 
 }  // namespace

@@ -287,5 +287,54 @@ TEST_F(MainGameTest, ButtonsDoNothingWhileAnEntryIsOpen)
     EXPECT_EQ(s().vowel, "no");
 }
 
+// Each pace of the Clocks menu: 1 Normal, 2 Relaxed, 3 Unhurried.
+class ClockPaceTest : public MainGameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClockPaceTest, EveryCountdownRunsThePaceTimesItsNormalSeconds)
+{
+    const int pace = GetParam();
+    ui.choicesNow.clockFactor = pace;
+    start("BANANA BREAD");
+    EXPECT_EQ(s().time, 10 * pace) << "from the window's creation";
+    ticks(10 * pace - 1);
+    EXPECT_TRUE(takeLog().empty());
+    ticks(1);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: Time Up", "message: Player 2's Turn"}));
+    EXPECT_EQ(s().time, 10 * pace) << "the next player's turn";
+
+    spinAt(6);
+    EXPECT_EQ(s().time, 10 * pace) << "the letter after a spin";
+    call("n");
+    EXPECT_EQ(s().time, 10 * pace) << "the next decision";
+    game->buyVowelClicked();
+    EXPECT_EQ(s().time, 10 * pace) << "the vowel after a purchase";
+    call("a");
+
+    int solveSeconds = 0;
+    ui.duringDialog = [&](const std::string& entry) {
+        if (entry == "message: Player 2 Wins") {
+            solveSeconds = s().time;
+        }
+    };
+    ui.prompts = {"BANANA BREAD"};
+    game->solveClicked();
+    EXPECT_EQ(solveSeconds, 30 * pace) << "solving";
+    EXPECT_EQ(s().time, 10 * pace) << "the next round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, ClockPaceTest, ::testing::Values(1, 2, 3));
+
+TEST_F(MainGameTest, AChangedPaceCountsFromTheNextClockThatStarts)
+{
+    start("BANANA BREAD");
+    spinAt(6);
+    ticks(3);
+    ui.choicesNow.clockFactor = 3;
+    ticks(1);
+    EXPECT_EQ(s().time, 6) << "the countdown under way runs on";
+    call("n");
+    EXPECT_EQ(s().time, 30);
+}
+
 }  // namespace
 }  // namespace talvoria::game

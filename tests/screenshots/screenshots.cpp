@@ -1,4 +1,5 @@
 // Plays the real windows to a few telling states and saves each as a PNG in the given folder.
+#include "app/qt/program.h"
 #include "app/qt/session.h"
 #include "dialog_driver.h"
 #include "scripted_ui.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <iostream>
 
@@ -27,9 +30,33 @@ void click(QWidget& window, const QString& caption)
     }
 }
 
+// Whether the window manager has given the window the whole width of the screen.
+bool spansScreen(const QWidget& window)
+{
+    return window.frameGeometry().width() >= window.screen()->availableGeometry().width() - 8;
+}
+
+// The window restored from the maximised state it opens in. A window manager maximises it when
+// it maps it; a restore asked for before then would be lost.
+bool restore(QWidget& window)
+{
+    if (!QTest::qWaitFor([&] { return spansScreen(window); }, 5000)) {
+        std::cout << "the window manager did not maximise " << window.windowTitle().toStdString() << "\n";
+        return false;
+    }
+    window.showNormal();
+    return QTest::qWaitFor([&] { return !spansScreen(window); }, 5000);
+}
+
 bool save(QWidget& window, const QString& path)
 {
-    window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
+    // Under a window manager a resize takes effect once it has handled it.
+    const QSize size = window.sizeHint().expandedTo(window.minimumSizeHint());
+    window.resize(size);
+    if (!QTest::qWaitFor([&] { return window.size() == size; }, 5000)) {
+        std::cout << "the window did not take its size for " << path.toStdString() << "\n";
+        return false;
+    }
     QTest::qWait(50);
     // The still pictures show the state, not a motion caught halfway.
     if (auto* main = dynamic_cast<game::Form1*>(&window)) {
@@ -42,11 +69,34 @@ bool save(QWidget& window, const QString& path)
     return ok;
 }
 
+// The whole screen, the window manager's frame and title with the game's icon included, once
+// the window is maximised and painted.
+bool saveScreen(QWidget& window, const QString& path)
+{
+    if (!QTest::qWaitFor([&] { return window.isMaximized() && spansScreen(window); }, 5000)) {
+        std::cout << "the window manager did not maximise the window for " << path.toStdString() << "\n";
+        return false;
+    }
+    QTest::qWait(500);
+    const bool ok = window.screen()->grabWindow(0).save(path);
+    std::cout << (ok ? "saved " : "could not save ") << path.toStdString() << "\n";
+    return ok;
+}
+
+QAction* actionNamed(QWidget& window, const QString& name)
+{
+    return window.findChild<QAction*>(name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // The choices start at their defaults, whatever the machine's user has chosen.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(app::gameIcon());
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(out);
 
@@ -66,9 +116,7 @@ int main(int argc, char** argv)
     bool ok = true;
     session.show(ui::Window::Main);
     game::Form1& main = *session.mainWindow();
-    main.showNormal();
-    main.resize(main.sizeHint().expandedTo(main.minimumSizeHint()));
-    QTest::qWait(50);
+    ok &= restore(main);
     // The spin label rolling to 750: a frame every 100 ms from the click, one under the other.
     random.values = {testing::wheelDraw(37)};
     click(main, "&SPIN");
@@ -114,6 +162,13 @@ int main(int argc, char** argv)
     QTest::keyClicks(main.entry(), "w");
     ok &= save(main, out + "/round.png");
 
+    // The same round maximised as it opens, then with Fit to Window chosen.
+    main.showMaximized();
+    ok &= saveScreen(main, out + "/maximised.png");
+    actionNamed(main, QStringLiteral("fitToWindow"))->trigger();
+    ok &= saveScreen(main, out + "/fit-to-window.png");
+    actionNamed(main, QStringLiteral("fitToWindow"))->trigger();
+
     for (QAction* action : main.findChildren<QAction*>()) {
         if (action->text() == "&Edit Phrases") {
             action->trigger();
@@ -133,7 +188,7 @@ int main(int argc, char** argv)
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     bonus::Bround& bonus = *session.bonusWindow();
-    bonus.showNormal();
+    ok &= restore(bonus);
     ok &= save(bonus, out + "/bonus.png");
     for (int k = 0; k < 4; ++k) {
         QTest::keyClicks(bonus.box(k), QStringList{"g", "c", "d", "a"}[k]);

@@ -1,11 +1,13 @@
 #include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -187,6 +189,31 @@ TEST(QtUiServices, DialogsWithHugeTextsFitTheScreen)
     ui.message("Player " + name + " wins");
     whenDialogOpens([](QWidget* w) { expectOnScreen(w, "question"); });
     ui.ask(std::string(40000, 'Q') + "?");
+}
+
+TEST(QtUiServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
+{
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/talvoria/talvoria.ini");
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) << "the tests keep choices in a folder of their own";
+    {
+        QtUiServices first;
+        EXPECT_EQ(first.choices(), Choices{}) << "the game as designed until a choice is made";
+        first.choices().fitToWindow = true;
+        first.choices().clockFactor = 2;
+        first.keepChoices();
+    }
+    EXPECT_TRUE(QFile::exists(file));
+    Choices kept;
+    kept.fitToWindow = true;
+    kept.clockFactor = 2;
+    EXPECT_EQ(QtUiServices().choices(), kept);
+
+    for (const char* nonsense : {"0", "4", "fast"}) {
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("clockFactor"), nonsense);
+        EXPECT_EQ(loadChoices().clockFactor, 1) << nonsense;
+    }
+    saveChoices({});
+    EXPECT_EQ(loadChoices(), Choices{});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(true);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.talvoria.Talvoria")));
+    QApplication::setWindowIcon(talvoria::app::gameIcon());
 
     talvoria::ui::QtUiServices ui;
     talvoria::core::TimeSeededRandom random;

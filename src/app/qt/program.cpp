@@ -6,6 +6,18 @@
 
 namespace talvoria::app {
 
+QIcon gameIcon()
+{
+    const QString name = QStringLiteral("org.talvoria.Talvoria");
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull()) {
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            icon.addFile(QStringLiteral(TALVORIA_SOURCE_ICONS "/%1x%1/%2.png").arg(size).arg(name), QSize(size, size));
+        }
+    }
+    return icon;
+}
+
 int runGame(ui::UiServices& ui, core::RandomSource& random)
 {
     storage::PuzzleFiles files;

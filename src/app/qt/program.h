@@ -4,7 +4,13 @@
 #include "core/random_source.h"
 #include "ui/ui_services.h"
 
+#include <QIcon>
+
 namespace talvoria::app {
+
+// The game's icon from the desktop's icon theme, where the game is installed, else the icon's
+// PNGs in the source tree, so that a game run from its build folder shows it too.
+QIcon gameIcon();
 
 // Creates any missing puzzle file, starts the first game and runs the event loop until the
 // program ends; returns the exit status. A puzzle file that cannot be created or read ends it

@@ -33,8 +33,11 @@ Bround::Bround(BonusRound& logic) : LogicWindow(logic)
 
 void Bround::build()
 {
-    QWidget* client = ui::makeClient(this, QStringLiteral("Bonus Round"), ui::sansFont(8.25), ui::colour::darkRed,
-                                     {kClientWidth, kClientHeight});
+    QWidget* area = ui::makeClient(this, QStringLiteral("Bonus Round"), ui::sansFont(8.25), ui::colour::darkRed,
+                                   {kClientWidth, kClientHeight});
+    // Every control stands on the stage, which is the client area's top left at design size.
+    m_stage = new ui::Stage(area, {kClientWidth, kClientHeight});
+    QWidget* client = m_stage;
 
     QFrame* frame1 = ui::placeBoard(client, 64, 24, 513, 161);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -60,7 +63,9 @@ void Bround::build()
         box->setGeometry(360, y, 17, 19);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setTextMargins(0, 0, 0, 0);
-        connect(box, &QLineEdit::textEdited, this,
+        // Every change counts as typed, one an assistive tool makes through the box's accessible
+        // text among them; the round's own text shown in the box comes back unchanged.
+        connect(box, &QLineEdit::textChanged, this,
                 [this, k](const QString& text) { logic().setBoxText(k, ui::fromQt(text)); });
         m_text1[k] = box;
     }
@@ -69,7 +74,7 @@ void Bround::build()
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setGeometry(216, 248, 177, 24);
     m_text2->setFont(ui::sansFont(9.75));
-    connect(m_text2, &QLineEdit::textEdited, this,
+    connect(m_text2, &QLineEdit::textChanged, this,
             [this](const QString& text) { logic().setAnswerText(ui::fromQt(text)); });
     connect(m_text2, &QLineEdit::returnPressed, this, [this] {
         settle();
@@ -96,6 +101,7 @@ void Bround::build()
         setTabOrder(m_text1[k], m_text1[k + 1]);
     }
     setTabOrder(m_text1[kBoxes - 1], m_command1);
+    m_stage->setFitted(logic().services().choices().fitToWindow);
     describe();
 }
 

@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace talvoria::ui {
 class BoardCell;
-}
+class Stage;
+}  // namespace talvoria::ui
 
 namespace talvoria::bonus {
 
@@ -31,6 +32,7 @@ public:
     QPushButton* doneButton() const { return m_command1; }
     // Ends the cells' fades at once.
     void settle();
+    ui::Stage* stage() const { return m_stage; }
 
 private:
     void build();
@@ -40,6 +42,7 @@ private:
     // The title bar's close control ends the program as No to playing again does.
     void closeRequested() override { logic().closeClicked(); }
 
+    ui::Stage* m_stage = nullptr;
     std::array<ui::BoardCell*, kBonusCells> m_cells{};
     std::array<QLabel*, kBoxes> m_label3{};
     std::array<QLineEdit*, kBoxes> m_text1{};

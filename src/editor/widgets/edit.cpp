@@ -73,7 +73,9 @@ void Edit::build()
     m_addword->setGeometry(64, 24, 265, 25);
     m_addword->setMaxLength(std::numeric_limits<int>::max());
     plainColours(m_addword);
-    connect(m_addword, &QLineEdit::textEdited, this,
+    // Every change counts as typed, one an assistive tool makes through the box's accessible text
+    // among them; the editor's own text shown in the box comes back unchanged.
+    connect(m_addword, &QLineEdit::textChanged, this,
             [this](const QString& text) { logic().setAddText(ui::fromQt(text)); });
     connect(m_addword, &QLineEdit::returnPressed, this, [this] { logic().addEnter(); });
 

@@ -5,6 +5,7 @@
 #include "ui/qt/qt_ui_services.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,7 +21,7 @@ using ui::colour::black;
 
 // A seat: a filled box whose cyan border marks the player whose turn it is. Its accessible
 // name is the player's name, its description the seat and whether it has the turn.
-class SeatBox final : public QWidget {
+class SeatBox final : public QWidget, public ui::Scaled {
 public:
     SeatBox(QWidget* parent, int seat, QColor fill, bool rounded)
         : QWidget(parent), m_seat(seat), m_fill(fill), m_rounded(rounded)
@@ -41,18 +42,26 @@ public:
         }
     }
 
+    // The border is 4 pixels and the corners' radius 8 at design size.
+    void setScale(qreal scale) override
+    {
+        m_scale = scale;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, m_rounded);
-        constexpr int border = 4;
+        const int border = qRound(4 * m_scale);
+        const qreal radius = 8 * m_scale;
         const QRectF box = QRectF(rect()).adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0);
         painter.setBrush(m_fill);
         painter.setPen(m_highlighted ? QPen(ui::colour::cyan, border) : QPen(Qt::NoPen));
         const QRectF shape = m_highlighted ? box : QRectF(rect());
         if (m_rounded) {
-            painter.drawRoundedRect(shape, 8, 8);
+            painter.drawRoundedRect(shape, radius, radius);
         } else {
             painter.drawRect(shape);
         }
@@ -69,6 +78,7 @@ private:
     QColor m_fill;
     bool m_rounded;
     bool m_highlighted = false;
+    qreal m_scale = 1.0;
 };
 
 namespace {
@@ -99,8 +109,11 @@ Form1::Form1(MainGame& logic) : LogicWindow(logic)
 
 void Form1::build()
 {
-    QWidget* client = ui::makeClient(this, QString::fromUtf8(ui::kTitle), ui::sansFont(9.75), ui::colour::teal,
-                                     {kClientWidth, kClientHeight});
+    QWidget* area = ui::makeClient(this, QString::fromUtf8(ui::kTitle), ui::sansFont(9.75), ui::colour::teal,
+                                   {kClientWidth, kClientHeight});
+    // Every control stands on the stage, which is the client area's top left at design size.
+    m_stage = new ui::Stage(area, {kClientWidth, kClientHeight});
+    QWidget* client = m_stage;
 
     QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
     board->setObjectName(QStringLiteral("Frame1"));
@@ -150,7 +163,9 @@ void Form1::build()
     // view at some scale factors; centred, a narrow letter keeps its space from the edge.
     m_text1->setTextMargins(-2, 0, -2, 0);
     m_text1->setAlignment(Qt::AlignCenter);
-    connect(m_text1, &QLineEdit::textEdited, this,
+    // Every change counts as typed, one an assistive tool makes through the box's accessible text
+    // among them; the logic's own text shown in the box comes back unchanged.
+    connect(m_text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { logic().setEntryText(ui::fromQt(text)); });
     connect(m_text1, &QLineEdit::returnPressed, this, [this] {
         settle();
@@ -181,7 +196,10 @@ void Form1::build()
         m_shapes[k] = new SeatBox(client, k + 1, fills[k], k == 0);
         m_shapes[k]->setObjectName(QStringLiteral("Shape%1").arg(k + 1));
         m_shapes[k]->setGeometry(136 + 128 * k, 384, 105, 33);
-        m_names[k] = placeLabel(client, 144 + 128 * k, 392, 89, 17, QString(), Qt::AlignCenter);
+        m_names[k] = new ui::ElidedLabel(client);
+        m_names[k]->setGeometry(144 + 128 * k, 392, 89, 17);
+        m_names[k]->setAlignment(Qt::AlignCenter);
+        m_names[k]->setTextFormat(Qt::PlainText);
         m_names[k]->setObjectName(QStringLiteral("play%1").arg(k + 1));
         ui::setTextColour(m_names[k], nameColours[k]);
     }
@@ -194,7 +212,7 @@ void Form1::build()
     exitItem->setObjectName(QStringLiteral("exit"));
     connect(editPhrases, &QAction::triggered, this, [this] { logic().editPhrasesClicked(); });
     connect(exitItem, &QAction::triggered, this, [this] { logic().exitClicked(); });
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("options"));
     QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
     rename->setObjectName(QStringLiteral("rename"));
@@ -205,6 +223,7 @@ void Form1::build()
         m_renameItems[k]->setObjectName(itemNames[k]);
         connect(m_renameItems[k], &QAction::triggered, this, [this, k] { logic().renameClicked(k + 1); });
     }
+    addChoices(options);
     describe();
 }
 
@@ -293,6 +312,42 @@ void Form1::showSpin(const QString& spin)
     m_roll->start();
 }
 
+void Form1::addChoices(QMenu* options)
+{
+    ui::UiServices& services = logic().services();
+    QAction* fit = options->addAction(QStringLiteral("&Fit to Window"));
+    fit->setObjectName(QStringLiteral("fitToWindow"));
+    fit->setCheckable(true);
+    fit->setChecked(services.choices().fitToWindow);
+    m_stage->setFitted(services.choices().fitToWindow);
+    connect(fit, &QAction::toggled, this, [this, &services](bool fitted) {
+        services.choices().fitToWindow = fitted;
+        services.keepChoices();
+        m_stage->setFitted(fitted);
+    });
+
+    QMenu* clocks = options->addMenu(QStringLiteral("&Clocks"));
+    clocks->setObjectName(QStringLiteral("clocks"));
+    m_paces = new QActionGroup(clocks);  // one pace at a time
+    const std::array<std::pair<QString, QString>, 3> items{
+        {{QStringLiteral("Normal"), QStringLiteral("clockNormal")},
+         {QStringLiteral("Relaxed"), QStringLiteral("clockRelaxed")},
+         {QStringLiteral("Unhurried"), QStringLiteral("clockUnhurried")}}};
+    for (int factor = 1; factor <= static_cast<int>(items.size()); ++factor) {
+        const auto& [caption, name] = items[static_cast<std::size_t>(factor - 1)];
+        QAction* item = clocks->addAction(caption);
+        item->setObjectName(name);
+        item->setCheckable(true);
+        item->setChecked(services.choices().clockFactor == factor);
+        m_paces->addAction(item);
+        // The pace counts from the next time a clock starts; the countdown under way runs on.
+        connect(item, &QAction::triggered, this, [&services, factor] {
+            services.choices().clockFactor = factor;
+            services.keepChoices();
+        });
+    }
+}
+
 void Form1::describe()
 {
     m_spin->setAccessibleDescription(QStringLiteral("Wheel result"));
@@ -338,7 +393,7 @@ void Form1::render()
         m_pmoney[k]->setText(money(s.pmoney[k]));
         const QString name = QString::fromStdString(s.names[k]);
         m_shapes[k]->display(name, s.activeplayer == k + 1);
-        m_names[k]->setText(name);
+        m_names[k]->setFullText(name);
         m_renameItems[k]->setText(QString::fromStdString(s.renameItems[k]));
     }
 }

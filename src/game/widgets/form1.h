@@ -7,14 +7,18 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QVariantAnimation;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 
 namespace talvoria::ui {
 class BoardCell;
-}
+class ElidedLabel;
+class Stage;
+}  // namespace talvoria::ui
 
 namespace talvoria::game {
 
@@ -36,9 +40,12 @@ public:
     void settle();
 
     static constexpr int kRollMs = 600;
+    ui::Stage* stage() const { return m_stage; }
 
 private:
     void build();
+    // Options > Fit to Window and Options > Clocks, showing and keeping the players' choices.
+    void addChoices(QMenu* options);
     // The accessible descriptions of the controls that show the game.
     void describe();
     void render() override;
@@ -48,6 +55,7 @@ private:
     // The title bar's close control ends the program as File > Exit does.
     void closeRequested() override { logic().exitClicked(); }
 
+    ui::Stage* m_stage = nullptr;
     std::array<ui::BoardCell*, kCells> m_cells{};
     QPushButton* m_spinButton = nullptr;
     QPushButton* m_vowelButton = nullptr;
@@ -63,8 +71,9 @@ private:
     std::array<QLabel*, kPlayers> m_ptotal{};
     std::array<QLabel*, kPlayers> m_pmoney{};
     std::array<SeatBox*, kPlayers> m_shapes{};
-    std::array<QLabel*, kPlayers> m_names{};
+    std::array<ui::ElidedLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
+    QActionGroup* m_paces = nullptr;  // the Clocks items
 };
 
 }  // namespace talvoria::game

@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace talvoria::ui {
 
 QColor colour::windowBackground()
@@ -75,6 +78,47 @@ QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& t
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void ElidedLabel::setFullText(const QString& text)
+{
+    if (text == m_fullText) {
+        return;
+    }
+    m_fullText = text;
+    setAccessibleName(text);
+    setToolTip(text);
+    m_elidedWidth = -1;
+    elide();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_elidedWidth = -1;
+        elide();
+    }
+}
+
+void ElidedLabel::elide()
+{
+    // Laying out the text is the costly part; a resize that keeps the width keeps the text.
+    const int width = contentsRect().width();
+    if (width == m_elidedWidth) {
+        return;
+    }
+    m_elidedWidth = width;
+    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
+    if (shown != text()) {
+        setText(shown);
+    }
 }
 
 std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch)
@@ -188,6 +232,15 @@ BoardCell::BoardCell(QWidget* parent) : QWidget(parent)
     }();
 }
 
+void BoardCell::setScale(qreal scale)
+{
+    const int border = std::max(1, static_cast<int>(std::floor(scale + 1e-6)));
+    if (border != m_border) {
+        m_border = border;
+        update();
+    }
+}
+
 void BoardCell::setPlace(int row, int cell)
 {
     m_row = row;
@@ -280,7 +333,7 @@ void BoardCell::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.fillRect(rect(), shownBackground());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawBorder(painter, rect(), m_border);
     if (showsLetter()) {
         painter.drawText(rect(), Qt::AlignCenter, m_text);
     }
@@ -312,6 +365,15 @@ void showCells(std::span<BoardCell* const> cells, const core::Board& board, cons
             cells[i]->light(0);
         }
     }
+}
+
+void drawBorder(QPainter& painter, const QRect& rect, int width)
+{
+    const QColor colour = painter.pen().color();
+    painter.fillRect(rect.x(), rect.y(), rect.width(), width, colour);
+    painter.fillRect(rect.x(), rect.bottom() - width + 1, rect.width(), width, colour);
+    painter.fillRect(rect.x(), rect.y() + width, width, rect.height() - 2 * width, colour);
+    painter.fillRect(rect.right() - width + 1, rect.y() + width, width, rect.height() - 2 * width, colour);
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

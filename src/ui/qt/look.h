@@ -11,10 +11,13 @@
 #include <QPushButton>
 
 #include "core/board.h"
+#include "ui/qt/stage.h"
 
 #include <memory>
 #include <span>
 #include <vector>
+
+class QPainter;
 
 namespace talvoria::ui {
 
@@ -50,12 +53,33 @@ QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& t
 // The green board frame whose cells are placed inside it.
 QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
 
+// A label that shortens its text with an ellipsis at the end to fit its width, at every size
+// and font it is given; the whole text stays its accessible name and its tooltip.
+class ElidedLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString& text);
+    const QString& fullText() const { return m_fullText; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void elide();
+    QString m_fullText;
+    int m_elidedWidth = -1;  // the width the shown text was fitted to; -1 until it is
+};
+
 // A board cell: a bordered box showing one letter, blue until revealed. Its accessible name is
 // the letter it shows, "blank" while it shows none, and its description its place on the board.
-class BoardCell final : public QWidget {
+// Its letter takes the board's font; its border is one pixel per whole step of its scale.
+class BoardCell final : public QWidget, public Scaled {
 public:
     explicit BoardCell(QWidget* parent);
     ~BoardCell() override;
+    void setScale(qreal scale) override;
+    int borderWidth() const { return m_border; }
     // Its place on the board, counted from 1.
     void setPlace(int row, int cell);
     // Changes only what differs from what the cell shows.
@@ -90,6 +114,7 @@ private:
     bool m_placed = false;  // shown or hidden once, explicitly
     int m_row = 0;
     int m_cell = 0;
+    int m_border = 1;
     QString m_text;
 };
 
@@ -127,6 +152,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Paints a border `width` pixels wide inside `rect` in the painter's pen colour.
+void drawBorder(QPainter& painter, const QRect& rect, int width);
 
 // A frame filled with one colour.
 QFrame* placeFrame(QWidget* parent, int x, int y, int w, int h, const QColor& fill);
