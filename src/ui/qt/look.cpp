@@ -11,8 +11,6 @@
 #include <QStylePainter>
 #include <QVariantAnimation>
 
-#include <cmath>
-
 #include <algorithm>
 #include <cmath>
 
