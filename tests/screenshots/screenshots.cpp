@@ -181,12 +181,18 @@ int main(int argc, char** argv)
 
     QTest::keyClick(main.entry(), Qt::Key_Return);
     random.values = {0.0, 0.0, 0.0, 0.0};
-    for (int round = 1; round <= 3; ++round) {
-        driver.prompts.push_back({round == 1 ? "a quiet walk in the pine forest" : "a quiet walk in the pine forest"});
+    // A puzzle played is not drawn again until both have been: the second round plays the other.
+    for (const char* answer :
+         {"a quiet walk in the pine forest", "fresh bread from the corner bakery", "a quiet walk in the pine forest"}) {
+        driver.prompts.push_back({answer});
         random.values = {0.0};
         click(*session.mainWindow(), "SO&LVE");
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!session.bonusWindow()) {
+        std::cout << "the bonus round did not open\n";
+        return 1;
+    }
     bonus::Bround& bonus = *session.bonusWindow();
     ok &= restore(bonus);
     ok &= save(bonus, out + "/bonus.png");
