@@ -62,8 +62,13 @@ std::int64_t DrawMemory::draw(std::int64_t count, double r)
     if (m_count == 0) {
         return 1;
     }
+    // A new sweep may bring any record back, but never the one just drawn, first.
+    const bool holdBack = m_drawn == m_count && m_count > 1 && m_last >= 1 && m_last <= m_count;
     if (m_drawn == m_count) {
         forgetAll();
+    }
+    if (holdBack) {
+        setDrawn(m_last, true);
     }
     const std::int64_t undrawn = m_count - m_drawn;
     const double scaled = std::floor(static_cast<double>(undrawn) * r);
@@ -88,10 +93,26 @@ std::int64_t DrawMemory::draw(std::int64_t count, double r)
     }
     // The zero bits past the last record come after every real one, and k counts real ones only.
     const int bit = nthZero(m_words[word], k);
-    m_words[word] |= std::uint64_t{1} << bit;
-    ++m_blockDrawn[block];
-    ++m_drawn;
-    return static_cast<std::int64_t>(word) * kWordBits + bit + 1;
+    const std::int64_t record = static_cast<std::int64_t>(word) * kWordBits + bit + 1;
+    setDrawn(record, true);
+    if (holdBack) {
+        setDrawn(m_last, false);
+    }
+    m_last = record;
+    return record;
+}
+
+void DrawMemory::setDrawn(std::int64_t record, bool drawn)
+{
+    const auto index = static_cast<std::size_t>((record - 1) / kWordBits);
+    const std::uint64_t mask = std::uint64_t{1} << ((record - 1) % kWordBits);
+    if (((m_words[index] & mask) != 0) == drawn) {
+        return;
+    }
+    m_words[index] ^= mask;
+    const int step = drawn ? 1 : -1;
+    m_blockDrawn[index / kBlockWords] += step;
+    m_drawn += step;
 }
 
 bool DrawMemory::wasDrawn(std::int64_t record) const

@@ -9,7 +9,8 @@ namespace talvoria::core {
 // The records of a list of N, numbered from 1, and which of them were already drawn. A draw
 // takes r in [0, 1) to the k-th record not yet drawn in ascending order, k = floor(U x r) for
 // the U records not yet drawn, and remembers it; with nothing drawn that is record
-// floor(N x r) + 1. Once every record was drawn, the next draw starts over with all of them.
+// floor(N x r) + 1. Once every record was drawn, the next draw starts over with all of them but
+// the one drawn last, which comes back from the draw after on.
 class DrawMemory {
 public:
     // The record r draws from a list of `count` records, remembered as drawn. The list may have
@@ -25,10 +26,12 @@ public:
 private:
     void resize(std::int64_t count);
     void forgetAll();
+    void setDrawn(std::int64_t record, bool drawn);
     std::int64_t undrawnInBlock(std::size_t block) const;
 
     std::int64_t m_count = 0;
     std::int64_t m_drawn = 0;
+    std::int64_t m_last = 0;  // the record drawn last
     // Bit b of word w: record 64 w + b + 1 was drawn.
     std::vector<std::uint64_t> m_words;
     // Drawn records per block of 4096, so that a draw in a long list skips whole blocks instead

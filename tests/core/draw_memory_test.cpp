@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"HighestOfWhatIsLeft", {{5, 0.9999, 5}, {5, 0.9999, 4}, {5, 0.0, 1}, {5, 0.5, 3}, {5, 0.3, 2}}},
         // The first draw is floor(N x r) + 1 exactly.
         DrawCase{"FirstDrawIsTheWholeListFormula", {{8, 0.375, 4}}},
+        // The sweep starts over without the record just drawn, which is back for the draw after.
+        DrawCase{"NeverTheSameTwiceInARowAcrossSweeps",
+                 {{2, 0.99, 2}, {2, 0.0, 1}, {2, 0.0, 2}, {2, 0.0, 1}, {3, 0.0, 3}, {3, 0.0, 1}, {3, 0.0, 2}}},
         DrawCase{"ListOfOneRepeatsItsOnlyRecord", {{1, 0.7, 1}, {1, 0.2, 1}}},
         DrawCase{"EmptyListReadsRecordOne", {{0, 0.7, 1}, {0, 0.0, 1}, {2, 0.0, 1}, {2, 0.0, 2}}},
         // Records added after every one was drawn are drawn before the list starts over.
@@ -93,18 +96,24 @@ TEST(DrawMemory, LongListDrawsEveryRecordOnceAgreeingWithAPlainList)
         left[static_cast<std::size_t>(i)] = i + 1;
     }
     std::uint64_t state = 12345;
+    std::int64_t expectedLast = 0;
     for (std::int64_t n = 0; n < kCount; ++n) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const double r = static_cast<double>(state >> 11) / 9007199254740992.0;
         const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(left.size()) * r));
         const std::int64_t expected = left[k];
+        expectedLast = expected;
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
         ASSERT_EQ(memory.draw(kCount, r), expected) << "draw " << n + 1;
     }
     EXPECT_EQ(memory.drawnCount(), kCount);
     EXPECT_TRUE(memory.wasDrawn(kCount));
-    EXPECT_EQ(memory.draw(kCount, 0.5), kCount / 2 + 1) << "every record was drawn: the draw starts over";
+    const std::int64_t last = expectedLast;
+    const std::int64_t midpoint = (kCount - 1) / 2 + 1;  // of the records but the last one drawn
+    EXPECT_EQ(memory.draw(kCount, 0.5), midpoint < last ? midpoint : midpoint + 1)
+        << "every record was drawn: the draw starts over, without the one drawn last";
     EXPECT_EQ(memory.drawnCount(), 1);
+    EXPECT_FALSE(memory.wasDrawn(last)) << "the record drawn last is back for the draw after";
 }
 
 }  // namespace

@@ -317,14 +317,15 @@ TEST_F(PuzzleFilesTest, PickGivesNoPhraseTwiceUntilAllWerePicked)
     }
     EXPECT_EQ(picked, (std::vector<std::string>{"TWO", "THREE", "ONE"}));
     EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.0), "GREEN TEA") << "each list has its own memory";
-    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.5), "TWO") << "all three were picked: the picks start over";
+    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.5), "THREE")
+        << "all three were picked: the picks start over, but not with the one just picked";
     EXPECT_EQ(files.pick(PuzzleList::Regular, 0.0), "ONE");
     EXPECT_EQ(stored(), before) << "picking stores nothing";
     EXPECT_EQ(PuzzleFiles(folder.path()).pick(PuzzleList::Regular, 0.0), "ONE") << "a new run remembers nothing";
 
     PuzzleFiles(folder.path()).append(PuzzleList::Regular, "FOUR");
     EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "FOUR") << "a phrase another program added is new to this run";
-    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "THREE");
+    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "TWO");
 }
 
 TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)
