@@ -18,9 +18,9 @@ namespace talvoria::bench {
 namespace {
 
 constexpr std::array<std::string_view, 32> kWords = {
-    "APPLE", "RIVER",   "MOUNTAIN", "GOLDEN", "HARVEST", "WINTER", "BRIGHT",  "CASTLE",  "SILVER",  "GARDEN", "THUNDER",
-    "OCEAN", "LANTERN", "FOREST",   "MEADOW", "PUZZLE",  "WHEEL",  "FORTUNE", "CANDLE",  "ORCHARD", "VALLEY", "MARKET",
-    "HONEY", "BRIDGE",  "STORM",    "KNIGHT", "FEATHER", "ISLAND", "COPPER",  "SPARROW", "CLOUD",   "HARBOR"};
+    "APPLE", "RIVER",   "MOUNTAIN", "GOLDEN", "HARVEST", "WINTER", "BRIGHT", "CASTLE",  "SILVER",  "GARDEN", "THUNDER",
+    "OCEAN", "LANTERN", "FOREST",   "MEADOW", "PUZZLE",  "PEBBLE", "TIMBER", "CANDLE",  "ORCHARD", "VALLEY", "MARKET",
+    "HONEY", "BRIDGE",  "STORM",    "KNIGHT", "FEATHER", "ISLAND", "COPPER", "SPARROW", "CLOUD",   "HARBOR"};
 
 // The first records go through the product's own append; the bulk is written by hand for speed.
 constexpr std::int32_t kAppended = 3;

@@ -13,8 +13,9 @@
 
 namespace talvoria::editor {
 
-// The listing of a list, built a phrase at a time: for i = 1 to N, CR LF, i, ". " and phrase i.
-// Empty for an empty list.
+// The listing of a list, built whole a phrase at a time: for i = 1 to N, CR LF, i, ". " and
+// phrase i; empty for an empty list. The box reads its lines from ListingModel; the whole text is
+// what a selection of everything copies, and what the tests compare against.
 class Listing {
 public:
     void add(std::string_view phrase);

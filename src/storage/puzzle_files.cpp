@@ -3,9 +3,6 @@
 #include "core/codepage.h"
 #include "core/phrase.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace talvoria::storage {
 
 PuzzleFiles::PuzzleFiles(const std::filesystem::path& folder, Flush flush) : m_flush(flush)

@@ -80,13 +80,8 @@ public:
     // way puts the old bytes back (and the old end of the file).
     void write(std::int64_t record, const Value& value);
 
-    // Hands over those of records 1 to `count` that the file holds, in order, from one
-    // sequential pass; the records past its end are empty.
-    void readFirst(std::int64_t count, const std::function<void(std::int64_t, const ValueView&)>& onRecord) const
-    {
-        readRange(1, count, onRecord);
-    }
-    // The same for records first to first + count - 1.
+    // Hands over those of records first to first + count - 1 that the file holds, in order,
+    // from one sequential pass; the records past its end are empty.
     void readRange(std::int64_t first, std::int64_t count,
                    const std::function<void(std::int64_t, const ValueView&)>& onRecord) const;
 

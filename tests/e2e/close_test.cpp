@@ -111,5 +111,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseTest, ::testing::Values(ui::Window::Main,
                              return "";
                          });
 
+// A session ended while a released window still waits for the event loop to destroy it.
+TEST(SessionEnd, DestroysAReleasedWindowBeforeTheLogicItShows)
+{
+    testing::TempFolder folder;
+    storage::PuzzleFiles files(folder.path());
+    files.append(storage::PuzzleList::Regular, "HELLO WORLD");
+    testing::FixedRandom random;
+    ui::QtUiServices ui;
+    testing::DialogDriver driver;
+    driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
+    auto session = std::make_unique<app::Session>(ui, files, random);
+    session->setEndHandler([](int) {});
+    session->show(ui::Window::Main);
+    ASSERT_NE(session->mainWindow(), nullptr);
+    session->mainWindow()->logic().editPhrasesClicked();
+    const QPointer<editor::Edit> editor = session->editorWindow();
+    ASSERT_FALSE(editor.isNull());
+    editor->logic().closeClicked();
+    ASSERT_FALSE(editor.isNull()) << "released, destroyed once the event loop runs";
+    session.reset();
+    EXPECT_TRUE(editor.isNull());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace talvoria

@@ -6,12 +6,14 @@ namespace talvoria::app {
 namespace {
 
 // Hides a window whose own handler may still be running and destroys it once control is back
-// in the event loop.
-template <class W> void releaseLater(QPointer<W>& window)
+// in the event loop; until then it is kept among the released ones.
+template <class W> void releaseLater(QPointer<W>& window, std::vector<QPointer<QMainWindow>>& released)
 {
     if (window) {
         window->hide();
         window->deleteLater();
+        std::erase_if(released, [](const QPointer<QMainWindow>& gone) { return gone.isNull(); });
+        released.emplace_back(window.data());
         window = nullptr;
     }
 }
@@ -44,6 +46,11 @@ Session::Session(ui::UiServices& ui, storage::PuzzleFiles& files, core::RandomSo
 
 Session::~Session()
 {
+    // A session ended without its event loop running again still destroys every window before
+    // the logic it shows.
+    for (const QPointer<QMainWindow>& window : m_released) {
+        delete window.data();
+    }
     delete m_main.data();
     delete m_bonus.data();
     delete m_editor.data();
@@ -80,9 +87,9 @@ void Session::present(ui::Window window)
 void Session::release(ui::Window window)
 {
     switch (window) {
-    case ui::Window::Main: releaseLater(m_main); break;
-    case ui::Window::Bonus: releaseLater(m_bonus); break;
-    case ui::Window::Editor: releaseLater(m_editor); break;
+    case ui::Window::Main: releaseLater(m_main, m_released); break;
+    case ui::Window::Bonus: releaseLater(m_bonus, m_released); break;
+    case ui::Window::Editor: releaseLater(m_editor, m_released); break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 namespace talvoria::app {
 
@@ -44,6 +45,8 @@ private:
     QPointer<game::Form1> m_main;
     QPointer<bonus::Bround> m_bonus;
     QPointer<editor::Edit> m_editor;
+    // Windows released but not yet destroyed: they go before the logic they show.
+    std::vector<QPointer<QMainWindow>> m_released;
     // Parent of the pending later calls: one still pending when the session ends runs then.
     QObject m_pending;
     std::function<void(int)> m_onEnd;
