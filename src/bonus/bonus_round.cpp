@@ -3,6 +3,7 @@
 #include "core/codepage.h"
 #include "core/phrase.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -25,19 +26,12 @@ std::string trimSpaces(const std::string& text)
 // Reveals each letter in turn; the cells that newly show a letter, in reading order.
 template <class Letters> std::vector<int> revealEach(core::Board& board, const Letters& letters)
 {
-    std::vector<bool> before;
-    for (const Cell& cell : board.cells()) {
-        before.push_back(cell.revealed);
-    }
-    for (const auto& letter : letters) {
-        board.reveal(letter);
-    }
     std::vector<int> shown;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (!before[i] && board.cells()[i].revealed) {
-            shown.push_back(static_cast<int>(i));
-        }
+    for (const auto& letter : letters) {
+        const std::vector<int> cells = board.reveal(letter);
+        shown.insert(shown.end(), cells.begin(), cells.end());
     }
+    std::sort(shown.begin(), shown.end());
     return shown;
 }
 

@@ -73,9 +73,11 @@ std::vector<int> Board::reveal(std::string_view letter)
     std::vector<int> shown;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         if (m_templet[i] == letter) {
+            if (!m_cells[i].revealed) {
+                shown.push_back(static_cast<int>(i));
+            }
             m_cells[i].text = m_templet[i];
             m_cells[i].revealed = true;
-            shown.push_back(static_cast<int>(i));
         }
     }
     return shown;

@@ -93,7 +93,8 @@ public:
     // Every cell as it is before a phrase is laid: visible, not revealed, empty.
     void reset();
 
-    // Shows the letter in every cell that hides it; the cells it showed, in reading order.
+    // Shows the letter in every cell that hides it; the cells it newly showed (not those that
+    // already did), in reading order.
     std::vector<int> reveal(std::string_view letter);
     // Shows every hidden letter and takes every cell off the blue; the cells that newly show a
     // letter, in reading order.
