@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
+#include <functional>
 
 namespace talvoria::game {
 
@@ -88,6 +89,31 @@ QString money(long long amount)
     return QString::number(amount);
 }
 
+// A checkable item of a menu that shows one of the players' choices and keeps it when toggled,
+// then runs `then` with the new value.
+void addChoice(QMenu* menu, const QString& caption, const QString& name, QObject* context, ui::UiServices& services,
+               bool ui::Choices::*choice, std::function<void(bool)> then = {})
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setChecked(services.choices().*choice);
+    QObject::connect(item, &QAction::toggled, context, [&services, choice, then = std::move(then)](bool on) {
+        services.choices().*choice = on;
+        services.keepChoices();
+        if (then) {
+            then(on);
+        }
+    });
+}
+
+// The text of the wedge at a wheel position.
+QString wedgeText(int position)
+{
+    const std::string_view wedge = wedgeAt(position);
+    return QString::fromUtf8(wedge.data(), static_cast<qsizetype>(wedge.size()));
+}
+
 QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
 {
     auto* button = new ui::CaptionButton(caption, parent);
@@ -103,7 +129,6 @@ QPushButton* placeButton(QWidget* parent, int x, const QString& caption)
 Form1::Form1(MainGame& logic) : LogicWindow(logic)
 {
     build();
-    addMotionChoices();
     follow();
 }
 
@@ -227,32 +252,6 @@ void Form1::build()
     describe();
 }
 
-void Form1::addMotionChoices()
-{
-    auto* options = menuBar()->findChild<QMenu*>(QStringLiteral("options"));
-    const ui::Choices& choices = logic().services().choices();
-    options->addSeparator();
-    QAction* sound = options->addAction(QStringLiteral("&Sound"));
-    sound->setObjectName(QStringLiteral("sound"));
-    sound->setCheckable(true);
-    sound->setChecked(choices.sound);
-    connect(sound, &QAction::toggled, this, [this](bool on) {
-        logic().services().choices().sound = on;
-        logic().services().keepChoices();
-    });
-    QAction* animations = options->addAction(QStringLiteral("&Animations"));
-    animations->setObjectName(QStringLiteral("animations"));
-    animations->setCheckable(true);
-    animations->setChecked(choices.animations);
-    connect(animations, &QAction::toggled, this, [this](bool on) {
-        logic().services().choices().animations = on;
-        logic().services().keepChoices();
-        if (!on) {
-            settle();
-        }
-    });
-}
-
 bool Form1::rolling() const
 {
     return m_roll && m_roll->state() == QAbstractAnimation::Running;
@@ -287,7 +286,7 @@ void Form1::showSpin(const QString& spin)
     int landing = -1;
     for (int k = 0; roll && k < kWheelPositions && landing < 0; ++k) {
         const int position = (m_rolls * 17 + k) % kWheelPositions;
-        if (QString::fromUtf8(wedgeAt(position).data(), static_cast<int>(wedgeAt(position).size())) == spin) {
+        if (wedgeText(position) == spin) {
             landing = position;
         }
     }
@@ -301,9 +300,7 @@ void Form1::showSpin(const QString& spin)
         m_roll->setDuration(kRollMs);
         m_roll->setEasingCurve(QEasingCurve::OutCubic);
         connect(m_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            const std::string_view wedge =
-                wedgeAt((value.toInt() % kWheelPositions + kWheelPositions) % kWheelPositions);
-            m_spin->setText(QString::fromUtf8(wedge.data(), static_cast<int>(wedge.size())));
+            m_spin->setText(wedgeText((value.toInt() % kWheelPositions + kWheelPositions) % kWheelPositions));
         });
         connect(m_roll, &QAbstractAnimation::finished, this, [this] { m_spin->setText(m_spinShown); });
     }
@@ -315,16 +312,9 @@ void Form1::showSpin(const QString& spin)
 void Form1::addChoices(QMenu* options)
 {
     ui::UiServices& services = logic().services();
-    QAction* fit = options->addAction(QStringLiteral("&Fit to Window"));
-    fit->setObjectName(QStringLiteral("fitToWindow"));
-    fit->setCheckable(true);
-    fit->setChecked(services.choices().fitToWindow);
+    addChoice(options, QStringLiteral("&Fit to Window"), QStringLiteral("fitToWindow"), this, services,
+              &ui::Choices::fitToWindow, [this](bool fitted) { m_stage->setFitted(fitted); });
     m_stage->setFitted(services.choices().fitToWindow);
-    connect(fit, &QAction::toggled, this, [this, &services](bool fitted) {
-        services.choices().fitToWindow = fitted;
-        services.keepChoices();
-        m_stage->setFitted(fitted);
-    });
 
     QMenu* clocks = options->addMenu(QStringLiteral("&Clocks"));
     clocks->setObjectName(QStringLiteral("clocks"));
@@ -346,6 +336,15 @@ void Form1::addChoices(QMenu* options)
             services.keepChoices();
         });
     }
+
+    options->addSeparator();
+    addChoice(options, QStringLiteral("&Sound"), QStringLiteral("sound"), this, services, &ui::Choices::sound);
+    addChoice(options, QStringLiteral("&Animations"), QStringLiteral("animations"), this, services,
+              &ui::Choices::animations, [this](bool on) {
+                  if (!on) {
+                      settle();
+                  }
+              });
 }
 
 void Form1::describe()

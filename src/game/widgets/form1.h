@@ -44,13 +44,12 @@ public:
 
 private:
     void build();
-    // Options > Fit to Window and Options > Clocks, showing and keeping the players' choices.
+    // Options > Fit to Window, Clocks, Sound and Animations, showing and keeping the players'
+    // choices.
     void addChoices(QMenu* options);
     // The accessible descriptions of the controls that show the game.
     void describe();
     void render() override;
-    // The Options menu's Sound and Animations.
-    void addMotionChoices();
     void showSpin(const QString& spin);
     // The title bar's close control ends the program as File > Exit does.
     void closeRequested() override { logic().exitClicked(); }
