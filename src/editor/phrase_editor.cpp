@@ -224,8 +224,9 @@ void PhraseEditor::addClicked()
             return;
         }
         const storage::PuzzleList list = listOf(m_s.mode);
+        std::int32_t count = 0;
         try {
-            m_files.append(list, phrase);
+            count = m_files.append(list, phrase);
         } catch (const storage::ListBusy&) {
             say(kListBusy);
             ++m_s.addwordFocusRequests;
@@ -235,7 +236,6 @@ void PhraseEditor::addClicked()
         m_s.addwordRows.clear();
         // The new phrase becomes the listing's last line, unless another program added to the
         // list meanwhile: then the listing is read anew.
-        const std::int32_t count = m_files.readCount(list);
         if (m_s.existing.list == list && count == m_s.existing.count + 1) {
             m_listing.appended(phrase);
             m_s.existing.count = count;

@@ -187,7 +187,7 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
     return *bytes;
 }
 
-void PuzzleFiles::append(PuzzleList list, std::string_view text)
+std::int32_t PuzzleFiles::append(PuzzleList list, std::string_view text)
 {
     RecordFile counts = openCount(list, RecordFile::Mode::ReadWrite);
     lockList(counts, list);
@@ -206,6 +206,7 @@ void PuzzleFiles::append(PuzzleList list, std::string_view text)
     }
     counts.write(1, next);
     flush(counts, "the phrase is in the list but may not have reached the disk");
+    return next;
 }
 
 void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text)

@@ -103,8 +103,9 @@ public:
     // Stores the text as phrase N + 1, then raises the count to N + 1, each flushed to the disk
     // before the next step. A text that cannot be stored (longer than a record, or not
     // writable in the code page) is refused before anything is written. Throws ListBusy, with
-    // nothing written, when the lock is not had within the lock wait.
-    void append(PuzzleList list, std::string_view text);
+    // nothing written, when the lock is not had within the lock wait. Returns N + 1, the count
+    // the list now has.
+    std::int32_t append(PuzzleList list, std::string_view text);
 
     // Writes the text to record n of the phrase file; the count is not touched. The record is
     // wholly old or wholly new afterwards. Locks as append does.
