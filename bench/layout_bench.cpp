@@ -1,6 +1,6 @@
 // The main window fitted to a 1920 x 1080 window, beside laying it back at its design size.
 #include "game/main_game.h"
-#include "game/widgets/form1.h"
+#include "game/widgets/main_window.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 #include "ui/qt/stage.h"
@@ -15,18 +15,18 @@ namespace {
 // A main window on a one-puzzle list with Fit to Window chosen, shown and painted.
 class FittedWindow {
 public:
-    FittedWindow() : m_game(m_ui, m_ui, m_files, m_random)
+    FittedWindow() : m_game(m_ui, m_ui, m_files, m_random, m_ui.drawnRegular)
     {
         m_files.append(storage::PuzzleList::Regular, "A QUIET WALK IN   THE PINE FOREST");
         m_ui.choicesNow.fitToWindow = true;
         m_ui.prompts = {"ANN", "BOB", "CY"};
-        m_window = std::make_unique<game::Form1>(m_game);
+        m_window = std::make_unique<game::MainWindow>(m_game);
         m_game.load();
         m_window->show();
         QApplication::processEvents();
     }
 
-    game::Form1& window() { return *m_window; }
+    game::MainWindow& window() { return *m_window; }
 
     // The window's size whose area below the menu bar is `client`.
     QSize around(QSize client) const
@@ -40,10 +40,10 @@ private:
     testing::ScriptedUi m_ui;
     testing::FixedRandom m_random;
     game::MainGame m_game;
-    std::unique_ptr<game::Form1> m_window;
+    std::unique_ptr<game::MainWindow> m_window;
 };
 
-const QSize kDesign{game::Form1::kClientWidth, game::Form1::kClientHeight};
+const QSize kDesign{game::MainWindow::kClientWidth, game::MainWindow::kClientHeight};
 const QSize kFullHd{1920, 1080};
 
 // One re-layout from the other size: every control placed, sized and given its font for the new
@@ -51,7 +51,7 @@ const QSize kFullHd{1920, 1080};
 void relay(benchmark::State& state, bool toFullHd)
 {
     FittedWindow fitted;
-    game::Form1& window = fitted.window();
+    game::MainWindow& window = fitted.window();
     const QSize design = fitted.around(kDesign);
     const QSize to = toFullHd ? kFullHd : design;
     const QSize from = toFullHd ? design : kFullHd;
@@ -83,7 +83,7 @@ BENCHMARK(BM_RelayAtDesignSize)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_RelayAndPaintAt1920x1080(benchmark::State& state)
 {
     FittedWindow fitted;
-    game::Form1& window = fitted.window();
+    game::MainWindow& window = fitted.window();
     const QSize design = fitted.around(kDesign);
     for (auto _ : state) {
         state.PauseTiming();

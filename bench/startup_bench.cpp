@@ -3,9 +3,9 @@
 // costs.
 #include "bench_list.h"
 
-#include "editor/widgets/edit.h"
+#include "editor/widgets/editor_window.h"
 #include "game/main_game.h"
-#include "game/widgets/form1.h"
+#include "game/widgets/main_window.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 #include "storage/record_file.h"
@@ -65,8 +65,8 @@ bool startUpMainWindow(storage::PuzzleFiles& files)
     testing::ScriptedUi ui;
     ui.prompts = {"ANN", "BOB", "CY"};
     testing::FixedRandom random{0.5};
-    game::MainGame logic(ui, ui, files, random);
-    auto window = std::make_unique<game::Form1>(logic);
+    game::MainGame logic(ui, ui, files, random, ui.drawnRegular);
+    auto window = std::make_unique<game::MainWindow>(logic);
     logic.load();
     // A failed start-up would end the game with an error message instead of dealing round 1.
     if (ui.log.empty() || ui.log.back() != "message: Prepare to start round 1") {
@@ -80,7 +80,7 @@ bool startUpBareWindow()
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Talvoria"));
     auto* client = new QWidget(&window);
-    client->setMinimumSize(game::Form1::kClientWidth, game::Form1::kClientHeight);
+    client->setMinimumSize(game::MainWindow::kClientWidth, game::MainWindow::kClientHeight);
     window.setCentralWidget(client);
     for (int i = 0; i < game::kCells; ++i) {
         auto* cell = new QLabel(client);
@@ -196,14 +196,14 @@ BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 // for (the audio outputs looked up and the effects made), where an audio output exists.
 void BM_FirstSound(benchmark::State& state)
 {
-    const ui::Choices choices;
+    const services::Choices choices;
     for (auto _ : state) {
         ui::QtSound sound(choices);
-        sound.play(ui::Sound::Tick);
+        sound.play(services::Sound::Tick);
         benchmark::DoNotOptimize(sound.output());
     }
     ui::QtSound probe(choices);
-    probe.play(ui::Sound::Tick);
+    probe.play(services::Sound::Tick);
     state.counters["audio_output"] = probe.output() == ui::QtSound::Output::Open ? 1 : 0;
 }
 BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -216,22 +216,22 @@ struct OpenEditor {
     bool shows(std::int32_t count)
     {
         logic.load();
-        return showAndPaint(window) && ui.log.empty() && window.existing()->lineCount() == std::int64_t{count} + 1 &&
-               (count == 0 || window.existing()->visibleText().startsWith(QStringLiteral("\n1. ")));
+        return showAndPaint(window) && ui.log.empty() && window.listing()->lineCount() == std::int64_t{count} + 1 &&
+               (count == 0 || window.listing()->visibleText().startsWith(QStringLiteral("\n1. ")));
     }
     // One phrase typed and added with the button, and the window painted with its new line.
     bool adds(const QString& phrase, std::int32_t count)
     {
         logic.setAddText(phrase.toStdString());
-        window.command1()->click();
+        window.addRegularButton()->click();
         QApplication::processEvents();
-        return ui.log.empty() && window.existing()->bottomLine() == count &&
-               window.existing()->visibleText().endsWith(QStringLiteral(". ") + phrase.toUpper());
+        return ui.log.empty() && window.listing()->bottomLine() == count &&
+               window.listing()->visibleText().endsWith(QStringLiteral(". ") + phrase.toUpper());
     }
 
     testing::ScriptedUi ui;
     editor::PhraseEditor logic;
-    editor::Edit window;
+    editor::EditorWindow window;
 };
 
 // The editor opened on the whole list: the window built, the count read, the lines in sight read

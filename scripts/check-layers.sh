@@ -1,47 +1,71 @@
 #!/usr/bin/env bash
-# Checks that every source file keeps to its layer: Qt Widgets only in the widget folders
-# (src/*/widgets, src/ui/qt, src/app/qt), and src/core and src/storage including nothing above
-# them. Includes name their folder from src/.
+# Checks that every source file keeps to its layer: Qt headers (any module: QtCore, QtGui and
+# QtWidgets alike) only in the Qt folders (src/*/widgets, src/ui/qt, src/app/qt), and each folder
+# including only from the folders below it. Includes name their folder from src/.
+# Usage: check-layers.sh [ROOT]: the tree to check, the project's own by default.
 set -euo pipefail
 set -f  # the layer table holds a bare *
-top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+top="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 cd "$top"
 
-widgets_dir="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)/QtWidgets"
+qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)"
 failures=0
 fail() {
   echo "layers: $*" >&2
   failures=$((failures + 1))
 }
 
-is_widget_folder() {
+is_qt_folder() {
   case "$1" in
   src/*/widgets/* | src/ui/qt/* | src/app/qt/*) return 0 ;;
   *) return 1 ;;
   esac
 }
 
+# Whether <HEADER> is one of Qt's: a module's folder (<QtCore/QString>) or a class header of any
+# module (<QString>, <QTimer>, <QWidget>).
+is_qt_header() {
+  local header="$1"
+  case "$header" in
+  Qt*/*) [ -e "$qt_headers/$header" ] && return 0 ;;
+  Q*)
+    local module
+    for module in "$qt_headers"/Qt*; do
+      [ -e "$module/$header" ] && return 0
+    done
+    ;;
+  esac
+  return 1
+}
+
 # allowed FILE: the folders a file of src/ may include from, by its own folder.
 allowed() {
+  local folder="${1#src/}"
+  folder="${folder%%/*}"
   case "$1" in
-  src/core/*) echo "core ui/ui_services.h" ;;
+  src/core/*) echo "core" ;;
+  src/services/*) echo "core services" ;;
   src/storage/*) echo "core storage" ;;
-  src/ui/*) [[ "$1" == src/ui/qt/* ]] && echo "core ui" || echo "ui" ;;
+  src/ui/qt/*) echo "core services ui" ;;
   src/game/* | src/bonus/* | src/editor/*)
-    local folder="${1#src/}"
-    folder="${folder%%/*}"
-    is_widget_folder "$1" && echo "core storage ui $folder" || echo "core storage ui/ui_services.h $folder"
+    is_qt_folder "$1" && echo "core storage services ui $folder" || echo "core storage services $folder"
     ;;
   *) echo "*" ;;
   esac
 }
 
+if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  list_sources() { git ls-files 'src/*.cpp' 'src/*.h'; }
+else
+  list_sources() { find src -name '*.cpp' -o -name '*.h' | sort; }
+fi
+
 while IFS= read -r file; do
   while IFS= read -r line; do
     header="$(sed -E 's/^#include [<"]([^>"]+)[>"].*/\1/' <<<"$line")"
     if [[ "$line" == *'<'* ]]; then
-      if ! is_widget_folder "$file" && [ -e "$widgets_dir/$header" ]; then
-        fail "$file includes the Qt Widgets header <$header>"
+      if ! is_qt_folder "$file" && is_qt_header "$header"; then
+        fail "$file includes the Qt header <$header>"
       fi
       continue
     fi
@@ -54,7 +78,7 @@ while IFS= read -r file; do
     done
     [ "$ok" = yes ] || fail "$file includes \"$header\", which lies above its layer"
   done < <(grep -E '^#include [<"]' "$file" || true)
-done < <(git ls-files 'src/*.cpp' 'src/*.h')
+done < <(list_sources)
 
 if [ "$failures" -gt 0 ]; then
   echo "layers: $failures include(s) break the layers" >&2

@@ -2,37 +2,47 @@
 
 namespace talvoria::app {
 
-Lifecycle::Lifecycle(ui::UiServices& ui, storage::PuzzleFiles& files, core::RandomSource& random, WindowViews& views)
-    : m_ui(ui), m_files(files), m_random(random), m_views(views)
+Lifecycle::Lifecycle(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random,
+                     WindowViews& views)
+    : m_services(services), m_files(files), m_random(random), m_views(views)
 {
 }
 
 Lifecycle::~Lifecycle() = default;
 
-void Lifecycle::show(ui::Window window)
+void Lifecycle::show(services::Window window)
+{
+    load(window, 0);
+}
+
+void Lifecycle::showBonusRound(long long carriedTotal)
+{
+    load(services::Window::Bonus, carriedTotal);
+}
+
+void Lifecycle::load(services::Window window, long long carriedTotal)
 {
     if (m_ended) {
         return;
     }
     switch (window) {
-    case ui::Window::Main:
+    case services::Window::Main:
         if (!m_main) {
-            m_main = std::make_unique<game::MainGame>(m_ui, *this, m_files, m_random);
+            m_main = std::make_unique<game::MainGame>(m_services, *this, m_files, m_random, m_drawnRegular);
             m_views.wrap(*m_main);
             m_main->load();
         }
         break;
-    case ui::Window::Bonus:
+    case services::Window::Bonus:
         if (!m_bonus) {
-            const long long carried = m_main ? m_main->state().bmoney : 0;
-            m_bonus = std::make_unique<bonus::BonusRound>(m_ui, *this, m_files, m_random);
+            m_bonus = std::make_unique<bonus::BonusRound>(m_services, *this, m_files, m_random, m_drawnBonus);
             m_views.wrap(*m_bonus);
-            m_bonus->load(carried);
+            m_bonus->load(carriedTotal);
         }
         break;
-    case ui::Window::Editor:
+    case services::Window::Editor:
         if (!m_editor) {
-            m_editor = std::make_unique<editor::PhraseEditor>(m_ui, *this, m_files);
+            m_editor = std::make_unique<editor::PhraseEditor>(m_services, *this, m_files);
             m_views.wrap(*m_editor);
             m_editor->load();
         }
@@ -43,24 +53,24 @@ void Lifecycle::show(ui::Window window)
     }
 }
 
-template <class Logic> void Lifecycle::retire(ui::Window window, std::unique_ptr<Logic>& logic)
+template <class Logic> void Lifecycle::retire(services::Window window, std::unique_ptr<Logic>& logic)
 {
     if (!logic) {
         return;
     }
     m_views.release(window);
-    core::WindowLogic* retired = logic.get();
+    services::WindowLogic* retired = logic.get();
     m_retired.push_back(std::move(logic));
     m_views.later(
         [this, retired] { std::erase_if(m_retired, [retired](const auto& held) { return held.get() == retired; }); });
 }
 
-void Lifecycle::unload(ui::Window window)
+void Lifecycle::unload(services::Window window)
 {
     switch (window) {
-    case ui::Window::Main: retire(window, m_main); break;
-    case ui::Window::Bonus: retire(window, m_bonus); break;
-    case ui::Window::Editor: retire(window, m_editor); break;
+    case services::Window::Main: retire(window, m_main); break;
+    case services::Window::Bonus: retire(window, m_bonus); break;
+    case services::Window::Editor: retire(window, m_editor); break;
     }
 }
 

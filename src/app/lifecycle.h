@@ -3,11 +3,13 @@
 #pragma once
 
 #include "bonus/bonus_round.h"
+#include "core/draw_memory.h"
 #include "core/random_source.h"
 #include "editor/phrase_editor.h"
 #include "game/main_game.h"
+#include "services/services.h"
+#include "services/windows.h"
 #include "storage/puzzle_files.h"
-#include "ui/ui_services.h"
 
 #include <functional>
 #include <memory>
@@ -25,10 +27,10 @@ public:
     virtual void wrap(bonus::BonusRound& logic) = 0;
     virtual void wrap(editor::PhraseEditor& logic) = 0;
     // Shows the window of loaded logic and brings it to the front.
-    virtual void present(ui::Window window) = 0;
+    virtual void present(services::Window window) = 0;
     // Takes the window away: hidden at once, destroyed once the running handler has returned and
     // before the logic it shows.
-    virtual void release(ui::Window window) = 0;
+    virtual void release(services::Window window) = 0;
     // Runs `call` once the running handler has returned, after the windows released before it
     // are destroyed.
     virtual void later(std::function<void()> call) = 0;
@@ -36,18 +38,20 @@ public:
     virtual void end(int status) = 0;
 };
 
-class Lifecycle final : public ui::WindowHost {
+class Lifecycle final : public services::WindowHost {
 public:
-    Lifecycle(ui::UiServices& ui, storage::PuzzleFiles& files, core::RandomSource& random, WindowViews& views);
+    Lifecycle(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random,
+              WindowViews& views);
     ~Lifecycle() override;
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
-    // A window not loaded is created and loaded first (with its dialogs); the bonus round reads
-    // the carried total from the main game while that is still loaded.
-    void show(ui::Window window) override;
+    // A window not loaded is created and loaded first (with its dialogs); a bonus round shown
+    // this way carries a total of 0.
+    void show(services::Window window) override;
+    void showBonusRound(long long carriedTotal) override;
     // The logic stops being the window's at once and is destroyed once the handler returns.
-    void unload(ui::Window window) override;
+    void unload(services::Window window) override;
     void endProgram(int status) override;
 
     bool ended() const { return m_ended; }
@@ -59,16 +63,20 @@ public:
     editor::PhraseEditor* phraseEditor() const { return m_editor.get(); }
 
 private:
-    template <class Logic> void retire(ui::Window window, std::unique_ptr<Logic>& logic);
+    template <class Logic> void retire(services::Window window, std::unique_ptr<Logic>& logic);
+    void load(services::Window window, long long carriedTotal);
 
-    ui::UiServices& m_ui;
+    services::Services m_services;
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
+    // The puzzles drawn in this run, regular and bonus: none comes up twice until all have.
+    core::DrawMemory m_drawnRegular;
+    core::DrawMemory m_drawnBonus;
     WindowViews& m_views;
     std::unique_ptr<game::MainGame> m_main;
     std::unique_ptr<bonus::BonusRound> m_bonus;
     std::unique_ptr<editor::PhraseEditor> m_editor;
-    std::vector<std::unique_ptr<core::WindowLogic>> m_retired;  // unloaded, waiting for the handler to return
+    std::vector<std::unique_ptr<services::WindowLogic>> m_retired;  // unloaded, waiting for the handler to return
     bool m_ended = false;
     int m_status = 0;
 };

@@ -11,9 +11,6 @@
 namespace talvoria::bonus {
 namespace {
 
-constexpr const char* kBoxesRefused =
-    "Please enter your three constinants in the first three boxes and your vowel in the last.";
-
 std::string trimSpaces(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -37,11 +34,11 @@ template <class Letters> std::vector<int> revealEach(core::Board& board, const L
 
 }  // namespace
 
-BonusRound::BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files,
-                       core::RandomSource& random)
-    : WindowLogic(ui, host), m_files(files), m_random(random)
+BonusRound::BonusRound(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
+                       core::RandomSource& random, core::DrawMemory& drawn)
+    : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn)
 {
-    m_timer1 = m_ui.createClock([this] { tick(); });
+    m_answerClock = m_services.clocks.createClock([this] { tick(); });
 }
 
 void BonusRound::load(long long carried)
@@ -49,10 +46,11 @@ void BonusRound::load(long long carried)
     guarded([this, carried] {
         // The one reseed before the puzzle draw.
         m_random.reseed();
-        m_s.bmoney1 = carried;
-        say(std::to_string(carried));
+        m_s.total = carried;
+        say({.text = core::Text::BonusCarried, .amount = carried});
         const double r = m_random.next();
-        m_s.board.lay(m_files.pick(storage::PuzzleList::Bonus, r));
+        const std::int32_t count = m_files.readCount(storage::PuzzleList::Bonus);
+        m_s.board.lay(m_files.readPhrase(storage::PuzzleList::Bonus, m_drawn.draw(count, r)));
         m_s.lighting = revealEach(m_s.board, std::array<std::string_view, 6>{"R", "S", "T", "L", "N", "E"});
         chime(m_s.lighting);
     });
@@ -75,28 +73,28 @@ void BonusRound::doneClicked()
         for (std::string& box : m_s.boxes) {
             box = core::upperCase(box);
             if (core::characterCount(box) != 1) {
-                play(ui::Sound::Buzzer);
-                say(kBoxesRefused);
+                play(services::Sound::Buzzer);
+                say({core::Text::BoxesRefused});
                 box.clear();
             }
         }
         for (int k = 0; k < kBoxes - 1; ++k) {
             if (core::isVowel(m_s.boxes[k])) {
-                play(ui::Sound::Buzzer);
-                say(kBoxesRefused);
+                play(services::Sound::Buzzer);
+                say({core::Text::BoxesRefused});
                 return;
             }
         }
         if (!core::isVowel(m_s.boxes[kBoxes - 1])) {
-            play(ui::Sound::Buzzer);
-            say(kBoxesRefused);
+            play(services::Sound::Buzzer);
+            say({core::Text::BoxesRefused});
             return;
         }
         m_s.lighting = revealEach(m_s.board, m_s.boxes);
         chime(m_s.lighting);
         m_s.answerVisible = true;
-        m_s.time = m_ui.choices().clockSeconds(kAnswerSeconds);
-        m_timer1->start();
+        m_s.secondsLeft = choices().clockSeconds(kAnswerSeconds);
+        m_answerClock->start();
         ++m_s.answerFocusRequests;
         m_s.lettersVisible = false;
     });
@@ -128,15 +126,15 @@ void BonusRound::tick()
 {
     guarded([this] {
         // A tick already on its way when the clock stopped must not start a second outcome.
-        if (!m_timer1->running()) {
+        if (!m_answerClock->running()) {
             return;
         }
-        --m_s.time;
-        if (m_s.time > 0 && m_s.time <= 3) {
-            play(ui::Sound::Tick);
+        --m_s.secondsLeft;
+        if (m_s.secondsLeft > 0 && m_s.secondsLeft <= 3) {
+            play(services::Sound::Tick);
         }
-        if (m_s.time == 0) {
-            m_timer1->stop();
+        if (m_s.secondsLeft == 0) {
+            m_answerClock->stop();
             lose();
         }
     });
@@ -144,30 +142,30 @@ void BonusRound::tick()
 
 void BonusRound::win()
 {
-    m_timer1->stop();
-    m_s.bmoney1 += kPrize;
-    play(ui::Sound::BonusWon);
-    say("You Win $25,000\n\rYour grand total is $" + std::to_string(m_s.bmoney1));
+    m_answerClock->stop();
+    m_s.total += kPrize;
+    play(services::Sound::BonusWon);
+    say({.text = core::Text::BonusWon, .amount = m_s.total});
     done();
 }
 
 void BonusRound::lose()
 {
-    m_timer1->stop();
-    play(ui::Sound::BonusLost);
-    say("You lose\r\nThe word was " + m_s.board.word() + "\r\nYou still won $" + std::to_string(m_s.bmoney1));
+    m_answerClock->stop();
+    play(services::Sound::BonusLost);
+    say({.text = core::Text::BonusLost, .amount = m_s.total, .phrase = m_s.board.word()});
     done();
 }
 
 void BonusRound::done()
 {
-    m_timer1->stop();
+    m_answerClock->stop();
     notify();
-    const bool again = m_ui.ask("Do you wish to play again?");
+    const bool again = m_services.dialogs.ask({core::Text::PlayAgain});
     m_finished = true;
     if (again) {
-        m_host.show(ui::Window::Main);
-        m_host.unload(ui::Window::Bonus);
+        m_host.show(services::Window::Main);
+        m_host.unload(services::Window::Bonus);
         return;
     }
     m_host.endProgram(0);
@@ -179,7 +177,7 @@ void BonusRound::closeClicked()
         return;
     }
     m_finished = true;
-    m_timer1->stop();
+    m_answerClock->stop();
     m_host.endProgram(0);
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/board.h"
+#include "core/draw_memory.h"
 #include "core/random_source.h"
-#include "core/window_logic.h"
+#include "services/window_logic.h"
 #include "storage/puzzle_files.h"
-#include "ui/ui_services.h"
 
 #include <array>
 #include <functional>
@@ -16,7 +16,7 @@
 namespace talvoria::bonus {
 
 inline constexpr int kBonusCells = core::kBonusBoard.cells();
-inline constexpr int kBoxes = 4;  // Text1(0) to Text1(2) take consonants, Text1(3) the vowel
+inline constexpr int kBoxes = 4;  // boxes 0 to 2 take consonants, box 3 the vowel
 inline constexpr int kAnswerSeconds = 20;
 inline constexpr long long kPrize = 25000;
 
@@ -25,26 +25,27 @@ using core::Cell;
 // Everything the window shows. Cells and boxes are indexed from 0 here; the names of the
 // board's controls count from 1.
 struct BonusState {
-    core::Board board{core::kBonusBoard};  // the word, templet(1..20) and Label2(1..20)
-    long long bmoney1 = 0;
+    core::Board board{core::kBonusBoard};
+    long long total = 0;  // the total carried from the main game, then with the prize
     std::array<std::string, kBoxes> boxes{};
-    bool lettersVisible = true;  // Text1(0..3), Label3(0..3) and "Done"
-    bool answerVisible = false;  // Text2 and time
-    std::string answer;          // Text2
-    int time = kAnswerSeconds;
-    int answerFocusRequests = 0;  // raised each time Text2 is to take the focus
+    bool lettersVisible = true;  // the letter boxes, their captions and "Done"
+    bool answerVisible = false;  // the answer box and its clock
+    std::string answer;
+    int secondsLeft = kAnswerSeconds;
+    int answerFocusRequests = 0;  // raised each time the answer box is to take the focus
     // The cells the last letters showed (R S T L N E at load, then the four boxes), in reading
     // order: the window lights them one after another.
     std::vector<int> lighting;
 };
 
-class BonusRound final : public core::WindowLogic {
+class BonusRound final : public services::WindowLogic {
 public:
-    // The answer clock is created stopped.
-    BonusRound(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, core::RandomSource& random);
+    // The answer clock is created stopped. `drawn` remembers the bonus puzzles drawn in this run.
+    BonusRound(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
+               core::RandomSource& random, core::DrawMemory& drawn);
 
     const BonusState& state() const { return m_s; }
-    const ui::Clock& clock() const { return *m_timer1; }
+    const services::Clock& answerClock() const { return *m_answerClock; }
 
     // Window load: announces the carried total, draws a bonus puzzle and reveals R S T L N E.
     void load(long long carried);
@@ -59,15 +60,16 @@ public:
     void closeClicked();
 
 private:
-    void stopClock() override { m_timer1->stop(); }
+    void stopClock() override { m_answerClock->stop(); }
     void win();
     void lose();
     void done();
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
+    core::DrawMemory& m_drawn;
     BonusState m_s;
-    std::unique_ptr<ui::Clock> m_timer1;
+    std::unique_ptr<services::Clock> m_answerClock;
 };
 
 }  // namespace talvoria::bonus

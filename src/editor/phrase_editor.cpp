@@ -9,23 +9,17 @@
 namespace talvoria::editor {
 namespace {
 
-constexpr const char* kEditPrompt = "What phrase do you want to edit?";
-constexpr const char* kListBusy =
-    "Another program is changing the puzzle list. Nothing was stored; try again in a moment.";
+using core::Text;
+using storage::PuzzleList;
 
-storage::PuzzleList listOf(Mode mode)
+int widthOf(PuzzleList list)
 {
-    return mode == Mode::Regular ? storage::PuzzleList::Regular : storage::PuzzleList::Bonus;
+    return storage::filesOf(list).board.cells();
 }
 
-int widthOf(Mode mode)
+Text listingCaptionOf(PuzzleList list)
 {
-    return storage::filesOf(listOf(mode)).board.cells();
-}
-
-std::string frame1Of(Mode mode)
-{
-    return mode == Mode::Regular ? "Existing Regular Puzzles" : "Existing Bonus Puzzles";
+    return list == PuzzleList::Regular ? Text::ExistingRegular : Text::ExistingBonus;
 }
 
 bool isDigits(std::string_view text)
@@ -84,20 +78,20 @@ std::optional<int> toRecordNumber(std::string_view answer)
     return static_cast<int>(value);
 }
 
-PhraseEditor::PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files)
-    : WindowLogic(ui, host), m_files(files)
+PhraseEditor::PhraseEditor(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files)
+    : WindowLogic(services, host), m_files(files)
 {
-    m_s.keepWordsWhole = m_ui.choices().keepWordsWhole;
+    m_s.keepWordsWhole = choices().keepWordsWhole;
 }
 
-void PhraseEditor::fillExisting(Mode mode)
+void PhraseEditor::fillExisting(PuzzleList list)
 {
     // Emptied first, so that a list whose count cannot be read leaves the box empty.
     m_listingQuiet = false;
     ++m_s.existing.fills;
-    m_s.existing.list = listOf(mode);
+    m_s.existing.list = list;
     m_s.existing.count = 0;
-    m_listing.fill(listOf(mode));
+    m_listing.fill(list);
     m_s.existing.count = m_listing.count();
 }
 
@@ -115,8 +109,8 @@ void PhraseEditor::listingRead()
 void PhraseEditor::load()
 {
     guarded([this] {
-        m_s.mode = Mode::Regular;
-        fillExisting(Mode::Regular);
+        m_s.list = PuzzleList::Regular;
+        fillExisting(PuzzleList::Regular);
     });
 }
 
@@ -125,69 +119,72 @@ void PhraseEditor::activated()
     if (m_finished) {
         return;
     }
-    ++m_s.addwordFocusRequests;
+    ++m_s.phraseFocusRequests;
     notify();
 }
 
-void PhraseEditor::viewList(Mode mode)
+void PhraseEditor::viewList(PuzzleList list)
 {
-    guarded([this, mode] {
-        m_s.frame1 = frame1Of(mode);
-        m_s.mode = mode;
-        showAddwordRows();
-        fillExisting(mode);
-        m_s.frame2 = "Phrase to Add  (" + std::to_string(widthOf(mode)) + " chr. Max)";
+    guarded([this, list] {
+        m_s.listingCaption = listingCaptionOf(list);
+        m_s.list = list;
+        showPhraseRows();
+        fillExisting(list);
+        m_s.addCaption = {.text = Text::PhraseToAdd, .count = widthOf(list)};
     });
 }
 
 void PhraseEditor::viewRegular()
 {
-    viewList(Mode::Regular);
+    viewList(PuzzleList::Regular);
 }
 
 void PhraseEditor::viewBonus()
 {
-    viewList(Mode::Bonus);
+    viewList(PuzzleList::Bonus);
 }
 
-std::optional<std::string> PhraseEditor::refusal(Mode mode, const std::string& phrase)
+std::optional<core::Message> PhraseEditor::refusal(PuzzleList list, const std::string& phrase)
 {
-    const auto fault = storage::phraseFault(listOf(mode), phrase);
+    const auto fault = storage::phraseFault(list, phrase);
     if (!fault) {
         return std::nullopt;
     }
-    if (*fault == storage::PhraseFault::Blank) {
-        return "Type a phrase first.";
+    switch (*fault) {
+    case storage::PhraseFault::Blank: return core::Message{Text::TypePhraseFirst};
+    case storage::PhraseFault::TooLong: return core::Message{.text = Text::PhraseTooLong, .count = widthOf(list)};
+    case storage::PhraseFault::NotInCodePage: return core::Message{Text::PhraseNotInCodePage};
+    case storage::PhraseFault::ControlCharacter: return core::Message{Text::PhraseControlCharacter};
     }
-    return "That phrase " + storage::describe(*fault, listOf(mode)) + ".";
+    return std::nullopt;
 }
 
-std::string PhraseEditor::toStore(Mode mode, const std::string& upper) const
+std::string PhraseEditor::toStore(PuzzleList list, const std::string& upper) const
 {
-    if (mode == Mode::Regular && m_s.keepWordsWhole) {
-        if (auto laid = storage::laidForList(storage::PuzzleList::Regular, upper)) {
+    if (list == PuzzleList::Regular && m_s.keepWordsWhole) {
+        if (auto laid = storage::laidForList(PuzzleList::Regular, upper)) {
             return std::move(*laid);
         }
     }
     return upper;
 }
 
-void PhraseEditor::showAddwordRows()
+void PhraseEditor::showPhraseRows()
 {
-    m_s.addwordRows.clear();
-    const std::string upper = core::upperCase(m_s.addword);
+    m_s.phraseRows.clear();
+    const std::string upper = core::upperCase(m_s.phraseToAdd);
     if (upper.find_first_not_of(' ') == std::string::npos) {
         return;
     }
-    core::Board board(storage::filesOf(listOf(m_s.mode)).board);
-    board.lay(toStore(m_s.mode, upper));
+    core::Board board(storage::filesOf(m_s.list).board);
+    board.lay(toStore(m_s.list, upper));
     std::size_t cell = 0;
     for (const int width : board.shape().rows()) {
         std::string row;
         for (int k = 0; k < width; ++k) {
             row += board.templet()[cell++];
         }
-        m_s.addwordRows.push_back(std::move(row));
+        m_s.phraseRows.push_back(std::move(row));
     }
 }
 
@@ -196,8 +193,8 @@ void PhraseEditor::setAddText(std::string text)
     if (m_finished) {
         return;
     }
-    m_s.addword = std::move(text);
-    showAddwordRows();
+    m_s.phraseToAdd = std::move(text);
+    showPhraseRows();
     notify();
 }
 
@@ -206,34 +203,33 @@ void PhraseEditor::setKeepWordsWhole(bool on)
     if (m_finished) {
         return;
     }
-    m_ui.choices().keepWordsWhole = on;
-    m_ui.keepChoices();
+    m_services.choices.change([on](services::Choices& choices) { choices.keepWordsWhole = on; });
     m_s.keepWordsWhole = on;
-    showAddwordRows();
+    showPhraseRows();
     notify();
 }
 
 void PhraseEditor::addClicked()
 {
     guarded([this] {
-        m_s.addword = core::upperCase(m_s.addword);
-        const std::string phrase = toStore(m_s.mode, m_s.addword);
-        if (const auto reason = refusal(m_s.mode, phrase)) {
+        m_s.phraseToAdd = core::upperCase(m_s.phraseToAdd);
+        const PuzzleList list = m_s.list;
+        const std::string phrase = toStore(list, m_s.phraseToAdd);
+        if (const auto reason = refusal(list, phrase)) {
             say(*reason);
-            ++m_s.addwordFocusRequests;
+            ++m_s.phraseFocusRequests;
             return;
         }
-        const storage::PuzzleList list = listOf(m_s.mode);
         std::int32_t count = 0;
         try {
             count = m_files.append(list, phrase);
         } catch (const storage::ListBusy&) {
-            say(kListBusy);
-            ++m_s.addwordFocusRequests;
+            say({Text::ListBusy});
+            ++m_s.phraseFocusRequests;
             return;
         }
-        m_s.addword.clear();
-        m_s.addwordRows.clear();
+        m_s.phraseToAdd.clear();
+        m_s.phraseRows.clear();
         // The new phrase becomes the listing's last line, unless another program added to the
         // list meanwhile: then the listing is read anew.
         if (m_s.existing.list == list && count == m_s.existing.count + 1) {
@@ -241,32 +237,30 @@ void PhraseEditor::addClicked()
             m_s.existing.count = count;
             m_listingQuiet = false;
         } else {
-            fillExisting(m_s.mode);
+            fillExisting(list);
         }
-        ++m_s.addwordFocusRequests;
+        ++m_s.phraseFocusRequests;
     });
 }
 
 void PhraseEditor::addEnter()
 {
-    if (!m_finished && core::characterCount(m_s.addword) > 2) {
+    if (!m_finished && core::characterCount(m_s.phraseToAdd) > 2) {
         addClicked();
     }
 }
 
-void PhraseEditor::editList(Mode mode)
+void PhraseEditor::editList(PuzzleList list)
 {
     if (m_finished) {
         return;
     }
-    const storage::PuzzleList list = listOf(mode);
     // An answer that is no number keeps the number of the pass before, and a count that cannot
     // be read keeps the count read before; both start at 0, so answering 0 always leads on.
     int n = 0;
     std::int32_t count = 0;
     do {
-        notify();
-        if (const auto number = toRecordNumber(m_ui.prompt(kEditPrompt))) {
+        if (const auto number = toRecordNumber(prompt({Text::EditPrompt}))) {
             n = *number;
         }
         attempt([&] { count = m_files.readCount(list); });
@@ -276,30 +270,28 @@ void PhraseEditor::editList(Mode mode)
     if (n > 0) {
         attempt([&] { old = m_files.readPhrase(list, n); });
     }
-    notify();
-    const std::string answer =
-        toStore(mode, core::upperCase(m_ui.prompt("The old puzzle: " + old + "\n\r\n\rNew Puzzle:")));
+    const std::string answer = toStore(list, core::upperCase(prompt({.text = Text::ReplacePrompt, .phrase = old})));
     // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
     // the add action would refuse.
-    if (n > 0 && !refusal(mode, answer)) {
+    if (n > 0 && !refusal(list, answer)) {
         attempt([&] { m_files.replace(list, n, answer); });
     }
-    m_s.frame1 = frame1Of(mode);
-    m_s.mode = mode;
-    showAddwordRows();
-    attempt([&] { fillExisting(mode); });
+    m_s.listingCaption = listingCaptionOf(list);
+    m_s.list = list;
+    showPhraseRows();
+    attempt([&] { fillExisting(list); });
     m_listingQuiet = true;
     notify();
 }
 
 void PhraseEditor::editRegular()
 {
-    editList(Mode::Regular);
+    editList(PuzzleList::Regular);
 }
 
 void PhraseEditor::editBonus()
 {
-    editList(Mode::Bonus);
+    editList(PuzzleList::Bonus);
 }
 
 void PhraseEditor::closeClicked()
@@ -308,7 +300,7 @@ void PhraseEditor::closeClicked()
         return;
     }
     m_finished = true;
-    m_host.unload(ui::Window::Editor);
+    m_host.unload(services::Window::Editor);
 }
 
 }  // namespace talvoria::editor

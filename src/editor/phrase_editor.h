@@ -1,10 +1,10 @@
 // The phrase editor's state and actions: listing, adding and replacing the puzzles of both lists.
 #pragma once
 
-#include "core/window_logic.h"
+#include "core/message.h"
 #include "editor/listing.h"
+#include "services/window_logic.h"
 #include "storage/puzzle_files.h"
-#include "ui/ui_services.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +13,6 @@
 #include <vector>
 
 namespace talvoria::editor {
-
-// Which list an add goes to; Command1 is the regular add button, Command2 the bonus one.
-enum class Mode { Regular, Bonus };
 
 // What the listing box shows; its lines come from PhraseEditor::listing().
 struct Existing {
@@ -30,28 +27,28 @@ struct Existing {
 
 // Everything the window shows.
 struct EditorState {
-    Mode mode = Mode::Regular;
-    std::string frame1 = "Existing Phrases";
-    std::string frame2 = "Phrase to Add  (52 chr. Max)";
+    storage::PuzzleList list = storage::PuzzleList::Regular;  // the list shown, which an add goes to
+    core::Text listingCaption = core::Text::ExistingPhrases;
+    core::Message addCaption{.text = core::Text::PhraseToAdd, .count = core::kMainBoard.cells()};
     Existing existing;
-    std::string addword;
+    std::string phraseToAdd;
     // The rows of the board, top to bottom, as they would show the phrase an add would store
-    // now; nothing while addword is blank.
-    std::vector<std::string> addwordRows;
+    // now; nothing while the phrase is blank.
+    std::vector<std::string> phraseRows;
     bool keepWordsWhole = false;
-    int addwordFocusRequests = 0;  // raised each time addword is to take the focus
+    int phraseFocusRequests = 0;  // raised each time the add box is to take the focus
 };
 
-class PhraseEditor final : public core::WindowLogic {
+class PhraseEditor final : public services::WindowLogic {
 public:
-    PhraseEditor(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files);
+    PhraseEditor(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files);
 
     const EditorState& state() const { return m_s; }
     // The lines of the listing box.
     ListingModel& listing() { return m_listing; }
     // Window load: the regular listing, in regular mode.
     void load();
-    // Window activation: addword takes the focus.
+    // Window activation: the add box takes the focus.
     void activated();
 
     // View menu: show a list and add to it from now on.
@@ -63,11 +60,11 @@ public:
     void editBonus();
 
     void setAddText(std::string text);
-    // The visible "Add It" button: adds addword, upper-cased, to the current mode's list, and
+    // The visible "Add It" button: adds the typed phrase, upper-cased, to the list shown, and
     // with keepWordsWhole a regular phrase laid whole on the rows when its words fit them.
-    // While another program is changing the list, nothing is stored and addword is kept.
+    // While another program is changing the list, nothing is stored and the phrase is kept.
     void addClicked();
-    // Enter in addword: acts as "Add It" once the box holds more than 2 characters.
+    // Enter in the add box: acts as "Add It" once the box holds more than 2 characters.
     void addEnter();
     void closeClicked();
     // Options > Keep Words Whole, kept with the players' other choices.
@@ -78,14 +75,14 @@ public:
     void listingRead();
 
 private:
-    void viewList(Mode mode);
-    void editList(Mode mode);
-    void fillExisting(Mode mode);
-    // The text an add or a replace in the mode stores for the upper-cased text.
-    std::string toStore(Mode mode, const std::string& upper) const;
-    void showAddwordRows();
+    void viewList(storage::PuzzleList list);
+    void editList(storage::PuzzleList list);
+    void fillExisting(storage::PuzzleList list);
+    // The text an add or a replace in the list stores for the upper-cased text.
+    std::string toStore(storage::PuzzleList list, const std::string& upper) const;
+    void showPhraseRows();
     // Why the phrase cannot go into the list, or nothing when it can.
-    static std::optional<std::string> refusal(Mode mode, const std::string& phrase);
+    static std::optional<core::Message> refusal(storage::PuzzleList list, const std::string& phrase);
 
     storage::PuzzleFiles& m_files;
     EditorState m_s;

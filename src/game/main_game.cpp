@@ -2,48 +2,31 @@
 
 #include "core/codepage.h"
 #include "core/phrase.h"
-#include "game/wheel.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace talvoria::game {
-namespace {
 
-// The amount of a money wedge; the penalty wedges never reach a letter call.
-long long wedgeValue(const std::string& wedge)
+using core::Text;
+
+MainGame::MainGame(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
+                   core::RandomSource& random, core::DrawMemory& drawn)
+    : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn)
 {
-    long long value = 0;
-    for (const char c : wedge) {
-        if (c < '0' || c > '9') {
-            return 0;
-        }
-        value = value * 10 + (c - '0');
+    for (int k = 0; k < kPlayers; ++k) {
+        m_s.names[k] = m_services.dialogs.words({.text = Text::DefaultName, .player = k + 1});
     }
-    return value;
-}
-
-std::string playerText(int player)
-{
-    return "Player " + std::to_string(player);
-}
-
-}  // namespace
-
-MainGame::MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, core::RandomSource& random)
-    : WindowLogic(ui, host), m_files(files), m_random(random)
-{
-    m_timer1 = m_ui.createClock([this] { tick(); });
-    m_s.time = clockSeconds(10);
-    m_timer1->start();
+    m_turnClock = m_services.clocks.createClock([this] { tick(); });
+    m_s.secondsLeft = clockSeconds(10);
+    m_turnClock->start();
 }
 
 MainGame::~MainGame() = default;
 
 int MainGame::clockSeconds(int normal) const
 {
-    return m_ui.choices().clockSeconds(normal);
+    return choices().clockSeconds(normal);
 }
 
 void MainGame::load()
@@ -53,62 +36,63 @@ void MainGame::load()
             m_s.renameItems[k] = m_s.names[k];
         }
         for (int k = 0; k < kPlayers; ++k) {
-            notify();
-            const std::string name = m_ui.prompt(playerText(k + 1) + ", Please enter your name");
-            m_s.names[k] = name.empty() ? playerText(k + 1) : name;
+            const std::string name = prompt({.text = Text::EnterName, .player = k + 1});
+            m_s.names[k] = name.empty() ? m_services.dialogs.words({.text = Text::DefaultName, .player = k + 1}) : name;
         }
         m_s.round = 1;
-        m_s.activeplayer = 1;
-        getword();
+        m_s.activePlayer = 1;
+        drawPuzzle();
     });
 }
 
-void MainGame::getword()
+void MainGame::drawPuzzle()
 {
-    m_s.board.lay(m_files.pickRandom(storage::PuzzleList::Regular, m_random));
+    m_random.reseed();
+    const std::int32_t count = m_files.readCount(storage::PuzzleList::Regular);
+    m_s.board.lay(m_files.readPhrase(storage::PuzzleList::Regular, m_drawn.draw(count, m_random.next())));
     m_s.lighting.clear();
-    say("Prepare to start round " + std::to_string(m_s.round));
-    m_s.letleft = kAllLetters;
+    say({.text = Text::PrepareRound, .round = m_s.round});
+    m_s.lettersLeft = kAllLetters;
 }
 
 void MainGame::restartClock(int seconds)
 {
-    m_timer1->restart();
-    m_s.time = clockSeconds(seconds);
+    m_turnClock->restart();
+    m_s.secondsLeft = clockSeconds(seconds);
 }
 
-void MainGame::idle()
+void MainGame::awaitAction()
 {
-    m_s.time = clockSeconds(10);
-    m_s.spin.clear();
-    m_s.entryVisible = false;
-    m_timer1->restart();
+    m_s.secondsLeft = clockSeconds(10);
+    m_s.wedge.reset();
+    m_s.letterBoxVisible = false;
+    m_turnClock->restart();
     m_s.buttonsEnabled = true;
 }
 
-void MainGame::changeplayer()
+void MainGame::passTurn()
 {
-    m_timer1->stop();
-    m_s.time = clockSeconds(10);
-    m_s.spin.clear();
-    m_s.entryVisible = false;
-    m_s.activeplayer = m_s.activeplayer % kPlayers + 1;
+    m_turnClock->stop();
+    m_s.secondsLeft = clockSeconds(10);
+    m_s.wedge.reset();
+    m_s.letterBoxVisible = false;
+    m_s.activePlayer = m_s.activePlayer % kPlayers + 1;
     m_s.buttonsEnabled = true;
-    say(playerText(m_s.activeplayer) + "'s Turn");
-    m_timer1->start();
+    say({.text = Text::Turn, .player = m_s.activePlayer});
+    m_turnClock->start();
 }
 
 void MainGame::tick()
 {
     guarded([this] {
-        --m_s.time;
-        if (m_s.time > 0 && m_s.time <= 3) {
-            play(ui::Sound::Tick);
+        --m_s.secondsLeft;
+        if (m_s.secondsLeft > 0 && m_s.secondsLeft <= 3) {
+            play(services::Sound::Tick);
         }
-        if (m_s.time == 0) {
-            play(ui::Sound::Buzzer);
-            say("Time Up");
-            changeplayer();
+        if (m_s.secondsLeft == 0) {
+            play(services::Sound::Buzzer);
+            say({Text::TimeUp});
+            passTurn();
         }
     });
 }
@@ -119,26 +103,27 @@ void MainGame::spinClicked()
         if (!m_s.buttonsEnabled) {
             return;
         }
-        m_s.text0 = "Enter a letter:";
-        m_s.entryVisible = true;
-        ++m_s.entryFocusRequests;
-        m_s.vowel = "no";
+        m_s.letterPrompt = Text::EnterLetter;
+        m_s.letterBoxVisible = true;
+        ++m_s.letterBoxFocusRequests;
+        m_s.call = LetterCall::Consonant;
         m_random.reseed();
         const int position =
             std::clamp(static_cast<int>(std::floor(m_random.next() * kWheelPositions)), 0, kWheelPositions - 1);
-        m_s.spin = std::string(wedgeAt(position));
-        play(ui::Sound::Ratchet);
+        const Wedge wedge = wedgeAt(position);
+        m_s.wedge = wedge;
+        play(services::Sound::Ratchet);
         m_s.buttonsEnabled = false;
         restartClock(10);
-        if (m_s.spin == kBankrupt) {
-            play(ui::Sound::Penalty);
-            say(m_s.spin);
-            m_s.pmoney[m_s.activeplayer - 1] = 0;
-            changeplayer();
-        } else if (m_s.spin == kLoseATurn) {
-            play(ui::Sound::Penalty);
-            say(m_s.spin);
-            changeplayer();
+        if (wedge.kind() == Wedge::Kind::Bankrupt) {
+            play(services::Sound::Penalty);
+            say({Text::Bankrupt});
+            m_s.roundMoney[m_s.activePlayer - 1] = 0;
+            passTurn();
+        } else if (wedge.kind() == Wedge::Kind::LoseATurn) {
+            play(services::Sound::Penalty);
+            say({Text::LoseATurn});
+            passTurn();
         }
     });
 }
@@ -149,79 +134,78 @@ void MainGame::buyVowelClicked()
         if (!m_s.buttonsEnabled) {
             return;
         }
-        long long& money = m_s.pmoney[m_s.activeplayer - 1];
+        long long& money = m_s.roundMoney[m_s.activePlayer - 1];
         if (money < kVowelPrice) {
-            play(ui::Sound::Buzzer);
-            say("You don't have enouph money to buy a vowel");
+            play(services::Sound::Buzzer);
+            say({Text::NoMoneyForVowel});
             return;
         }
-        m_s.text0 = "Enter a vowel:";
-        m_s.entryVisible = true;
-        ++m_s.entryFocusRequests;
-        m_s.vowel = "yes";
+        m_s.letterPrompt = Text::EnterVowel;
+        m_s.letterBoxVisible = true;
+        ++m_s.letterBoxFocusRequests;
+        m_s.call = LetterCall::Vowel;
         m_s.buttonsEnabled = false;
         restartClock(10);
         money -= kVowelPrice;
     });
 }
 
-void MainGame::setEntryText(std::string text)
+void MainGame::setLetterText(std::string text)
 {
     if (!m_finished) {
-        m_s.text1 = std::move(text);
+        m_s.letterBox = std::move(text);
     }
 }
 
-void MainGame::entryEnter()
+void MainGame::refuseCall(const core::Message& why)
+{
+    play(services::Sound::Buzzer);
+    say(why);
+    m_s.letterBox.clear();
+    passTurn();
+}
+
+void MainGame::letterEnter()
 {
     guarded([this] {
-        if (!m_s.entryVisible) {
+        if (!m_s.letterBoxVisible) {
             return;
         }
-        m_s.text1 = core::upperCase(m_s.text1);
-        if (core::characterCount(m_s.text1) != 1) {
-            play(ui::Sound::Buzzer);
-            m_s.text1.clear();
+        m_s.letterBox = core::upperCase(m_s.letterBox);
+        if (core::characterCount(m_s.letterBox) != 1) {
+            play(services::Sound::Buzzer);
+            m_s.letterBox.clear();
             return;
         }
-        const std::string letter = m_s.text1;
-        m_timer1->stop();
-        if (m_s.vowel == "no" && core::isVowel(letter)) {
-            play(ui::Sound::Buzzer);
-            say("You can't spin a vowel");
-            m_s.text1.clear();
-            changeplayer();
+        const std::string letter = m_s.letterBox;
+        m_turnClock->stop();
+        if (m_s.call == LetterCall::Consonant && core::isVowel(letter)) {
+            refuseCall({Text::CannotSpinVowel});
             return;
         }
-        if (m_s.vowel == "yes" && !core::isVowel(letter)) {
-            play(ui::Sound::Buzzer);
-            say("You can only buy a vowel");
-            m_s.text1.clear();
-            changeplayer();
+        if (m_s.call == LetterCall::Vowel && !core::isVowel(letter)) {
+            refuseCall({Text::OnlyBuyVowel});
             return;
         }
         // A space is never a letter left: the blanks of called letters must not match it.
-        const std::size_t at = letter == " " ? std::string::npos : m_s.letleft.find(letter);
+        const std::size_t at = letter == " " ? std::string::npos : m_s.lettersLeft.find(letter);
         if (at == std::string::npos) {
-            play(ui::Sound::Buzzer);
-            say(letter + " has already been chosen.");
-            m_s.text1.clear();
-            changeplayer();
+            refuseCall({.text = Text::AlreadyChosen, .letter = letter});
             return;
         }
-        m_s.letleft[at] = ' ';
-        const long long wedge = m_s.vowel == "no" ? wedgeValue(m_s.spin) : 0;
+        m_s.lettersLeft[at] = ' ';
+        const long long pays = m_s.call == LetterCall::Consonant && m_s.wedge ? m_s.wedge->dollars() : 0;
         const std::vector<int> shown = m_s.board.reveal(letter);
-        m_s.pmoney[m_s.activeplayer - 1] += wedge * static_cast<long long>(shown.size());
+        m_s.roundMoney[m_s.activePlayer - 1] += pays * static_cast<long long>(shown.size());
         m_s.lighting = shown;
         chime(shown);
         if (shown.empty()) {
-            play(ui::Sound::Buzzer);
-            say("Sorry there are no " + letter + "'s");
-            changeplayer();
+            play(services::Sound::Buzzer);
+            say({.text = Text::NoSuchLetter, .letter = letter});
+            passTurn();
         }
-        m_s.text1.clear();
-        idle();
+        m_s.letterBox.clear();
+        awaitAction();
     });
 }
 
@@ -231,48 +215,47 @@ void MainGame::solveClicked()
         if (!m_s.buttonsEnabled) {
             return;
         }
-        notify();
-        const std::string answer = core::upperCase(m_ui.prompt("Solve the puzzle", "Solve"));
+        const std::string answer = core::upperCase(prompt({Text::SolvePrompt}, {Text::SolveTitle}));
         m_s.buttonsEnabled = false;
         restartClock(30);
         if (!m_s.board.judge(answer)) {
-            play(ui::Sound::Buzzer);
-            changeplayer();
+            play(services::Sound::Buzzer);
+            passTurn();
             return;
         }
         m_s.board.revealAll();
-        win();
+        winRound();
     });
 }
 
-void MainGame::win()
+void MainGame::winRound()
 {
-    const int winner = m_s.activeplayer - 1;
-    play(ui::Sound::RoundWon);
-    say(playerText(m_s.activeplayer) + " Wins");
-    m_s.ptotal[winner] += m_s.pmoney[winner];
-    m_s.pmoney.fill(0);
+    const int winner = m_s.activePlayer - 1;
+    play(services::Sound::RoundWon);
+    say({.text = Text::RoundWon, .player = m_s.activePlayer});
+    m_s.totalMoney[winner] += m_s.roundMoney[winner];
+    m_s.roundMoney.fill(0);
     if (m_s.round == 3) {
-        bonus();
+        finishGame();
         return;
     }
     ++m_s.round;
     m_s.board.reset();
-    m_s.text1.clear();
-    idle();
-    m_s.activeplayer = m_s.round;
-    getword();
+    m_s.letterBox.clear();
+    awaitAction();
+    m_s.activePlayer = m_s.round;
+    drawPuzzle();
 }
 
-void MainGame::bonus()
+void MainGame::finishGame()
 {
-    for (const long long total : m_s.ptotal) {
-        say(std::to_string(total));
+    for (const long long total : m_s.totalMoney) {
+        say({.text = Text::FinalTotal, .amount = total});
     }
-    const long long best = *std::max_element(m_s.ptotal.begin(), m_s.ptotal.end());
+    const long long best = *std::max_element(m_s.totalMoney.begin(), m_s.totalMoney.end());
     std::vector<int> leaders;
     for (int k = 0; k < kPlayers; ++k) {
-        if (m_s.ptotal[k] == best) {
+        if (m_s.totalMoney[k] == best) {
             leaders.push_back(k + 1);
         }
     }
@@ -282,28 +265,25 @@ void MainGame::bonus()
         m_random.reseed();
         const auto drawn = static_cast<std::size_t>(std::floor(m_random.next() * static_cast<double>(leaders.size())));
         winner = leaders[std::min(drawn, leaders.size() - 1)];
-        std::string tied = "Players ";
-        for (std::size_t i = 0; i < leaders.size(); ++i) {
-            tied += (i == 0 ? "" : i + 1 == leaders.size() ? " and " : ", ") + std::to_string(leaders[i]);
-        }
-        say(tied + " are tied with $" + std::to_string(best) + ". A draw sends " + playerText(winner) +
-            " to the Bonus Round.");
+        say({.text = leaders.size() == 2 ? Text::TiedTwo : Text::TiedThree,
+             .player = winner,
+             .amount = best,
+             .tied = leaders});
     }
-    m_s.bmoney = m_s.ptotal[winner - 1];
-    m_timer1->stop();
-    say("Congratulations Player " + std::to_string(winner) +
-        ". You won the game. Get ready for the Bonus Round with a chance to win $25,000");
+    m_s.carriedTotal = m_s.totalMoney[winner - 1];
+    m_turnClock->stop();
+    say({.text = Text::GameWon, .player = winner});
     notify();
-    m_host.show(ui::Window::Bonus);
+    m_host.showBonusRound(m_s.carriedTotal);
     m_finished = true;
-    m_host.unload(ui::Window::Main);
+    m_host.unload(services::Window::Main);
 }
 
 void MainGame::editPhrasesClicked()
 {
     guarded([this] {
-        m_host.show(ui::Window::Editor);
-        m_timer1->stop();
+        m_host.show(services::Window::Editor);
+        m_turnClock->stop();
     });
 }
 
@@ -313,8 +293,7 @@ void MainGame::renameClicked(int player)
         if (player < 1 || player > kPlayers) {
             return;
         }
-        notify();
-        const std::string name = m_ui.prompt("Rename " + m_s.names[player - 1]);
+        const std::string name = prompt({.text = Text::RenamePrompt, .name = m_s.names[player - 1]});
         m_s.names[player - 1] = name;
         m_s.renameItems[player - 1] = name;
     });
@@ -324,7 +303,7 @@ void MainGame::exitClicked()
 {
     guarded([this] {
         m_finished = true;
-        m_timer1->stop();
+        m_turnClock->stop();
         m_host.endProgram(0);
     });
 }

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "core/board.h"
+#include "core/draw_memory.h"
 #include "core/random_source.h"
-#include "core/window_logic.h"
+#include "game/wheel.h"
+#include "services/window_logic.h"
 #include "storage/puzzle_files.h"
-#include "ui/ui_services.h"
 
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,39 +23,44 @@ inline constexpr long long kVowelPrice = 250;
 
 using core::Cell;
 
+// What the letter box takes: nothing before a spin or a purchase, a consonant after SPIN, a vowel
+// after BUY A VOWEL.
+enum class LetterCall { None, Consonant, Vowel };
+
 // Everything the window shows. Players and cells are indexed from 0 here; messages and the
 // names of the controls count from 1.
 struct MainState {
-    core::Board board{core::kMainBoard};  // the word, templet(1..52) and Label2(1..52)
-    std::string vowel;                    // "no" after SPIN, "yes" after BUY A VOWEL, empty before either
-    int activeplayer = 1;
+    core::Board board{core::kMainBoard};
+    LetterCall call = LetterCall::None;
+    int activePlayer = 1;  // 1 to 3
     int round = 1;
-    long long bmoney = 0;
-    std::array<std::string, kPlayers> names{"Player 1", "Player 2", "Player 3"};
-    std::array<std::string, kPlayers> renameItems{};
-    std::array<long long, kPlayers> pmoney{};
-    std::array<long long, kPlayers> ptotal{};
-    std::string letleft = kAllLetters;
-    std::string spin;
-    int time = 10;
-    std::string text0 = "Enter a letter:";
-    bool entryVisible = false;  // text0 and text1
-    std::string text1;
+    long long carriedTotal = 0;                       // the winner's total, carried into the bonus round
+    std::array<std::string, kPlayers> names{};        // "Player 1" to "Player 3" until typed
+    std::array<std::string, kPlayers> renameItems{};  // the Rename Players menu's items
+    std::array<long long, kPlayers> roundMoney{};
+    std::array<long long, kPlayers> totalMoney{};
+    std::string lettersLeft = kAllLetters;  // a called letter is a space
+    std::optional<Wedge> wedge;             // the wheel's result while a consonant is to be called
+    int secondsLeft = 10;                   // on the turn clock
+    core::Text letterPrompt = core::Text::EnterLetter;
+    bool letterBoxVisible = false;  // the letter box and its prompt
+    std::string letterBox;
     bool buttonsEnabled = true;
-    int entryFocusRequests = 0;  // raised each time text1 is to take the focus
+    int letterBoxFocusRequests = 0;  // raised each time the letter box is to take the focus
     // The cells the last letter call showed, in reading order: the window lights them one after
     // another. Cells shown otherwise (the solve's full reveal) light together.
     std::vector<int> lighting;
 };
 
-class MainGame final : public core::WindowLogic {
+class MainGame final : public services::WindowLogic {
 public:
-    // The turn clock runs from here on.
-    MainGame(ui::UiServices& ui, ui::WindowHost& host, storage::PuzzleFiles& files, core::RandomSource& random);
+    // The turn clock runs from here on. `drawn` remembers the regular puzzles drawn in this run.
+    MainGame(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
+             core::RandomSource& random, core::DrawMemory& drawn);
     ~MainGame() override;
 
     const MainState& state() const { return m_s; }
-    const ui::Clock& clock() const { return *m_timer1; }
+    const services::Clock& turnClock() const { return *m_turnClock; }
 
     // Start-up: the name prompts, round 1 with player 1, and the first puzzle.
     void load();
@@ -62,29 +68,32 @@ public:
     void spinClicked();
     void buyVowelClicked();
     void solveClicked();
-    void setEntryText(std::string text);
-    void entryEnter();
+    void setLetterText(std::string text);
+    void letterEnter();
     void tick();
     void editPhrasesClicked();
     void renameClicked(int player);  // 1 to 3
     void exitClicked();
 
 private:
-    void stopClock() override { m_timer1->stop(); }
-    void getword();
-    void changeplayer();
-    void win();
-    void bonus();
-    void idle();
+    void stopClock() override { m_turnClock->stop(); }
+    void drawPuzzle();
+    void passTurn();
+    void winRound();
+    void finishGame();
+    void awaitAction();
     // `seconds` at the normal pace.
     void restartClock(int seconds);
     // The seconds a clock starting now counts down from, for `normal` at the normal pace.
     int clockSeconds(int normal) const;
+    // Refuses the letter call with a message and passes the turn.
+    void refuseCall(const core::Message& why);
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
+    core::DrawMemory& m_drawn;
     MainState m_s;
-    std::unique_ptr<ui::Clock> m_timer1;
+    std::unique_ptr<services::Clock> m_turnClock;
 };
 
 }  // namespace talvoria::game

@@ -32,7 +32,7 @@ protected:
         if (phrase) {
             files.append(storage::PuzzleList::Bonus, *phrase);
         }
-        round = std::make_unique<BonusRound>(ui, ui, files, random);
+        round = std::make_unique<BonusRound>(ui, ui, files, random, ui.drawnBonus);
         round->load(carried);
         ui.log.clear();
     }
@@ -70,7 +70,7 @@ TEST_F(BonusRoundTest, LoadAnnouncesTheCarriedTotalThenLaysTheDrawnPuzzleWithRst
     files.append(storage::PuzzleList::Bonus, "DICE BOX");
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
     random.values = {0.5};  // phrase floor(2 x 0.5) + 1
-    round = std::make_unique<BonusRound>(ui, ui, files, random);
+    round = std::make_unique<BonusRound>(ui, ui, files, random, ui.drawnBonus);
     std::vector<std::string> boardDuringMessage;
     round->setChangedHandler([&] { boardDuringMessage.push_back(board()); });
     round->load(900);
@@ -78,14 +78,14 @@ TEST_F(BonusRoundTest, LoadAnnouncesTheCarriedTotalThenLaysTheDrawnPuzzleWithRst
     EXPECT_EQ(ui.log, (std::vector<std::string>{"message: 900"}));
     EXPECT_EQ(random.reseeds, 1) << "one reseed, before the draw";
     EXPECT_EQ(s().board.word(), "GREEN TEA           ");
-    EXPECT_EQ(s().bmoney1, 900);
+    EXPECT_EQ(s().total, 900);
     EXPECT_EQ(s().board.templet()[0], "G");
     EXPECT_EQ(s().board.templet()[5], " ");
     EXPECT_EQ(board(), "#REEN.TE#...........");
     ASSERT_FALSE(boardDuringMessage.empty());
     EXPECT_EQ(boardDuringMessage.front(), std::string(20, '#')) << "the message comes before the draw";
-    EXPECT_FALSE(round->clock().running());
-    EXPECT_EQ(s().time, 20);
+    EXPECT_FALSE(round->answerClock().running());
+    EXPECT_EQ(s().secondsLeft, 20);
     EXPECT_TRUE(s().lettersVisible);
     EXPECT_FALSE(s().answerVisible);
 }
@@ -113,7 +113,7 @@ TEST_F(BonusRoundTest, DoneChecksEveryBoxAndOpensTheAnswerOnlyForConsonantsAndAV
         storage::PuzzleFiles otherFiles(other.path());
         otherFiles.append(storage::PuzzleList::Bonus, "DICE BOX");
         testing::ScriptedUi otherUi;
-        BonusRound r(otherUi, otherUi, otherFiles, random);
+        BonusRound r(otherUi, otherUi, otherFiles, random, otherUi.drawnBonus);
         r.load(0);
         otherUi.log.clear();
         for (int k = 0; k < kBoxes; ++k) {
@@ -125,7 +125,7 @@ TEST_F(BonusRoundTest, DoneChecksEveryBoxAndOpensTheAnswerOnlyForConsonantsAndAV
         EXPECT_EQ(r.state().boxes, c.boxes) << name;
         EXPECT_EQ(r.state().answerVisible, c.answerOpens) << name;
         EXPECT_EQ(r.state().lettersVisible, !c.answerOpens) << name;
-        EXPECT_EQ(r.clock().running(), c.answerOpens) << name;
+        EXPECT_EQ(r.answerClock().running(), c.answerOpens) << name;
         EXPECT_EQ(r.state().answerFocusRequests, c.answerOpens ? 1 : 0) << name;
         EXPECT_EQ(boardOf(r.state()), c.board) << name;
     }
@@ -139,7 +139,7 @@ TEST_F(BonusRoundTest, CorrectedBoxesPassOnTheNextDoneAndDoneThenDoesNothing)
     round->doneClicked();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{kRefused}));
     EXPECT_EQ(board(), "GREEN.TEA...........");
-    EXPECT_TRUE(round->clock().running());
+    EXPECT_TRUE(round->answerClock().running());
 
     round->doneClicked();
     EXPECT_TRUE(ui.log.empty());
@@ -158,7 +158,7 @@ TEST_F(BonusRoundTest, CorrectAnswerWinsThePrizeOnTopOfTheCarriedTotalAndYesStar
                              "show: Main",
                              "unload: Bonus",
                          }));
-    EXPECT_FALSE(round->clock().running());
+    EXPECT_FALSE(round->answerClock().running());
 
     round->answerEnter();
     round->tick();
@@ -176,7 +176,7 @@ TEST_F(BonusRoundTest, WrongAnswerLosesWithThePaddedWordAndNoEndsTheProgram)
                              kAgain,
                              "end: 0",
                          }));
-    EXPECT_EQ(s().bmoney1, 900);
+    EXPECT_EQ(s().total, 900);
     round->answerEnter();
     ticks(1);
     EXPECT_TRUE(ui.log.empty());
@@ -205,16 +205,16 @@ TEST_F(BonusRoundTest, CountdownReachingZeroLosesOnce)
     start("GREEN TEA", 900);
     choose({"B", "C", "D", "I"});
     ticks(19);
-    EXPECT_EQ(s().time, 1);
+    EXPECT_EQ(s().secondsLeft, 1);
     EXPECT_TRUE(ui.log.empty());
     ticks(1);
-    EXPECT_EQ(s().time, 0);
+    EXPECT_EQ(s().secondsLeft, 0);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{
                              "message: You lose\r\nThe word was GREEN TEA           \r\nYou still won $900",
                              kAgain,
                              "end: 0",
                          }));
-    EXPECT_FALSE(round->clock().running());
+    EXPECT_FALSE(round->answerClock().running());
     ticks(1);
     round->tick();
     EXPECT_TRUE(ui.log.empty());
@@ -236,7 +236,7 @@ TEST_F(BonusRoundTest, ATickArrivingDuringTheWinMessageStartsNoSecondOutcome)
                              kAgain,
                              "end: 0",
                          }));
-    EXPECT_EQ(s().time, 1);
+    EXPECT_EQ(s().secondsLeft, 1);
 }
 
 TEST_F(BonusRoundTest, CloseDuringTheAnswerStopsTheClockAndEndsTheProgramOnce)
@@ -246,13 +246,13 @@ TEST_F(BonusRoundTest, CloseDuringTheAnswerStopsTheClockAndEndsTheProgramOnce)
     ticks(5);
     round->closeClicked();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"end: 0"})) << "no outcome and no question";
-    EXPECT_FALSE(round->clock().running());
+    EXPECT_FALSE(round->answerClock().running());
     round->closeClicked();
     answer("GREEN TEA");
     ticks(kAnswerSeconds);
     round->tick();
     EXPECT_TRUE(ui.log.empty()) << "nothing runs after the close";
-    EXPECT_EQ(s().time, kAnswerSeconds - 5);
+    EXPECT_EQ(s().secondsLeft, kAnswerSeconds - 5);
 }
 
 TEST_F(BonusRoundTest, EmptyBonusListGivesABlankBoardThatAnEmptyAnswerWins)
@@ -279,7 +279,7 @@ TEST_F(BonusRoundTest, PhraseLongerThanTheBoardShowsItsStartAndIsWonOnlyWhole)
         storage::PuzzleFiles otherFiles(other.path());
         otherFiles.append(storage::PuzzleList::Bonus, phrase);
         testing::ScriptedUi otherUi;
-        BonusRound r(otherUi, otherUi, otherFiles, random);
+        BonusRound r(otherUi, otherUi, otherFiles, random, otherUi.drawnBonus);
         r.load(0);
         EXPECT_EQ(r.state().board.word(), phrase);
         EXPECT_EQ(r.state().board.templet()[19], "K");
@@ -296,7 +296,7 @@ TEST_F(BonusRoundTest, PhraseLongerThanTheBoardShowsItsStartAndIsWonOnlyWhole)
 TEST_F(BonusRoundTest, DamagedBonusFileEndsTheProgramWithItsMessage)
 {
     testing::writeFile(folder.path() / "pstats.dat", testing::record("0900"));
-    round = std::make_unique<BonusRound>(ui, ui, files, random);
+    round = std::make_unique<BonusRound>(ui, ui, files, random, ui.drawnBonus);
     round->load(900);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{
                              "message: 900",
@@ -311,7 +311,7 @@ TEST_F(BonusRoundTest, DamagedBonusFileEndsTheProgramWithItsMessage)
 TEST_F(BonusRoundTest, RevealedLettersChimeInReadingOrderAfterTheTotalIsAnnounced)
 {
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-    round = std::make_unique<BonusRound>(ui, ui, files, random);
+    round = std::make_unique<BonusRound>(ui, ui, files, random, ui.drawnBonus);
     round->load(900);
     EXPECT_EQ(ui.timeline, (std::vector<std::string>{"message: 900", "sound: Chime", "sound: Chime", "sound: Chime",
                                                      "sound: Chime", "sound: Chime", "sound: Chime"}));
@@ -367,7 +367,7 @@ TEST_P(AnswerPaceTest, TheAnswerClockRunsThePaceTimesTwentySeconds)
     ui.choicesNow.clockFactor = pace;
     start("GREEN TEA", 900);
     choose({"B", "C", "D", "I"});
-    EXPECT_EQ(s().time, kAnswerSeconds * pace);
+    EXPECT_EQ(s().secondsLeft, kAnswerSeconds * pace);
     ticks(kAnswerSeconds * pace - 1);
     EXPECT_TRUE(ui.log.empty());
     ticks(1);

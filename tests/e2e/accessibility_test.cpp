@@ -1,7 +1,7 @@
 // What assistive tools read from the windows through Qt's accessibility interface.
-#include "bonus/widgets/bround.h"
-#include "editor/widgets/edit.h"
-#include "game/widgets/form1.h"
+#include "bonus/widgets/bonus_window.h"
+#include "editor/widgets/editor_window.h"
+#include "game/widgets/main_window.h"
 #include "scripted_ui.h"
 #include "ui/qt/look.h"
 #include "ui/qt/stage.h"
@@ -57,8 +57,8 @@ TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
 {
     files.append(storage::PuzzleList::Regular, "HELLO WORLD");
     ui.prompts = {"ANN", "BOB", "CY"};
-    game::MainGame logic(ui, ui, files, random);
-    game::Form1 window(logic);
+    game::MainGame logic(ui, ui, files, random, ui.drawnRegular);
+    game::MainWindow window(logic);
     window.logic().load();
 
     // The first and last cells of each row; row 2 starts at cell 19 and row 3 at cell 35.
@@ -69,8 +69,8 @@ TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
     random.values = {testing::wheelDraw(6)};  // 300
     window.logic().spinClicked();
     expectControls(window, {"300 | Wheel result", "Enter a letter: | Letter to call"});
-    QTest::keyClicks(window.entry(), "l");
-    QTest::keyClick(window.entry(), Qt::Key_Return);
+    QTest::keyClicks(window.letterBox(), "l");
+    QTest::keyClick(window.letterBox(), Qt::Key_Return);
     expectControls(window, {
                                "L | Row 1, cell 3",
                                "L | Row 1, cell 4",
@@ -85,8 +85,8 @@ TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
 
     random.values = {testing::wheelDraw(6)};
     window.logic().spinClicked();
-    QTest::keyClicks(window.entry(), "z");
-    QTest::keyClick(window.entry(), Qt::Key_Return);
+    QTest::keyClicks(window.letterBox(), "z");
+    QTest::keyClick(window.letterBox(), Qt::Key_Return);
     expectControls(window, {"ANN | Seat 1", "BOB | Seat 2, whose turn it is"});
 
     ui.prompts = {"BEA"};
@@ -97,8 +97,8 @@ TEST_F(AccessibilityTest, MainWindowNamesWhatItShowsAndSaysWhatEachControlIs)
 TEST_F(AccessibilityTest, BonusWindowNamesItsCellsAndSaysWhatEachBoxIsFor)
 {
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-    bonus::BonusRound logic(ui, ui, files, random);
-    bonus::Bround window(logic);
+    bonus::BonusRound logic(ui, ui, files, random, ui.drawnBonus);
+    bonus::BonusWindow window(logic);
     window.logic().load(900);
     expectControls(window, {
                                "blank | Row 1, cell 1",
@@ -125,7 +125,7 @@ TEST_F(AccessibilityTest, EditorNamesItsBoxesByTheCaptionsAboveThem)
 {
     files.append(storage::PuzzleList::Regular, "HELLO");
     editor::PhraseEditor logic(ui, ui, files);
-    editor::Edit window(logic);
+    editor::EditorWindow window(logic);
     window.logic().load();
     expectControls(window, {"Existing Phrases | Existing phrases", "Phrase to Add  (52 chr. Max) | Phrase to add"});
     window.logic().viewBonus();
@@ -138,10 +138,10 @@ TEST_F(AccessibilityTest, EditorListingReadsTheLinesInSightAsTheTextOfAReadOnlyB
     files.append(storage::PuzzleList::Regular, "HELLO");
     files.append(storage::PuzzleList::Regular, "WORLD");
     editor::PhraseEditor logic(ui, ui, files);
-    editor::Edit window(logic);
+    editor::EditorWindow window(logic);
     window.logic().load();
     window.show();
-    QAccessibleInterface* listing = QAccessible::queryAccessibleInterface(window.existing());
+    QAccessibleInterface* listing = QAccessible::queryAccessibleInterface(window.listing());
     ASSERT_NE(listing, nullptr);
     EXPECT_EQ(listing->text(QAccessible::Name), "Existing Phrases");
     EXPECT_EQ(listing->text(QAccessible::Value), "\n1. HELLO\n2. WORLD");
@@ -156,7 +156,7 @@ TEST_F(AccessibilityTest, EditorListingReadsTheLinesInSightAsTheTextOfAReadOnlyB
     EXPECT_EQ(text->textAtOffset(12, QAccessible::LineBoundary, &start, &end), "2. WORLD");
 
     text->setSelection(0, 4, 9);
-    EXPECT_EQ(window.existing()->selectedText(), "HELLO") << "a selection made by the tool is the box's";
+    EXPECT_EQ(window.listing()->selectedText(), "HELLO") << "a selection made by the tool is the box's";
     text->selection(0, &start, &end);
     EXPECT_EQ(std::pair(start, end), std::pair(4, 9));
     EXPECT_EQ(text->selectionCount(), 1);
@@ -196,19 +196,19 @@ TEST_P(ToolTextTest, CountsAsTypedInEveryWindow)
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
     {
         ui.prompts = {"ANN", "BOB", "CY"};
-        game::MainGame logic(ui, ui, files, random);
-        game::Form1 window(logic);
+        game::MainGame logic(ui, ui, files, random, ui.drawnRegular);
+        game::MainWindow window(logic);
         logic.load();
         random.values = {testing::wheelDraw(6)};  // 300
         logic.spinClicked();
-        put(window.entry(), "l");
-        QTest::keyClick(window.entry(), Qt::Key_Return);
+        put(window.letterBox(), "l");
+        QTest::keyClick(window.letterBox(), Qt::Key_Return);
         EXPECT_EQ(window.cell(2)->text(), "L");
-        EXPECT_EQ(logic.state().pmoney[0], 900);
+        EXPECT_EQ(logic.state().roundMoney[0], 900);
     }
     {
-        bonus::BonusRound logic(ui, ui, files, random);
-        bonus::Bround window(logic);
+        bonus::BonusRound logic(ui, ui, files, random, ui.drawnBonus);
+        bonus::BonusWindow window(logic);
         logic.load(900);
         for (int k = 0; k < bonus::kBoxes; ++k) {
             put(window.box(k), QStringList{"g", "c", "d", "a"}[k]);
@@ -222,10 +222,10 @@ TEST_P(ToolTextTest, CountsAsTypedInEveryWindow)
     }
     {
         editor::PhraseEditor logic(ui, ui, files);
-        editor::Edit window(logic);
+        editor::EditorWindow window(logic);
         logic.load();
-        put(window.addword(), "world peace");
-        QTest::mouseClick(window.command1(), Qt::LeftButton);
+        put(window.phraseBox(), "world peace");
+        QTest::mouseClick(window.addRegularButton(), Qt::LeftButton);
         EXPECT_EQ(files.readAll(storage::PuzzleList::Regular),
                   (std::vector<std::string>{"HELLO WORLD", "WORLD PEACE"}));
     }
@@ -248,8 +248,8 @@ TEST_F(AccessibilityTest, ExtentsFollowTheFittedLayout)
 {
     files.append(storage::PuzzleList::Regular, "HELLO WORLD");
     ui.choicesNow.fitToWindow = true;
-    game::MainGame logic(ui, ui, files, random);
-    game::Form1 window(logic);
+    game::MainGame logic(ui, ui, files, random, ui.drawnRegular);
+    game::MainWindow window(logic);
     logic.load();
     window.show();
     window.resize(QSize(1144, 874) + QSize(0, window.height() - window.centralWidget()->height()));

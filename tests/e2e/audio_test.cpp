@@ -136,7 +136,7 @@ protected:
     // to the test's output.
     void spinWhileRecording()
     {
-        session.show(ui::Window::Main);
+        session.show(services::Window::Main);
         ASSERT_NE(session.mainWindow(), nullptr);
         ASSERT_TRUE(recorder.started()) << "parec records the sink's monitor";
         const std::size_t quietFrom = recorder.now();
@@ -164,7 +164,7 @@ protected:
 TEST_F(NullSink, TheRatchetReachesTheSinkDuringASpin)
 {
     spinWhileRecording();
-    EXPECT_EQ(ui.qtSound().output(), ui::QtSound::Output::Open);
+    EXPECT_EQ(ui.sound.output(), ui::QtSound::Output::Open);
     EXPECT_EQ(peakOf(before), 0) << "nothing plays before the spin";
     EXPECT_GT(peakOf(during), 1000) << "the ratchet is heard";
     EXPECT_GT(rmsOf(during), 30.0);
@@ -173,9 +173,9 @@ TEST_F(NullSink, TheRatchetReachesTheSinkDuringASpin)
 
 TEST_F(NullSink, WithSoundOffNothingIsOpenedAndNothingHeard)
 {
-    ui.choices().sound = false;
+    ui.choices.change([](services::Choices& c) { c.sound = false; });
     spinWhileRecording();
-    EXPECT_EQ(ui.qtSound().output(), ui::QtSound::Output::Closed);
+    EXPECT_EQ(ui.sound.output(), ui::QtSound::Output::Closed);
     EXPECT_EQ(peakOf(during), 0);
     EXPECT_EQ(streamsDuringTheSpin, 0);
     EXPECT_FALSE(connectedFromHere()) << "the game never connects to the sound server";
@@ -195,19 +195,19 @@ TEST_F(NoSoundServer, AWholeGamePlaysSilentlyWithOneLineSaid)
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
     driver.questions = {false};
     ::testing::internal::CaptureStderr();
-    session.show(ui::Window::Main);
-    QPointer<game::Form1> main = session.mainWindow();
+    session.show(services::Window::Main);
+    QPointer<game::MainWindow> main = session.mainWindow();
     ASSERT_NE(main, nullptr);
     random.values = {testing::wheelDraw(0)};  // 150
     QTest::mouseClick(testing::buttonIn(*main, "&SPIN"), Qt::LeftButton);
-    QTest::keyClicks(main->entry(), "l");
-    QTest::keyClick(main->entry(), Qt::Key_Return);
+    QTest::keyClicks(main->letterBox(), "l");
+    QTest::keyClick(main->letterBox(), Qt::Key_Return);
     for (int round = 1; round <= 3; ++round) {
         driver.prompts.push_back({"hello world"});
         QTest::mouseClick(testing::buttonIn(*main, "SO&LVE"), Qt::LeftButton);
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    bonus::Bround* round = session.bonusWindow();
+    bonus::BonusWindow* round = session.bonusWindow();
     ASSERT_NE(round, nullptr);
     for (int k = 0; k < 4; ++k) {
         QTest::keyClicks(round->box(k), QStringList{"g", "c", "d", "a"}[k]);
@@ -219,7 +219,7 @@ TEST_F(NoSoundServer, AWholeGamePlaysSilentlyWithOneLineSaid)
 
     EXPECT_EQ(endStatus, 0) << "No to playing again ends the program";
     EXPECT_TRUE(driver.seen.contains("Talvoria: You Win $25,000\nYour grand total is $25450"));
-    EXPECT_EQ(ui.qtSound().output(), ui::QtSound::Output::Silent);
+    EXPECT_EQ(ui.sound.output(), ui::QtSound::Output::Silent);
     int aboutSound = 0;
     for (const QString& line : QString::fromStdString(said).split(u'\n', Qt::SkipEmptyParts)) {
         if (line.contains(QLatin1String("sound"), Qt::CaseInsensitive) ||

@@ -2,7 +2,7 @@
 #include "app/qt/session.h"
 #include "program_fixture.h"
 #include "scripted_ui.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,22 +12,22 @@
 namespace talvoria {
 namespace {
 
-class CloseTest : public ::testing::TestWithParam<ui::Window>, protected testing::ProgramOnFolder {
+class CloseTest : public ::testing::TestWithParam<services::Window>, protected testing::ProgramOnFolder {
 protected:
     void SetUp() override
     {
         files.append(storage::PuzzleList::Regular, "HELLO WORLD");
         files.append(storage::PuzzleList::Bonus, "GREEN TEA");
         driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
-        session.show(ui::Window::Main);
+        session.show(services::Window::Main);
         ASSERT_NE(session.mainWindow(), nullptr);
         switch (GetParam()) {
-        case ui::Window::Main: window = session.mainWindow(); break;
-        case ui::Window::Editor:
+        case services::Window::Main: window = session.mainWindow(); break;
+        case services::Window::Editor:
             session.mainWindow()->logic().editPhrasesClicked();
             window = session.editorWindow();
             break;
-        case ui::Window::Bonus:
+        case services::Window::Bonus:
             for (int round = 1; round <= 3; ++round) {
                 driver.prompts.push_back({"hello world"});
                 session.mainWindow()->logic().solveClicked();
@@ -44,9 +44,9 @@ protected:
     void openDialog()
     {
         switch (GetParam()) {
-        case ui::Window::Main: session.mainWindow()->logic().solveClicked(); break;
-        case ui::Window::Bonus: session.bonusWindow()->logic().doneClicked(); break;
-        case ui::Window::Editor: session.editorWindow()->logic().editRegular(); break;
+        case services::Window::Main: session.mainWindow()->logic().solveClicked(); break;
+        case services::Window::Bonus: session.bonusWindow()->logic().doneClicked(); break;
+        case services::Window::Editor: session.editorWindow()->logic().editRegular(); break;
         }
     }
 
@@ -55,18 +55,18 @@ protected:
 
 TEST_P(CloseTest, EndsTheProgramFromTheGameAndClosesOnlyTheEditor)
 {
-    if (GetParam() == ui::Window::Bonus) {
+    if (GetParam() == services::Window::Bonus) {
         bonus::BonusRound& round = session.bonusWindow()->logic();
         for (int k = 0; k < bonus::kBoxes; ++k) {
             round.setBoxText(k, std::string(1, "GCDA"[k]));
         }
         round.doneClicked();
-        ASSERT_TRUE(round.clock().running()) << "closed while the answer is timed";
+        ASSERT_TRUE(round.answerClock().running()) << "closed while the answer is timed";
     }
     EXPECT_TRUE(window->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(driver.seen.isEmpty()) << "no dialog on the way out";
-    if (GetParam() == ui::Window::Editor) {
+    if (GetParam() == services::Window::Editor) {
         EXPECT_TRUE(window.isNull()) << "the editor is unloaded";
         EXPECT_EQ(session.editorWindow(), nullptr);
         EXPECT_FALSE(session.ended());
@@ -74,11 +74,11 @@ TEST_P(CloseTest, EndsTheProgramFromTheGameAndClosesOnlyTheEditor)
     } else {
         EXPECT_EQ(endStatus, 0);
     }
-    if (GetParam() == ui::Window::Main) {
-        EXPECT_FALSE(session.mainWindow()->logic().clock().running());
+    if (GetParam() == services::Window::Main) {
+        EXPECT_FALSE(session.mainWindow()->logic().turnClock().running());
     }
-    if (GetParam() == ui::Window::Bonus) {
-        EXPECT_FALSE(session.bonusWindow()->logic().clock().running());
+    if (GetParam() == services::Window::Bonus) {
+        EXPECT_FALSE(session.bonusWindow()->logic().answerClock().running());
     }
 }
 
@@ -101,12 +101,13 @@ TEST_P(CloseTest, IsRefusedWhileADialogIsOpen)
     EXPECT_FALSE(session.ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CloseTest, ::testing::Values(ui::Window::Main, ui::Window::Bonus, ui::Window::Editor),
-                         [](const ::testing::TestParamInfo<ui::Window>& info) {
+INSTANTIATE_TEST_SUITE_P(Windows, CloseTest,
+                         ::testing::Values(services::Window::Main, services::Window::Bonus, services::Window::Editor),
+                         [](const ::testing::TestParamInfo<services::Window>& info) {
                              switch (info.param) {
-                             case ui::Window::Main: return "Main";
-                             case ui::Window::Bonus: return "Bonus";
-                             case ui::Window::Editor: return "Editor";
+                             case services::Window::Main: return "Main";
+                             case services::Window::Bonus: return "Bonus";
+                             case services::Window::Editor: return "Editor";
                              }
                              return "";
                          });
@@ -118,15 +119,15 @@ TEST(SessionEnd, DestroysAReleasedWindowBeforeTheLogicItShows)
     storage::PuzzleFiles files(folder.path());
     files.append(storage::PuzzleList::Regular, "HELLO WORLD");
     testing::FixedRandom random;
-    ui::QtUiServices ui;
+    ui::QtServices ui;
     testing::DialogDriver driver;
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
-    auto session = std::make_unique<app::Session>(ui, files, random);
+    auto session = std::make_unique<app::Session>(ui.all(), files, random);
     session->setEndHandler([](int) {});
-    session->show(ui::Window::Main);
+    session->show(services::Window::Main);
     ASSERT_NE(session->mainWindow(), nullptr);
     session->mainWindow()->logic().editPhrasesClicked();
-    const QPointer<editor::Edit> editor = session->editorWindow();
+    const QPointer<editor::EditorWindow> editor = session->editorWindow();
     ASSERT_FALSE(editor.isNull());
     editor->logic().closeClicked();
     ASSERT_FALSE(editor.isNull()) << "released, destroyed once the event loop runs";

@@ -1,7 +1,7 @@
 #include "app/qt/program.h"
 #include "dialog_driver.h"
 #include "scripted_ui.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ Outcome runProgramIn(const fs::path& folder, const std::function<void()>& inChil
             char name[] = "talvoria";
             char* argv[] = {name, nullptr};
             QApplication app(argc, argv);
-            ui::QtUiServices ui;
+            ui::QtServices ui;
             testing::FixedRandom random;
             testing::DialogDriver driver;
             const int result = app::runGame(ui, random);

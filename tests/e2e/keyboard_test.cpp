@@ -2,7 +2,7 @@
 #include "app/qt/session.h"
 #include "program_fixture.h"
 #include "scripted_ui.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 #include "ui/qt/stage.h"
 
 #include <QApplication>
@@ -60,29 +60,29 @@ TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)
 {
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
     driver.questions = {false};
-    session.show(ui::Window::Main);
-    QPointer<game::Form1> main = session.mainWindow();
+    session.show(services::Window::Main);
+    QPointer<game::MainWindow> main = session.mainWindow();
     ASSERT_NE(main, nullptr);
     activate(main);
     EXPECT_EQ(focusedCaption(), "&SPIN") << "the window opens with SPIN focused";
 
     random.values = {testing::wheelDraw(0)};  // 150
-    accessKey(main, Qt::Key_S, [&] { return main->entry()->isVisible(); });
-    EXPECT_EQ(focused(), main->entry()) << "the letter box takes the keys";
+    accessKey(main, Qt::Key_S, [&] { return main->letterBox()->isVisible(); });
+    EXPECT_EQ(focused(), main->letterBox()) << "the letter box takes the keys";
     QTest::keyClicks(focused(), "l");
     QTest::keyClick(focused(), Qt::Key_Return);
-    EXPECT_EQ(main->logic().state().pmoney[0], 450) << "three L's at 150";
-    EXPECT_FALSE(main->entry()->isVisible());
+    EXPECT_EQ(main->logic().state().roundMoney[0], 450) << "three L's at 150";
+    EXPECT_FALSE(main->letterBox()->isVisible());
     EXPECT_EQ(focusedCaption(), "&SPIN") << "the keys go back to SPIN when the letter box closes";
 
     QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
     auto* fileMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(fileMenu, nullptr) << "Alt+F opens the File menu";
     QTest::keyClick(fileMenu, Qt::Key_E);
-    QPointer<editor::Edit> edit = session.editorWindow();
+    QPointer<editor::EditorWindow> edit = session.editorWindow();
     ASSERT_NE(edit, nullptr) << "E chooses Edit Phrases";
     ASSERT_TRUE(QTest::qWaitForWindowActive(edit));
-    ASSERT_EQ(focused(), edit->addword());
+    ASSERT_EQ(focused(), edit->phraseBox());
     QTest::keyClicks(focused(), "second round");
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(files.readAll(storage::PuzzleList::Regular), (std::vector<std::string>{"HELLO WORLD", "SECOND ROUND"}));
@@ -98,10 +98,10 @@ TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)
     ASSERT_EQ(focusedCaption(), "&SPIN");
     random.values = {testing::wheelDraw(0)};
     QTest::keyClick(focused(), Qt::Key_Return);
-    ASSERT_EQ(focused(), main->entry()) << "Enter on the focused SPIN spins";
+    ASSERT_EQ(focused(), main->letterBox()) << "Enter on the focused SPIN spins";
     QTest::keyClicks(focused(), "h");
     QTest::keyClick(focused(), Qt::Key_Return);
-    EXPECT_EQ(main->logic().state().pmoney[0], 600);
+    EXPECT_EQ(main->logic().state().roundMoney[0], 600);
 
     // No puzzle comes up twice before both were played: round 2 gets the phrase just added.
     for (int round = 1; round <= 3; ++round) {
@@ -114,7 +114,7 @@ TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(main.isNull()) << "the third solve leads to the bonus round";
 
-    bonus::Bround* bonus = session.bonusWindow();
+    bonus::BonusWindow* bonus = session.bonusWindow();
     ASSERT_NE(bonus, nullptr);
     activate(bonus);
     for (int k = 0; k < 4; ++k) {
@@ -137,8 +137,8 @@ TEST_F(KeyboardTest, AWholeGameWithTheEditorByKeysAlone)
 TEST_F(KeyboardTest, AltOOpensTheOptionsAndFTurnsFitToWindowOnAndOff)
 {
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
-    session.show(ui::Window::Main);
-    QPointer<game::Form1> main = session.mainWindow();
+    session.show(services::Window::Main);
+    QPointer<game::MainWindow> main = session.mainWindow();
     ASSERT_NE(main, nullptr);
     for (const bool fitted : {true, false}) {
         activate(main);
@@ -149,7 +149,7 @@ TEST_F(KeyboardTest, AltOOpensTheOptionsAndFTurnsFitToWindowOnAndOff)
         QTest::keyClick(options, Qt::Key_F);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F chooses Fit to Window";
         EXPECT_EQ(main->stage()->fitted(), fitted);
-        EXPECT_EQ(ui.choices().fitToWindow, fitted);
+        EXPECT_EQ(ui.choices.choices().fitToWindow, fitted);
         EXPECT_EQ(ui::loadChoices().fitToWindow, fitted) << "kept for the next run";
     }
 }

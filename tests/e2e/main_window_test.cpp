@@ -4,7 +4,7 @@
 #include "program_fixture.h"
 #include "scripted_ui.h"
 #include "ui/qt/look.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,10 +25,10 @@ protected:
         for (const QString& name : names) {
             driver.prompts.push_back({name});
         }
-        session.show(ui::Window::Main);
+        session.show(services::Window::Main);
         ASSERT_NE(session.mainWindow(), nullptr);
     }
-    game::Form1& window() { return *session.mainWindow(); }
+    game::MainWindow& window() { return *session.mainWindow(); }
     QLabel* labelWithText(const QString& text)
     {
         for (QLabel* label : window().findChildren<QLabel*>()) {
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
     start("HELLO WORLD");
     random.values = {testing::wheelDraw(6)};  // 300
     QTest::mouseClick(button("&SPIN"), Qt::LeftButton);
-    QLineEdit* entry = window().entry();
+    QLineEdit* entry = window().letterBox();
     ASSERT_TRUE(entry->isVisible());
     EXPECT_EQ(window().focusWidget(), entry);
     QLabel* spin = window().findChild<QLabel*>(QStringLiteral("spin"));
@@ -108,16 +108,16 @@ TEST_F(MainWindowTest, EditorFromTheFileMenuAddsAPhraseTheNextRoundCanDraw)
     }
     ASSERT_NE(editPhrases, nullptr);
     editPhrases->trigger();
-    editor::Edit* edit = session.editorWindow();
+    editor::EditorWindow* edit = session.editorWindow();
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(edit->windowTitle(), "Edit Phrases");
-    EXPECT_FALSE(window().logic().clock().running()) << "opening the editor stops the turn clock";
-    EXPECT_EQ(edit->existing()->listingText(), "\n1. HELLO WORLD");
+    EXPECT_FALSE(window().logic().turnClock().running()) << "opening the editor stops the turn clock";
+    EXPECT_EQ(edit->listing()->listingText(), "\n1. HELLO WORLD");
 
-    QTest::keyClicks(edit->addword(), "second round");
-    QTest::mouseClick(edit->command1(), Qt::LeftButton);
-    EXPECT_EQ(edit->existing()->listingText(), "\n1. HELLO WORLD\n2. SECOND ROUND");
+    QTest::keyClicks(edit->phraseBox(), "second round");
+    QTest::mouseClick(edit->addRegularButton(), Qt::LeftButton);
+    EXPECT_EQ(edit->listing()->listingText(), "\n1. HELLO WORLD\n2. SECOND ROUND");
     EXPECT_EQ(files.readPhrase(storage::PuzzleList::Regular, 2), "SECOND ROUND");
 
     editPhrases->trigger();
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, EditorFromTheFileMenuAddsAPhraseTheNextRoundCanDraw)
 TEST_F(MainWindowTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)
 {
     testing::writeFile(folder.path() / "stats.dat", testing::record("0200 ffff"));
-    session.show(ui::Window::Main);
+    session.show(services::Window::Main);
     ASSERT_FALSE(driver.seen.isEmpty());
     EXPECT_EQ(driver.seen.last(),
               "Talvoria: " + QString::fromStdString((folder.path() / "stats.dat").string()) +

@@ -4,7 +4,7 @@
 #include "app/qt/session.h"
 #include "dialog_driver.h"
 #include "scripted_ui.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QPushButton>
 
@@ -19,8 +19,8 @@ struct ProgramOnFolder {
     TempFolder folder;
     storage::PuzzleFiles files{folder.path()};
     FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
+    ui::QtServices ui;
+    app::Session session{ui.all(), files, random};
     DialogDriver driver;
     int endStatus = -1;  // the status the program ended with, -1 while it runs
 };

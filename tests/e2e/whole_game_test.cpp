@@ -1,7 +1,7 @@
 #include "app/qt/session.h"
 #include "program_fixture.h"
 #include "scripted_ui.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,18 +26,18 @@ protected:
     void playGame(const QString& bonusAnswer)
     {
         ASSERT_NE(session.mainWindow(), nullptr);
-        QPointer<game::Form1> window = session.mainWindow();
+        QPointer<game::MainWindow> window = session.mainWindow();
         random.values = {testing::wheelDraw(0)};  // 150
         clickButton(*window, "&SPIN");
-        QTest::keyClicks(window->entry(), "l");
-        QTest::keyClick(window->entry(), Qt::Key_Return);
+        QTest::keyClicks(window->letterBox(), "l");
+        QTest::keyClick(window->letterBox(), Qt::Key_Return);
         for (int round = 1; round <= 3; ++round) {
             driver.prompts.push_back({"hello world"});
             clickButton(*window, "SO&LVE");
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull()) << "the main window is gone once the bonus round starts";
-        bonus::Bround* bonus = session.bonusWindow();
+        bonus::BonusWindow* bonus = session.bonusWindow();
         ASSERT_NE(bonus, nullptr);
         for (int k = 0; k < 4; ++k) {
             QTest::keyClicks(bonus->box(k), QStringList{"g", "c", "d", "a"}[k]);
@@ -61,7 +61,7 @@ TEST_F(WholeGameTest, TwoGamesFromTheNamePromptsToPlayAgain)
 {
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
     driver.questions = {true, false};
-    session.show(ui::Window::Main);
+    session.show(services::Window::Main);
     playGame("green tea");
     const QStringList firstGame = {
         "Talvoria: Player 1, Please enter your name",
@@ -88,7 +88,7 @@ TEST_F(WholeGameTest, TwoGamesFromTheNamePromptsToPlayAgain)
     EXPECT_EQ(driver.seen.mid(0, firstGame.size()), firstGame);
     EXPECT_EQ(session.bonusWindow(), nullptr) << "play again unloads the bonus round";
     ASSERT_NE(session.mainWindow(), nullptr) << "and opens a fresh main window";
-    EXPECT_EQ(session.mainWindow()->logic().state().ptotal, (std::array<long long, 3>{0, 0, 0}));
+    EXPECT_EQ(session.mainWindow()->logic().state().totalMoney, (std::array<long long, 3>{0, 0, 0}));
     EXPECT_EQ(session.mainWindow()->logic().state().names[0], "Player 1") << "new names were asked for";
     EXPECT_EQ(driver.seen.mid(firstGame.size(), 4), firstGame.mid(0, 4));
 
@@ -107,11 +107,11 @@ TEST_F(WholeGameTest, TheNextGameOfASittingPlaysPuzzlesNotPlayedYet)
     }
     files.append(storage::PuzzleList::Bonus, "DICE BOX");
     driver.questions = {true, false};
-    session.show(ui::Window::Main);
+    session.show(services::Window::Main);
     // The random source gives 0 throughout: every draw is the first puzzle not played yet.
     std::vector<std::string> played;
     for (int game = 1; game <= 2; ++game) {
-        QPointer<game::Form1> window = session.mainWindow();
+        QPointer<game::MainWindow> window = session.mainWindow();
         ASSERT_NE(window, nullptr) << "game " << game;
         for (int round = 1; round <= 3; ++round) {
             const std::string& word = window->logic().state().board.word();
@@ -120,7 +120,7 @@ TEST_F(WholeGameTest, TheNextGameOfASittingPlaysPuzzlesNotPlayedYet)
             clickButton(*window, "SO&LVE");
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        bonus::Bround* bonus = session.bonusWindow();
+        bonus::BonusWindow* bonus = session.bonusWindow();
         ASSERT_NE(bonus, nullptr) << "game " << game;
         const std::string& word = bonus->logic().state().board.word();
         played.push_back(word.substr(0, word.find_last_not_of(' ') + 1));

@@ -85,10 +85,10 @@ protected:
         editor->setAddText(text);
         editor->addEnter();
     }
-    void replace(Mode mode, std::vector<std::string> answers)
+    void replace(PuzzleList list, std::vector<std::string> answers)
     {
         ui.prompts.assign(answers.begin(), answers.end());
-        mode == Mode::Regular ? editor->editRegular() : editor->editBonus();
+        list == PuzzleList::Regular ? editor->editRegular() : editor->editBonus();
     }
     std::filesystem::path file(const char* name) const { return folder.path() / name; }
     std::string bytes(const char* name) const { return hex(readFile(file(name))); }
@@ -182,9 +182,9 @@ TEST_F(PhraseEditorTest, LoadListsTheRegularPuzzlesUnderTheDesignCaptions)
     open();
     EXPECT_EQ(listed(), "\r\n1. HELLO\r\n2. WORLD");
     EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 2, 1}));
-    EXPECT_EQ(s().mode, Mode::Regular);
-    EXPECT_EQ(s().frame1, "Existing Phrases");
-    EXPECT_EQ(s().frame2, "Phrase to Add  (52 chr. Max)");
+    EXPECT_EQ(s().list, PuzzleList::Regular);
+    EXPECT_EQ(core::english(s().listingCaption), "Existing Phrases");
+    EXPECT_EQ(core::english(s().addCaption), "Phrase to Add  (52 chr. Max)");
     EXPECT_EQ(shown.existing, s().existing) << "the view is told";
 }
 
@@ -194,17 +194,17 @@ TEST_F(PhraseEditorTest, ViewsSwitchTheListTheModeAndBothCaptions)
     seed(PuzzleList::Bonus, {"TEA"});
     open();
     editor->viewBonus();
-    EXPECT_EQ(s().frame1, "Existing Bonus Puzzles");
-    EXPECT_EQ(s().mode, Mode::Bonus);
+    EXPECT_EQ(core::english(s().listingCaption), "Existing Bonus Puzzles");
+    EXPECT_EQ(s().list, PuzzleList::Bonus);
     EXPECT_EQ(listed(), "\r\n1. TEA");
     EXPECT_EQ(s().existing, (Existing{PuzzleList::Bonus, 1, 2}));
-    EXPECT_EQ(s().frame2, "Phrase to Add  (20 chr. Max)");
+    EXPECT_EQ(core::english(s().addCaption), "Phrase to Add  (20 chr. Max)");
     editor->viewRegular();
-    EXPECT_EQ(s().frame1, "Existing Regular Puzzles");
-    EXPECT_EQ(s().mode, Mode::Regular);
+    EXPECT_EQ(core::english(s().listingCaption), "Existing Regular Puzzles");
+    EXPECT_EQ(s().list, PuzzleList::Regular);
     EXPECT_EQ(listed(), "\r\n1. HELLO\r\n2. WORLD");
     EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 2, 3})) << "each view fills the box anew";
-    EXPECT_EQ(s().frame2, "Phrase to Add  (52 chr. Max)");
+    EXPECT_EQ(core::english(s().addCaption), "Phrase to Add  (52 chr. Max)");
     EXPECT_TRUE(takeLog().empty());
 }
 
@@ -213,14 +213,14 @@ TEST_F(PhraseEditorTest, AddItStoresTheUpperCasedPhraseNextAndShowsItOnANewLine)
     seed(PuzzleList::Regular, {"ONE"});
     open();
     editor->activated();
-    EXPECT_EQ(s().addwordFocusRequests, 1) << "activation focuses addword";
+    EXPECT_EQ(s().phraseFocusRequests, 1) << "activation focuses addword";
     add("hello world");
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"ONE", "HELLO WORLD"}));
     EXPECT_EQ(files.readCount(PuzzleList::Bonus), 0);
     EXPECT_EQ(listed(), "\r\n1. ONE\r\n2. HELLO WORLD");
     EXPECT_EQ(s().existing, (Existing{PuzzleList::Regular, 2, 1})) << "the line is appended, the box not filled anew";
-    EXPECT_EQ(s().addword, "");
-    EXPECT_EQ(s().addwordFocusRequests, 2);
+    EXPECT_EQ(s().phraseToAdd, "");
+    EXPECT_EQ(s().phraseFocusRequests, 2);
     EXPECT_EQ(shown.existing, s().existing);
     EXPECT_TRUE(takeLog().empty());
 }
@@ -236,7 +236,7 @@ TEST_F(PhraseEditorTest, AddAndReplaceWriteExactlyTheExpectedRecords)
     add("tea");
     EXPECT_EQ(bytes("pstats.dat"), hex(record("0200 0100")));
     EXPECT_EQ(bytes("bonus.dat"), hex(record("0800 0300 544541")));
-    replace(Mode::Regular, {"1", "xy"});
+    replace(PuzzleList::Regular, {"1", "xy"});
     EXPECT_EQ(bytes("stats.dat"), hex(record("0200 0200"))) << "a replace leaves the count alone";
     EXPECT_EQ(bytes("words.dat"), hex(record("0800 0200 5859") + record("0800 0400 434146c9")));
     EXPECT_EQ(bytes("bonus.dat"), hex(record("0800 0300 544541")));
@@ -257,20 +257,20 @@ TEST_F(PhraseEditorTest, EnterAddsOnlyWhenTheBoxHoldsMoreThanTwoCharacters)
 {
     open();
     const struct {
-        Mode mode;
+        PuzzleList list;
         const char* typed;
         std::optional<std::string> stored;
     } cases[] = {
-        {Mode::Regular, "abc", "ABC"},  // right after opening, Enter adds to the regular list
-        {Mode::Bonus, "ab", std::nullopt},
-        {Mode::Bonus, "abc", "ABC"},
-        {Mode::Bonus, "\xC3\xA9\xC3\xA9", std::nullopt},  // two characters in four bytes
-        {Mode::Bonus, "\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\x89\xC3\x89\xC3\x89"},
+        {PuzzleList::Regular, "abc", "ABC"},  // right after opening, Enter adds to the regular list
+        {PuzzleList::Bonus, "ab", std::nullopt},
+        {PuzzleList::Bonus, "abc", "ABC"},
+        {PuzzleList::Bonus, "\xC3\xA9\xC3\xA9", std::nullopt},  // two characters in four bytes
+        {PuzzleList::Bonus, "\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\x89\xC3\x89\xC3\x89"},
     };
     for (const auto& c : cases) {
-        c.mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
-        const PuzzleList list = c.mode == Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
-        const PuzzleList other = c.mode == Mode::Regular ? PuzzleList::Bonus : PuzzleList::Regular;
+        c.list == PuzzleList::Regular ? editor->viewRegular() : editor->viewBonus();
+        const PuzzleList list = c.list;
+        const PuzzleList other = c.list == PuzzleList::Regular ? PuzzleList::Bonus : PuzzleList::Regular;
         std::vector<std::string> expected = files.readAll(list);
         const std::vector<std::string> untouched = files.readAll(other);
         if (c.stored) {
@@ -279,7 +279,7 @@ TEST_F(PhraseEditorTest, EnterAddsOnlyWhenTheBoxHoldsMoreThanTwoCharacters)
         enter(c.typed);
         EXPECT_EQ(files.readAll(list), expected) << c.typed;
         EXPECT_EQ(files.readAll(other), untouched) << c.typed;
-        EXPECT_EQ(s().addword, c.stored ? "" : c.typed) << "a short entry is left as typed";
+        EXPECT_EQ(s().phraseToAdd, c.stored ? "" : c.typed) << "a short entry is left as typed";
     }
     EXPECT_TRUE(takeLog().empty());
 }
@@ -288,10 +288,10 @@ TEST_F(PhraseEditorTest, EditBonusSwitchesTheAddModeWhileFrame2KeepsTheRegularLi
 {
     seed(PuzzleList::Bonus, {"TEA"});
     open();
-    replace(Mode::Bonus, {"1", "sun"});
-    EXPECT_EQ(s().mode, Mode::Bonus);
-    EXPECT_EQ(s().frame1, "Existing Bonus Puzzles");
-    EXPECT_EQ(s().frame2, "Phrase to Add  (52 chr. Max)");
+    replace(PuzzleList::Bonus, {"1", "sun"});
+    EXPECT_EQ(s().list, PuzzleList::Bonus);
+    EXPECT_EQ(core::english(s().listingCaption), "Existing Bonus Puzzles");
+    EXPECT_EQ(core::english(s().addCaption), "Phrase to Add  (52 chr. Max)");
     EXPECT_EQ(listed(), "\r\n1. SUN");
     add("abc");
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"SUN", "ABC"}));
@@ -321,7 +321,7 @@ TEST_P(ReplaceSequence, AsksForANumberUntilItIsInTheListThenShowsTheOldPhrase)
     editor->viewBonus();
     std::vector<std::string> answers = c.numbers;
     answers.push_back("new one");
-    replace(Mode::Regular, answers);
+    replace(PuzzleList::Regular, answers);
 
     std::vector<std::string> expectedLog(static_cast<std::size_t>(c.asks), kAskNumber);
     expectedLog.push_back(askNew(c.old));
@@ -332,9 +332,9 @@ TEST_P(ReplaceSequence, AsksForANumberUntilItIsInTheListThenShowsTheOldPhrase)
     }
     EXPECT_EQ(files.readAll(PuzzleList::Regular), expected);
     EXPECT_EQ(listed(), listing(expected));
-    EXPECT_EQ(s().frame1, "Existing Regular Puzzles");
-    EXPECT_EQ(s().mode, Mode::Regular);
-    EXPECT_EQ(s().frame2, "Phrase to Add  (20 chr. Max)") << "Frame2 keeps its caption";
+    EXPECT_EQ(core::english(s().listingCaption), "Existing Regular Puzzles");
+    EXPECT_EQ(s().list, PuzzleList::Regular);
+    EXPECT_EQ(core::english(s().addCaption), "Phrase to Add  (20 chr. Max)") << "Frame2 keeps its caption";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhraseEditorTest, ReplaceOnAnEmptyListAsksAgainForEveryPositiveNumber)
 {
     open();
-    replace(Mode::Bonus, {"1", "5", "0", "sun"});
+    replace(PuzzleList::Bonus, {"1", "5", "0", "sun"});
     EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, kAskNumber, kAskNumber, askNew("")}));
     EXPECT_EQ(bytes("bonus.dat"), "");
     EXPECT_EQ(listed(), "");
@@ -366,24 +366,24 @@ TEST_F(PhraseEditorTest, ReplacePassesOverDamagedFilesWithoutAWord)
     open();
     writeFile(file("stats.dat"), record("0200 0300"));
     writeFile(file("words.dat"), record("0800 0300 4f4e45") + record("0200 0500") + record("0200 0600"));
-    replace(Mode::Regular, {"2", "mended"});
+    replace(PuzzleList::Regular, {"2", "mended"});
     EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, askNew("")})) << "record 2 holds no phrase";
     EXPECT_EQ(bytes("words.dat"),
               hex(record("0800 0300 4f4e45") + record("0800 0600 4d454e444544") + record("0200 0600")));
     EXPECT_EQ(listed(), "\r\n1. ONE\r\n2. MENDED\r\n3. ") << "record 3 cannot be read and lists as its number";
     editor->listingRead();
     EXPECT_TRUE(takeLog().empty()) << "the replace passes over it";
-    EXPECT_EQ(s().frame1, "Existing Regular Puzzles");
+    EXPECT_EQ(core::english(s().listingCaption), "Existing Regular Puzzles");
 
     damageCounts();
-    replace(Mode::Regular, {"1", "0", "x"});
+    replace(PuzzleList::Regular, {"1", "0", "x"});
     EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, kAskNumber, askNew("")}))
         << "an unreadable count counts as 0";
 }
 
 struct RefusalCase {
     const char* name;
-    Mode mode;
+    PuzzleList list;
     std::string typed;
     std::string message;
 };
@@ -401,39 +401,38 @@ TEST_P(Refusal, AddShowsWhyAndStoresNothingWhileReplaceKeepsTheOldPhraseSilently
     seed(PuzzleList::Regular, {"ONE"});
     seed(PuzzleList::Bonus, {"TEA"});
     open();
-    c.mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
+    c.list == PuzzleList::Regular ? editor->viewRegular() : editor->viewBonus();
     const std::string before = allBytes();
     const std::string typed = core::upperCase(c.typed);
     std::string addwordBehindMessage;
-    watch = [&](const std::string&) { addwordBehindMessage = shown.addword; };
+    watch = [&](const std::string&) { addwordBehindMessage = shown.phraseToAdd; };
 
     add(c.typed);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: " + c.message}));
     EXPECT_EQ(allBytes(), before);
-    EXPECT_EQ(s().addword, typed) << "the upper-cased text stays to be corrected";
+    EXPECT_EQ(s().phraseToAdd, typed) << "the upper-cased text stays to be corrected";
     EXPECT_EQ(addwordBehindMessage, typed) << "the view is current behind the message";
 
-    replace(c.mode, {"1", c.typed});
-    EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, askNew(c.mode == Mode::Regular ? "ONE" : "TEA")}));
+    replace(c.list, {"1", c.typed});
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{kAskNumber, askNew(c.list == PuzzleList::Regular ? "ONE" : "TEA")}));
     EXPECT_EQ(allBytes(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhraseEditor, Refusal,
-                         ::testing::Values(RefusalCase{"LongerThanTheBoard", Mode::Regular, repeat("a", 53),
-                                                       "That phrase is longer than the 52 cells of the board."},
-                                           RefusalCase{"LongerThanTheBonusBoard", Mode::Bonus, repeat("\xC3\xA9", 21),
-                                                       "That phrase is longer than the 20 cells of the board."},
-                                           RefusalCase{"OutsideTheCodePage", Mode::Regular, "snow \xE2\x98\x83",
-                                                       "That phrase holds a character the puzzle files cannot store."},
-                                           RefusalCase{"Tab", Mode::Regular, "fish\tchips",
-                                                       "That phrase holds a character the board cannot show."},
-                                           RefusalCase{"C1Control", Mode::Bonus, "tea\xC2\x81",
-                                                       "That phrase holds a character the board cannot show."},
-                                           RefusalCase{"Empty", Mode::Regular, "", "Type a phrase first."},
-                                           RefusalCase{"OnlySpaces", Mode::Bonus, "   ", "Type a phrase first."}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PhraseEditor, Refusal,
+    ::testing::Values(RefusalCase{"LongerThanTheBoard", PuzzleList::Regular, repeat("a", 53),
+                                  "That phrase is longer than the 52 cells of the board."},
+                      RefusalCase{"LongerThanTheBonusBoard", PuzzleList::Bonus, repeat("\xC3\xA9", 21),
+                                  "That phrase is longer than the 20 cells of the board."},
+                      RefusalCase{"OutsideTheCodePage", PuzzleList::Regular, "snow \xE2\x98\x83",
+                                  "That phrase holds a character the puzzle files cannot store."},
+                      RefusalCase{"Tab", PuzzleList::Regular, "fish\tchips",
+                                  "That phrase holds a character the board cannot show."},
+                      RefusalCase{"C1Control", PuzzleList::Bonus, "tea\xC2\x81",
+                                  "That phrase holds a character the board cannot show."},
+                      RefusalCase{"Empty", PuzzleList::Regular, "", "Type a phrase first."},
+                      RefusalCase{"OnlySpaces", PuzzleList::Bonus, "   ", "Type a phrase first."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 struct FatalCase {
     const char* name;
@@ -477,9 +476,9 @@ TEST_P(FatalError, IsShownThenEndsTheProgramAndTheEditorDoesNothingMore)
     editor->closeClicked();
     EXPECT_TRUE(takeLog().empty());
     EXPECT_EQ(allBytes(), before);
-    EXPECT_EQ(s().addword, state.addword);
+    EXPECT_EQ(s().phraseToAdd, state.phraseToAdd);
     EXPECT_EQ(s().existing, state.existing);
-    EXPECT_EQ(s().addwordFocusRequests, state.addwordFocusRequests);
+    EXPECT_EQ(s().phraseFocusRequests, state.phraseFocusRequests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -596,13 +595,12 @@ TEST_F(PhraseEditorTest, AddWhileAnotherProgramChangesTheListSaysSoStoresNothing
     seed(PuzzleList::Bonus, {"TEA"});
     files.setLockWait(std::chrono::milliseconds(50));
     open();
-    for (const Mode mode : {Mode::Regular, Mode::Bonus}) {
-        mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
-        const PuzzleList list = mode == Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+    for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
+        list == PuzzleList::Regular ? editor->viewRegular() : editor->viewBonus();
         const std::string before = allBytes();
         const std::string listedBefore = listed();
         std::string addwordBehindMessage;
-        watch = [&](const std::string&) { addwordBehindMessage = shown.addword; };
+        watch = [&](const std::string&) { addwordBehindMessage = shown.phraseToAdd; };
         {
             const HeldLock lock(file(storage::filesOf(list).countFile));
             add("sun");
@@ -612,7 +610,7 @@ TEST_F(PhraseEditorTest, AddWhileAnotherProgramChangesTheListSaysSoStoresNothing
                                                        "Nothing was stored; try again in a moment."}));
         EXPECT_EQ(allBytes(), before);
         EXPECT_EQ(listed(), listedBefore);
-        EXPECT_EQ(s().addword, "SUN") << "the text stays to be added again";
+        EXPECT_EQ(s().phraseToAdd, "SUN") << "the text stays to be added again";
         EXPECT_EQ(addwordBehindMessage, "SUN");
         editor->addClicked();
         EXPECT_TRUE(takeLog().empty()) << "once the lock is free the add goes through";
@@ -623,7 +621,7 @@ TEST_F(PhraseEditorTest, AddWhileAnotherProgramChangesTheListSaysSoStoresNothing
 struct WholeWordsCase {
     const char* name;
     bool keepWordsWhole;
-    Mode mode;
+    PuzzleList list;
     std::string typed;
     std::string stored;
     std::vector<std::string> rows;  // the add box's rows while the text is typed
@@ -642,18 +640,18 @@ TEST_P(WholeWords, TheChoiceDecidesHowAPhraseIsLaidAndTheAddBoxShowsTheRowsBefor
     ui.choicesNow.keepWordsWhole = c.keepWordsWhole;
     open();
     EXPECT_EQ(s().keepWordsWhole, c.keepWordsWhole) << "the editor opens with the kept choice";
-    c.mode == Mode::Regular ? editor->viewRegular() : editor->viewBonus();
-    const PuzzleList list = c.mode == Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+    c.list == PuzzleList::Regular ? editor->viewRegular() : editor->viewBonus();
+    const PuzzleList list = c.list;
     editor->setAddText(c.typed);
-    EXPECT_EQ(s().addwordRows, c.rows);
-    EXPECT_EQ(shown.addwordRows, c.rows) << "the view is told as the text is typed";
+    EXPECT_EQ(s().phraseRows, c.rows);
+    EXPECT_EQ(shown.phraseRows, c.rows) << "the view is told as the text is typed";
     editor->addClicked();
     EXPECT_EQ(files.readAll(list), (std::vector<std::string>{c.stored}));
-    EXPECT_TRUE(s().addwordRows.empty());
+    EXPECT_TRUE(s().phraseRows.empty());
     EXPECT_EQ(listed(), "\r\n1. " + c.stored);
 
     ui.prompts.assign({"1", c.typed});
-    c.mode == Mode::Regular ? editor->editRegular() : editor->editBonus();
+    c.list == PuzzleList::Regular ? editor->editRegular() : editor->editBonus();
     EXPECT_EQ(files.readAll(list), (std::vector<std::string>{c.stored})) << "a replace stores it the same way";
     EXPECT_EQ(ui.choicesKept, 0);
 }
@@ -666,31 +664,31 @@ INSTANTIATE_TEST_SUITE_P(
     PhraseEditor, WholeWords,
     ::testing::Values(WholeWordsCase{"OffStoresAsTyped",
                                      false,
-                                     Mode::Regular,
+                                     PuzzleList::Regular,
                                      kBrandNew,
                                      "A BRAND NEW TEST PHRASE",
                                      {"A BRAND NEW TEST P", "HRASE" + std::string(11, ' '), kRow18}},
                       WholeWordsCase{"OnLaysTheWordsOnTheRows",
                                      true,
-                                     Mode::Regular,
+                                     PuzzleList::Regular,
                                      kBrandNew,
                                      "A BRAND NEW TEST  PHRASE",
                                      {"A BRAND NEW TEST  ", "PHRASE" + std::string(10, ' '), kRow18}},
                       WholeWordsCase{"OnCollapsesSpaces",
                                      true,
-                                     Mode::Regular,
+                                     PuzzleList::Regular,
                                      "  hello   world ",
                                      "HELLO WORLD",
                                      {"HELLO WORLD" + std::string(7, ' '), kRow16, kRow18}},
                       WholeWordsCase{"OnStoresAsTypedAWordWiderThanARow",
                                      true,
-                                     Mode::Regular,
+                                     PuzzleList::Regular,
                                      "incomprehensibilities rule",
                                      "INCOMPREHENSIBILITIES RULE",
                                      {"INCOMPREHENSIBILIT", "IES RULE" + std::string(8, ' '), kRow18}},
                       WholeWordsCase{"OnLeavesTheBonusListAsTyped",
                                      true,
-                                     Mode::Bonus,
+                                     PuzzleList::Bonus,
                                      "green  tea",
                                      "GREEN  TEA",
                                      {"GREEN  TEA" + std::string(10, ' ')}}),
@@ -701,23 +699,23 @@ TEST_F(PhraseEditorTest, KeepWordsWholeIsKeptWithTheChoicesAndRedrawsTheRowsOfTh
     open();
     EXPECT_FALSE(s().keepWordsWhole) << "off unless chosen";
     editor->setAddText("abc");
-    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{"ABC" + std::string(15, ' '), kRow16, kRow18}));
+    EXPECT_EQ(s().phraseRows, (std::vector<std::string>{"ABC" + std::string(15, ' '), kRow16, kRow18}));
     editor->setAddText(std::string(60, ' ') + "a b");
-    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{kRow18, kRow16, kRow18})) << "the board shows the start";
+    EXPECT_EQ(s().phraseRows, (std::vector<std::string>{kRow18, kRow16, kRow18})) << "the board shows the start";
     editor->setKeepWordsWhole(true);
     EXPECT_TRUE(s().keepWordsWhole);
     EXPECT_TRUE(ui.choicesNow.keepWordsWhole);
     EXPECT_EQ(ui.choicesKept, 1);
-    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{"A B" + std::string(15, ' '), kRow16, kRow18}));
-    EXPECT_EQ(shown.addwordRows, s().addwordRows);
+    EXPECT_EQ(s().phraseRows, (std::vector<std::string>{"A B" + std::string(15, ' '), kRow16, kRow18}));
+    EXPECT_EQ(shown.phraseRows, s().phraseRows);
     editor->viewBonus();
-    EXPECT_EQ(s().addwordRows, (std::vector<std::string>{std::string(20, ' ')})) << "the bonus board, as typed";
+    EXPECT_EQ(s().phraseRows, (std::vector<std::string>{std::string(20, ' ')})) << "the bonus board, as typed";
     editor->viewRegular();
     editor->addClicked();
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"A B"}))
         << "spaces are collapsed before the length is judged";
     editor->setAddText("   ");
-    EXPECT_TRUE(s().addwordRows.empty()) << "no rows for a blank box";
+    EXPECT_TRUE(s().phraseRows.empty()) << "no rows for a blank box";
     editor->setKeepWordsWhole(false);
     EXPECT_FALSE(ui.choicesNow.keepWordsWhole);
     EXPECT_EQ(ui.choicesKept, 2);

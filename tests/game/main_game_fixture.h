@@ -19,7 +19,7 @@ protected:
             files.append(storage::PuzzleList::Regular, *phrase);
         }
         ui.prompts.assign(names.begin(), names.end());
-        game = std::make_unique<MainGame>(ui, ui, files, random);
+        game = std::make_unique<MainGame>(ui, ui, files, random, ui.drawnRegular);
         game->load();
         ui.log.clear();
         ui.heard.clear();
@@ -35,8 +35,8 @@ protected:
     }
     void call(const std::string& letter)
     {
-        game->setEntryText(letter);
-        game->entryEnter();
+        game->setLetterText(letter);
+        game->letterEnter();
     }
     void ticks(int n)
     {

@@ -23,8 +23,8 @@ TEST_F(RoundsTest, WrongAnswerPassesTheTurnWithOnlyTheTurnMessage)
     start("HELLO WORLD");
     solve("HELLO WORLDS");
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"prompt [Solve]: Solve the puzzle", "message: Player 2's Turn"}));
-    EXPECT_EQ(s().activeplayer, 2);
-    EXPECT_EQ(s().time, 10);
+    EXPECT_EQ(s().activePlayer, 2);
+    EXPECT_EQ(s().secondsLeft, 10);
     EXPECT_EQ(s().round, 1);
 }
 
@@ -47,7 +47,7 @@ TEST_F(RoundsTest, AnswerLongerThanTheBoardIsWrong)
 {
     start("HELLO WORLD");
     solve("HELLO WORLD " + std::string(60, 'X'));
-    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_EQ(s().activePlayer, 2);
 }
 
 TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
@@ -66,7 +66,7 @@ TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
             for (const Cell& c : s().board.cells()) {
                 cellsAtWin.push_back(c.text);
             }
-            EXPECT_EQ(s().time, 30) << "the solve clock runs through the message";
+            EXPECT_EQ(s().secondsLeft, 30) << "the solve clock runs through the message";
         }
     };
     solve("banana bread");
@@ -76,16 +76,16 @@ TEST_F(RoundsTest, SolvingRevealsTheBoardAndBanksTheSolversMoneyOnly)
     EXPECT_EQ(cellsAtWin[0] + cellsAtWin[5] + cellsAtWin[6] + cellsAtWin[11], "BA"
                                                                               ""
                                                                               "D");
-    EXPECT_EQ(s().ptotal, (std::array<long long, 3>{0, 1500, 0}));
-    EXPECT_EQ(s().pmoney, (std::array<long long, 3>{0, 0, 0}));
+    EXPECT_EQ(s().totalMoney, (std::array<long long, 3>{0, 1500, 0}));
+    EXPECT_EQ(s().roundMoney, (std::array<long long, 3>{0, 0, 0}));
     EXPECT_EQ(s().round, 2);
-    EXPECT_EQ(s().activeplayer, 2);
+    EXPECT_EQ(s().activePlayer, 2);
     EXPECT_EQ(s().board.word().substr(0, 12), "SECOND ROUND");
     EXPECT_EQ(visibility().substr(0, 13), "bbbbbb.bbbbb.");
-    EXPECT_EQ(s().letleft, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(s().time, 10);
+    EXPECT_EQ(s().lettersLeft, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(s().secondsLeft, 10);
     EXPECT_TRUE(s().buttonsEnabled);
-    EXPECT_TRUE(game->clock().running());
+    EXPECT_TRUE(game->turnClock().running());
 }
 
 TEST_F(RoundsTest, EmptyListIsSolvedByCancel)
@@ -117,8 +117,8 @@ TEST_F(RoundsTest, ThreeRoundsEndInTheBonusWithTheWinnersTotal)
                              "show: Bonus",
                              "unload: Main",
                          }));
-    EXPECT_EQ(s().bmoney, 1500);
-    EXPECT_FALSE(game->clock().running());
+    EXPECT_EQ(s().carriedTotal, 1500);
+    EXPECT_FALSE(game->turnClock().running());
     game->spinClicked();
     ui.tick();
     EXPECT_TRUE(takeLog().empty()) << "an unloaded window does nothing more";
@@ -155,7 +155,7 @@ TEST_F(RoundsTest, TieForTheTopIsAnnouncedAndDrawnFairly)
             << c.draw;
         EXPECT_EQ(log[6], "message: Congratulations Player " + std::to_string(c.winner) +
                               ". You won the game. Get ready for the Bonus Round with a chance to win $25,000");
-        EXPECT_EQ(s().bmoney, c.threeWay ? 0 : 500);
+        EXPECT_EQ(s().carriedTotal, c.threeWay ? 0 : 500);
     }
 }
 

@@ -7,8 +7,8 @@ TEST_F(MainGameTest, StartUpAsksThreeNamesThenAnnouncesRoundOne)
 {
     files.append(storage::PuzzleList::Regular, "HELLO WORLD");
     ui.prompts = {"ANN", "", "CY"};
-    game = std::make_unique<MainGame>(ui, ui, files, random);
-    EXPECT_TRUE(game->clock().running()) << "the turn clock runs from creation";
+    game = std::make_unique<MainGame>(ui, ui, files, random, ui.drawnRegular);
+    EXPECT_TRUE(game->turnClock().running()) << "the turn clock runs from creation";
     game->load();
     EXPECT_EQ(ui.log, (std::vector<std::string>{
                           "prompt: Player 1, Please enter your name",
@@ -19,10 +19,10 @@ TEST_F(MainGameTest, StartUpAsksThreeNamesThenAnnouncesRoundOne)
     EXPECT_EQ(s().names, (std::array<std::string, 3>{"ANN", "Player 2", "CY"}));
     EXPECT_EQ(s().renameItems, (std::array<std::string, 3>{"Player 1", "Player 2", "Player 3"}));
     EXPECT_EQ(s().round, 1);
-    EXPECT_EQ(s().activeplayer, 1);
-    EXPECT_EQ(s().letleft, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(s().time, 10);
-    EXPECT_EQ(s().pmoney, (std::array<long long, 3>{0, 0, 0}));
+    EXPECT_EQ(s().activePlayer, 1);
+    EXPECT_EQ(s().lettersLeft, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(s().secondsLeft, 10);
+    EXPECT_EQ(s().roundMoney, (std::array<long long, 3>{0, 0, 0}));
     EXPECT_EQ(random.reseeds, 1) << "the puzzle draw reseeds";
 }
 
@@ -52,7 +52,7 @@ TEST_F(MainGameTest, BoardHidesOnlyTheGaps)
             otherFiles.append(storage::PuzzleList::Regular, *c.phrase);
         }
         testing::ScriptedUi otherUi;
-        MainGame g(otherUi, otherUi, otherFiles, random);
+        MainGame g(otherUi, otherUi, otherFiles, random, otherUi.drawnRegular);
         g.load();
         std::string cells;
         for (const Cell& cell : g.state().board.cells()) {
@@ -69,13 +69,13 @@ TEST_F(MainGameTest, DamagedPuzzleFileEndsTheProgramWithItsMessage)
 {
     testing::writeFile(folder.path() / "stats.dat", testing::record("0900"));
     ui.onEnd = [](int) {};
-    game = std::make_unique<MainGame>(ui, ui, files, random);
+    game = std::make_unique<MainGame>(ui, ui, files, random, ui.drawnRegular);
     game->load();
     ASSERT_EQ(ui.log.size(), 5u);
     EXPECT_EQ(ui.log[3], "message: " + (folder.path() / "stats.dat").string() +
                              ", record 1: unknown tag 9\r\nThe game cannot go on and will now close.");
     EXPECT_EQ(ui.log[4], "end: 1");
-    EXPECT_FALSE(game->clock().running());
+    EXPECT_FALSE(game->turnClock().running());
     game->spinClicked();
     ui.tick();
     EXPECT_EQ(ui.log.size(), 5u) << "nothing runs after the end";
@@ -98,13 +98,13 @@ TEST_F(MainGameTest, RenameDuringALetterEntryLeavesTheEntryAlone)
 {
     start("HELLO WORLD");
     spinAt(6);
-    game->setEntryText("l");
+    game->setLetterText("l");
     ui.prompts = {"DEE"};
     game->renameClicked(1);
-    EXPECT_TRUE(s().entryVisible);
-    EXPECT_EQ(s().text1, "l");
-    EXPECT_EQ(s().vowel, "no");
-    EXPECT_EQ(s().activeplayer, 1);
+    EXPECT_TRUE(s().letterBoxVisible);
+    EXPECT_EQ(s().letterBox, "l");
+    EXPECT_EQ(s().call, LetterCall::Consonant);
+    EXPECT_EQ(s().activePlayer, 1);
     EXPECT_EQ(s().names[0], "DEE");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/codepage.h"
 #include "core/phrase.h"
+#include "shown.h"
 
 #include <algorithm>
 #include <sstream>
@@ -81,30 +82,30 @@ void checkLaidOut(Checks& checks, const State& s, std::size_t width, const Phras
 std::string describe(const game::MainState& s)
 {
     std::ostringstream out;
-    out << "word=" << inQuotes(s.board.word()) << " vowel=" << s.vowel << " active=" << s.activeplayer
-        << " round=" << s.round << " bmoney=" << s.bmoney << " names=" << join(s.names)
+    out << "word=" << inQuotes(s.board.word()) << " call=" << callText(s.call) << " active=" << s.activePlayer
+        << " round=" << s.round << " bmoney=" << s.carriedTotal << " names=" << join(s.names)
         << " items=" << join(s.renameItems) << " pmoney=";
-    for (const long long m : s.pmoney) {
+    for (const long long m : s.roundMoney) {
         out << m << ",";
     }
     out << " ptotal=";
-    for (const long long m : s.ptotal) {
+    for (const long long m : s.totalMoney) {
         out << m << ",";
     }
     out << " templet=" << join(s.board.templet()) << " cells=" << board(s.board.cells())
-        << " letleft=" << inQuotes(s.letleft) << " spin=" << inQuotes(s.spin) << " time=" << s.time
-        << " text0=" << inQuotes(s.text0) << " entry=" << s.entryVisible << " buttons=" << s.buttonsEnabled
-        << " focus=" << s.entryFocusRequests;
-    out << " text1=" << inQuotes(s.text1);
+        << " letleft=" << inQuotes(s.lettersLeft) << " spin=" << inQuotes(wedgeText(s.wedge))
+        << " time=" << s.secondsLeft << " text0=" << inQuotes(core::english(s.letterPrompt))
+        << " entry=" << s.letterBoxVisible << " buttons=" << s.buttonsEnabled << " focus=" << s.letterBoxFocusRequests;
+    out << " text1=" << inQuotes(s.letterBox);
     return out.str();
 }
 
 std::string describe(const bonus::BonusState& s)
 {
     std::ostringstream out;
-    out << "word=" << inQuotes(s.board.word()) << " bmoney1=" << s.bmoney1 << " templet=" << join(s.board.templet())
+    out << "word=" << inQuotes(s.board.word()) << " bmoney1=" << s.total << " templet=" << join(s.board.templet())
         << " cells=" << board(s.board.cells()) << " letters=" << s.lettersVisible << " answerShown=" << s.answerVisible
-        << " time=" << s.time << " focus=" << s.answerFocusRequests;
+        << " time=" << s.secondsLeft << " focus=" << s.answerFocusRequests;
     out << " boxes=" << join(s.boxes) << " answer=" << inQuotes(s.answer);
     return out.str();
 }
@@ -112,12 +113,13 @@ std::string describe(const bonus::BonusState& s)
 std::string describe(const editor::EditorState& s)
 {
     std::ostringstream out;
-    out << "mode=" << (s.mode == editor::Mode::Regular ? "regular" : "bonus") << " frame1=" << inQuotes(s.frame1)
-        << " frame2=" << inQuotes(s.frame2)
+    out << "mode=" << (s.list == storage::PuzzleList::Regular ? "regular" : "bonus")
+        << " frame1=" << inQuotes(core::english(s.listingCaption))
+        << " frame2=" << inQuotes(core::english(s.addCaption))
         << " existing=" << (s.existing.list == storage::PuzzleList::Regular ? "regular" : "bonus") << ","
         << s.existing.count << " phrases,fill " << s.existing.fills << " keepWordsWhole=" << s.keepWordsWhole
-        << " focus=" << s.addwordFocusRequests;
-    out << " addword=" << inQuotes(s.addword) << " rows=" << join(s.addwordRows);
+        << " focus=" << s.phraseFocusRequests;
+    out << " addword=" << inQuotes(s.phraseToAdd) << " rows=" << join(s.phraseRows);
     return out.str();
 }
 
@@ -130,28 +132,31 @@ template <class Cells> bool sameCells(const Cells& a, const Cells& b)
 
 bool same(const game::MainState& a, const game::MainState& b, bool withInputs)
 {
-    return a.board.word() == b.board.word() && a.vowel == b.vowel && a.activeplayer == b.activeplayer &&
-           a.round == b.round && a.bmoney == b.bmoney && a.names == b.names && a.renameItems == b.renameItems &&
-           a.pmoney == b.pmoney && a.ptotal == b.ptotal && a.board.templet() == b.board.templet() &&
-           sameCells(a.board.cells(), b.board.cells()) && a.letleft == b.letleft && a.spin == b.spin &&
-           a.time == b.time && a.text0 == b.text0 && a.entryVisible == b.entryVisible &&
-           a.buttonsEnabled == b.buttonsEnabled && a.entryFocusRequests == b.entryFocusRequests &&
-           (!withInputs || a.text1 == b.text1);
+    return a.board.word() == b.board.word() && a.call == b.call && a.activePlayer == b.activePlayer &&
+           a.round == b.round && a.carriedTotal == b.carriedTotal && a.names == b.names &&
+           a.renameItems == b.renameItems && a.roundMoney == b.roundMoney && a.totalMoney == b.totalMoney &&
+           a.board.templet() == b.board.templet() && sameCells(a.board.cells(), b.board.cells()) &&
+           a.lettersLeft == b.lettersLeft && wedgeText(a.wedge) == wedgeText(b.wedge) &&
+           a.secondsLeft == b.secondsLeft && core::english(a.letterPrompt) == core::english(b.letterPrompt) &&
+           a.letterBoxVisible == b.letterBoxVisible && a.buttonsEnabled == b.buttonsEnabled &&
+           a.letterBoxFocusRequests == b.letterBoxFocusRequests && (!withInputs || a.letterBox == b.letterBox);
 }
 
 bool same(const bonus::BonusState& a, const bonus::BonusState& b, bool withInputs)
 {
-    return a.board.word() == b.board.word() && a.bmoney1 == b.bmoney1 && a.board.templet() == b.board.templet() &&
+    return a.board.word() == b.board.word() && a.total == b.total && a.board.templet() == b.board.templet() &&
            sameCells(a.board.cells(), b.board.cells()) && a.lettersVisible == b.lettersVisible &&
-           a.answerVisible == b.answerVisible && a.time == b.time && a.answerFocusRequests == b.answerFocusRequests &&
+           a.answerVisible == b.answerVisible && a.secondsLeft == b.secondsLeft &&
+           a.answerFocusRequests == b.answerFocusRequests &&
            (!withInputs || (a.boxes == b.boxes && a.answer == b.answer));
 }
 
 bool same(const editor::EditorState& a, const editor::EditorState& b, bool withInputs)
 {
-    return a.mode == b.mode && a.frame1 == b.frame1 && a.frame2 == b.frame2 && a.existing == b.existing &&
-           a.keepWordsWhole == b.keepWordsWhole && a.addwordFocusRequests == b.addwordFocusRequests &&
-           (!withInputs || (a.addword == b.addword && a.addwordRows == b.addwordRows));
+    return a.list == b.list && core::english(a.listingCaption) == core::english(b.listingCaption) &&
+           core::english(a.addCaption) == core::english(b.addCaption) && a.existing == b.existing &&
+           a.keepWordsWhole == b.keepWordsWhole && a.phraseFocusRequests == b.phraseFocusRequests &&
+           (!withInputs || (a.phraseToAdd == b.phraseToAdd && a.phraseRows == b.phraseRows));
 }
 
 std::string trimRight(const std::string& phrase)
@@ -162,45 +167,49 @@ std::string trimRight(const std::string& phrase)
 void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool editorStoppedClock,
                const PhraseSet& regular)
 {
-    checks.expect(s.activeplayer >= 1 && s.activeplayer <= game::kPlayers,
-                  [&] { return "activeplayer " + std::to_string(s.activeplayer) + " highlights no single seat"; });
+    checks.expect(s.activePlayer >= 1 && s.activePlayer <= game::kPlayers,
+                  [&] { return "activeplayer " + std::to_string(s.activePlayer) + " highlights no single seat"; });
     checks.expect(s.round >= 1 && s.round <= 3, [&] { return "round " + std::to_string(s.round); });
     for (int k = 0; k < game::kPlayers; ++k) {
-        checks.expect(s.pmoney[k] >= 0, [&] { return "pmoney " + std::to_string(k + 1) + " is negative"; });
-        checks.expect(s.ptotal[k] >= 0, [&] { return "ptotal " + std::to_string(k + 1) + " is negative"; });
+        checks.expect(s.roundMoney[k] >= 0, [&] { return "pmoney " + std::to_string(k + 1) + " is negative"; });
+        checks.expect(s.totalMoney[k] >= 0, [&] { return "ptotal " + std::to_string(k + 1) + " is negative"; });
     }
-    checks.expect(s.letleft.size() == 26, [&] { return "letleft " + inQuotes(s.letleft) + " is not 26 characters"; });
-    for (std::size_t i = 0; i < s.letleft.size() && i < 26; ++i) {
-        checks.expect(s.letleft[i] == game::kAllLetters[i] || s.letleft[i] == ' ',
-                      [&] { return "letleft " + inQuotes(s.letleft) + " holds a letter out of its place"; });
+    checks.expect(s.lettersLeft.size() == 26,
+                  [&] { return "letleft " + inQuotes(s.lettersLeft) + " is not 26 characters"; });
+    for (std::size_t i = 0; i < s.lettersLeft.size() && i < 26; ++i) {
+        checks.expect(s.lettersLeft[i] == game::kAllLetters[i] || s.lettersLeft[i] == ' ',
+                      [&] { return "letleft " + inQuotes(s.lettersLeft) + " holds a letter out of its place"; });
     }
     checkLaidOut(checks, s, game::kCells, regular, "main");
     for (int i = 0; i < game::kCells; ++i) {
         const std::string& letter = s.board.templet()[i];
-        const bool called = isCapital(letter) && s.letleft.find(letter) == std::string::npos;
+        const bool called = isCapital(letter) && s.lettersLeft.find(letter) == std::string::npos;
         checks.expect(s.board.cells()[i].revealed == called, [&] {
             return "cell " + std::to_string(i + 1) + " holding " + inQuotes(letter) + " is " +
                    (s.board.cells()[i].revealed ? "revealed" : "blue") + " though the letter was " +
                    (called ? "" : "not ") + "called";
         });
     }
-    checks.expect(s.time >= 1 && s.time <= 10, [&] { return "turn clock shows " + std::to_string(s.time); });
+    checks.expect(s.secondsLeft >= 1 && s.secondsLeft <= 10,
+                  [&] { return "turn clock shows " + std::to_string(s.secondsLeft); });
     checks.expect(clockRunning || editorStoppedClock, [&] { return "turn clock stopped between actions"; });
-    checks.expect(s.buttonsEnabled != s.entryVisible, [&] {
+    checks.expect(s.buttonsEnabled != s.letterBoxVisible, [&] {
         return std::string("buttons ") + (s.buttonsEnabled ? "enabled" : "disabled") + " with the entry " +
-               (s.entryVisible ? "shown" : "hidden");
+               (s.letterBoxVisible ? "shown" : "hidden");
     });
-    if (s.entryVisible) {
+    if (s.letterBoxVisible) {
         const bool afterSpin =
-            s.vowel == "no" && s.text0 == "Enter a letter:" &&
-            std::find(std::begin(kMoneyWedges), std::end(kMoneyWedges), s.spin) != std::end(kMoneyWedges);
-        const bool afterPurchase = s.vowel == "yes" && s.text0 == "Enter a vowel:" && s.spin.empty();
+            s.call == game::LetterCall::Consonant && core::english(s.letterPrompt) == "Enter a letter:" &&
+            std::find(std::begin(kMoneyWedges), std::end(kMoneyWedges), wedgeText(s.wedge)) != std::end(kMoneyWedges);
+        const bool afterPurchase = s.call == game::LetterCall::Vowel &&
+                                   core::english(s.letterPrompt) == "Enter a vowel:" && wedgeText(s.wedge).empty();
         checks.expect(afterSpin || afterPurchase, [&] {
-            return "entry shown with vowel=" + inQuotes(s.vowel) + " text0=" + inQuotes(s.text0) +
-                   " spin=" + inQuotes(s.spin);
+            return "entry shown with call=" + callText(s.call) + " text0=" + inQuotes(core::english(s.letterPrompt)) +
+                   " spin=" + inQuotes(wedgeText(s.wedge));
         });
     } else {
-        checks.expect(s.spin.empty(), [&] { return "spin shows " + inQuotes(s.spin) + " between actions"; });
+        checks.expect(wedgeText(s.wedge).empty(),
+                      [&] { return "spin shows " + inQuotes(wedgeText(s.wedge)) + " between actions"; });
     }
 }
 
@@ -227,10 +236,10 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
         return std::string("answer clock ") + (clockRunning ? "running" : "stopped") + " with the answer box " +
                (s.answerVisible ? "shown" : "hidden");
     });
-    checks.expect(s.time >= 1 && s.time <= bonus::kAnswerSeconds,
-                  [&] { return "answer clock shows " + std::to_string(s.time); });
-    checks.expect(s.bmoney1 == carried, [&] {
-        return "bmoney1 " + std::to_string(s.bmoney1) + " is not the carried " + std::to_string(carried);
+    checks.expect(s.secondsLeft >= 1 && s.secondsLeft <= bonus::kAnswerSeconds,
+                  [&] { return "answer clock shows " + std::to_string(s.secondsLeft); });
+    checks.expect(s.total == carried, [&] {
+        return "bmoney1 " + std::to_string(s.total) + " is not the carried " + std::to_string(carried);
     });
     if (s.answerVisible) {
         for (int k = 0; k < bonus::kBoxes; ++k) {
@@ -246,17 +255,19 @@ void checkEditor(Checks& checks, editor::PhraseEditor& editor, const std::vector
 {
     const editor::EditorState& s = editor.state();
     const storage::PuzzleList list =
-        s.mode == editor::Mode::Regular ? storage::PuzzleList::Regular : storage::PuzzleList::Bonus;
+        s.list == storage::PuzzleList::Regular ? storage::PuzzleList::Regular : storage::PuzzleList::Bonus;
     const std::string listed = editor.listing().text();
     checks.expect(s.existing.list == list && s.existing.count == static_cast<std::int32_t>(shown.size()) &&
                       listed == editor::listing(shown) && !editor.listing().failed(),
                   [&] { return "the listing " + inQuotes(listed) + " is not the list of the editor's mode"; });
     const std::string modeCaption =
-        s.mode == editor::Mode::Regular ? "Existing Regular Puzzles" : "Existing Bonus Puzzles";
-    checks.expect(s.frame1 == modeCaption || (s.frame1 == "Existing Phrases" && s.mode == editor::Mode::Regular),
-                  [&] { return "Frame1 reads " + inQuotes(s.frame1) + " in the other mode"; });
-    checks.expect(s.frame2 == "Phrase to Add  (52 chr. Max)" || s.frame2 == "Phrase to Add  (20 chr. Max)",
-                  [&] { return "Frame2 reads " + inQuotes(s.frame2); });
+        s.list == storage::PuzzleList::Regular ? "Existing Regular Puzzles" : "Existing Bonus Puzzles";
+    checks.expect(core::english(s.listingCaption) == modeCaption ||
+                      (core::english(s.listingCaption) == "Existing Phrases" && s.list == storage::PuzzleList::Regular),
+                  [&] { return "Frame1 reads " + inQuotes(core::english(s.listingCaption)) + " in the other mode"; });
+    checks.expect(core::english(s.addCaption) == "Phrase to Add  (52 chr. Max)" ||
+                      core::english(s.addCaption) == "Phrase to Add  (20 chr. Max)",
+                  [&] { return "Frame2 reads " + inQuotes(core::english(s.addCaption)); });
 }
 
 bool storable(storage::PuzzleList list, const std::string& phrase)

@@ -113,7 +113,7 @@ public:
     void play()
     {
         ++m_tally.sessions;
-        act("start", [this] { m_lifecycle.show(ui::Window::Main); });
+        act("start", [this] { m_lifecycle.show(services::Window::Main); });
         while (!m_ended && m_ok) {
             if (m_stepsThisGame > kStepsPerGame) {
                 fault("the game found no end in " + std::to_string(kStepsPerGame) + " steps");
@@ -125,7 +125,7 @@ public:
 
 private:
     struct Unloaded {
-        ui::Window window;
+        services::Window window;
         std::string snapshot;
     };
 
@@ -135,12 +135,12 @@ private:
     }
     PhraseSet& everHeld(PuzzleList list) { return list == PuzzleList::Regular ? m_everRegular : m_everBonus; }
 
-    static std::string nameOf(ui::Window window)
+    static std::string nameOf(services::Window window)
     {
         switch (window) {
-        case ui::Window::Main: return "Main";
-        case ui::Window::Bonus: return "Bonus";
-        case ui::Window::Editor: return "Editor";
+        case services::Window::Main: return "Main";
+        case services::Window::Bonus: return "Bonus";
+        case services::Window::Editor: return "Editor";
         }
         return {};
     }
@@ -173,34 +173,35 @@ private:
         m_shownEditor = m_editor->state();
     }
 
-    void present(ui::Window window) override
+    void present(services::Window window) override
     {
         m_ui.log.push_back("show: " + nameOf(window));
         switch (window) {
-        case ui::Window::Main: break;
+        case services::Window::Main: break;
         // What the lifecycle handed over, read from the round it loaded.
-        case ui::Window::Bonus: m_carried = m_bonus->state().bmoney1; break;
+        case services::Window::Bonus: m_carried = m_bonus->state().total; break;
         // The window takes the focus as it shows.
-        case ui::Window::Editor: m_editor->activated(); break;
+        case services::Window::Editor: m_editor->activated(); break;
         }
     }
 
     // The logic lives on until the action returns; its state must not change meanwhile.
-    void release(ui::Window window) override
+    void release(services::Window window) override
     {
         m_ui.log.push_back("unload: " + nameOf(window));
         switch (window) {
-        case ui::Window::Main:
-            expect(!m_main->clock().running(), [] { return "the main game was unloaded with its clock running"; });
+        case services::Window::Main:
+            expect(!m_main->turnClock().running(), [] { return "the main game was unloaded with its clock running"; });
             m_unloaded.push_back({window, describe(m_main->state())});
             m_goneMain = std::exchange(m_main, nullptr);
             break;
-        case ui::Window::Bonus:
-            expect(!m_bonus->clock().running(), [] { return "the bonus round was unloaded with its clock running"; });
+        case services::Window::Bonus:
+            expect(!m_bonus->answerClock().running(),
+                   [] { return "the bonus round was unloaded with its clock running"; });
             m_unloaded.push_back({window, describe(m_bonus->state())});
             m_goneBonus = std::exchange(m_bonus, nullptr);
             break;
-        case ui::Window::Editor:
+        case services::Window::Editor:
             m_unloaded.push_back({window, describe(m_editor->state())});
             m_goneEditor = std::exchange(m_editor, nullptr);
             break;
@@ -221,9 +222,9 @@ private:
         for (const Unloaded& u : m_unloaded) {
             std::string now;
             switch (u.window) {
-            case ui::Window::Main: now = describe(m_goneMain->state()); break;
-            case ui::Window::Bonus: now = describe(m_goneBonus->state()); break;
-            case ui::Window::Editor: now = describe(m_goneEditor->state()); break;
+            case services::Window::Main: now = describe(m_goneMain->state()); break;
+            case services::Window::Bonus: now = describe(m_goneBonus->state()); break;
+            case services::Window::Editor: now = describe(m_goneEditor->state()); break;
             }
             expect(now == u.snapshot, [&] { return "state changed after unload:\n  " + u.snapshot + "\n  " + now; });
         }
@@ -376,11 +377,11 @@ private:
             act("BUY A VOWEL", [&] { game.buyVowelClicked(); });
         } else if (s.buttonsEnabled && choice < 500) {
             solve(game);
-        } else if (s.entryVisible && choice < 600) {
+        } else if (s.letterBoxVisible && choice < 600) {
             const std::string letter = m_in.letterEntry(s.board.word());
             act("letter " + letter, [&] {
-                game.setEntryText(letter);
-                game.entryEnter();
+                game.setLetterText(letter);
+                game.letterEnter();
             });
         } else if (choice < 800) {
             ticks(m_in.between(1, 12));
@@ -398,10 +399,10 @@ private:
         }
         if (m_main && !m_ended) {
             for (int k = 0; k < game::kPlayers; ++k) {
-                expect(m_main->state().ptotal[k] >= m_totals[k],
+                expect(m_main->state().totalMoney[k] >= m_totals[k],
                        [&] { return "the total of player " + std::to_string(k + 1) + " went down"; });
             }
-            m_totals = m_main->state().ptotal;
+            m_totals = m_main->state().totalMoney;
         }
     }
 
@@ -416,7 +417,7 @@ private:
         const int round = game.state().round;
         const game::MainState before = game.state();
         act("SOLVE with \"" + answer + "\"", [&] { game.solveClicked(); });
-        const std::string won = "message: Player " + std::to_string(before.activeplayer) + " Wins";
+        const std::string won = "message: Player " + std::to_string(before.activePlayer) + " Wins";
         if (kind < 5) {
             expect(logged(m_ui.log, m_actionLogStart, won), [] { return "the right answer did not win"; });
             if (round == 3) {
@@ -433,8 +434,8 @@ private:
         if (m_ended) {
             return;
         }
-        std::array<long long, game::kPlayers> totals = before.ptotal;
-        totals[before.activeplayer - 1] += before.pmoney[before.activeplayer - 1];
+        std::array<long long, game::kPlayers> totals = before.totalMoney;
+        totals[before.activePlayer - 1] += before.roundMoney[before.activePlayer - 1];
         const long long best = *std::max_element(totals.begin(), totals.end());
         expect(m_carried == best, [&] {
             return "the bonus round carries " + std::to_string(m_carried) + " of the best total " +
@@ -516,7 +517,7 @@ private:
 
     void add(editor::PhraseEditor& edit, bool button)
     {
-        const PuzzleList list = edit.state().mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+        const PuzzleList list = edit.state().list;
         const std::string text = m_in.mixCase(m_in.phrase(storage::filesOf(list).board.cells()));
         act(
             std::string(button ? "Add It" : "Enter") + " with \"" + text + "\"",
@@ -555,7 +556,7 @@ private:
         if (accepted) {
             model(list).push_back(upper);
             everHeld(list).insert(trimRight(upper));
-            expect(edit.state().addword.empty(), [] { return "the add box kept an added phrase"; });
+            expect(edit.state().phraseToAdd.empty(), [] { return "the add box kept an added phrase"; });
         }
     }
 
@@ -640,7 +641,7 @@ private:
             model(list)[static_cast<std::size_t>(n - 1)] = upper;
             everHeld(list).insert(trimRight(upper));
         }
-        expect(edit.state().mode == (regular ? editor::Mode::Regular : editor::Mode::Bonus),
+        expect(edit.state().list == (regular ? storage::PuzzleList::Regular : storage::PuzzleList::Bonus),
                [] { return "the replace left the editor in the other mode"; });
     }
 
@@ -652,18 +653,17 @@ private:
         checks.expect(m_main != nullptr || m_bonus != nullptr,
                       [] { return "no game window is loaded and the program goes on"; });
         if (m_main) {
-            checkMain(checks, m_main->state(), m_main->clock().running(), m_editorStoppedClock, m_everRegular);
+            checkMain(checks, m_main->state(), m_main->turnClock().running(), m_editorStoppedClock, m_everRegular);
             checks.expect(same(m_main->state(), m_shownMain, false),
                           [] { return "the main window was not told of the last change"; });
         }
         if (m_bonus) {
-            checkBonus(checks, m_bonus->state(), m_bonus->clock().running(), m_carried, m_everBonus);
+            checkBonus(checks, m_bonus->state(), m_bonus->answerClock().running(), m_carried, m_everBonus);
             checks.expect(same(m_bonus->state(), m_shownBonus, false),
                           [] { return "the bonus window was not told of the last change"; });
         }
         if (m_editor) {
-            const PuzzleList shown =
-                m_editor->state().mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+            const PuzzleList shown = m_editor->state().list;
             checkEditor(checks, *m_editor, model(shown));
             checks.expect(same(m_editor->state(), m_shownEditor, false),
                           [] { return "the editor was not told of the last change"; });

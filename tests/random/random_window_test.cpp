@@ -1,12 +1,13 @@
 // Random clicks and keys on the real windows, their dialogs answered as a player would.
 #include "app/qt/session.h"
 #include "dialog_driver.h"
-#include "editor/widgets/edit.h"
+#include "editor/widgets/editor_window.h"
 #include "invariants.h"
 #include "random_inputs.h"
 #include "scripted_ui.h"
 #include "ui/qt/look.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
+#include "ui/qt/words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +113,7 @@ public:
     void play()
     {
         queueNames();
-        m_session.show(ui::Window::Main);
+        m_session.show(services::Window::Main);
         for (int step = 0; step < kStepsPerSession && !m_ended && !::testing::Test::HasFailure(); ++step) {
             m_step = step;
             QTest::qWait(0);
@@ -165,7 +166,7 @@ private:
         EXPECT_EQ(open.size(), 1) << where() << "dialogs open at once: " << open.join(" | ").toStdString()
                                   << "\n  after: "
                                   << m_driver.seen.mid(m_driver.seen.size() - 8).join(" | ").toStdString();
-        EXPECT_TRUE(m_ui.dialogOpen()) << where() << "a dialog the services do not know of";
+        EXPECT_TRUE(m_ui.dialogs.dialogOpen()) << where() << "a dialog the services do not know of";
         if (++m_dialogs > kDialogsPerStep) {
             ADD_FAILURE() << where() << "more than " << kDialogsPerStep << " dialogs in one step";
             m_driver.prompts.push_back({"0"});
@@ -195,8 +196,8 @@ private:
     // The windows a player should see, each showing its state; false once the game is gone.
     bool checkWindows()
     {
-        game::Form1* main = m_session.mainWindow();
-        bonus::Bround* round = m_session.bonusWindow();
+        game::MainWindow* main = m_session.mainWindow();
+        bonus::BonusWindow* round = m_session.bonusWindow();
         if (main && main != m_lastMain) {
             ++m_games;
             ++m_gamesThisSession;
@@ -204,7 +205,7 @@ private:
         }
         m_lastMain = main;
         if (round != m_lastBonus && round) {
-            m_carried = round->logic().state().bmoney1;
+            m_carried = round->logic().state().total;
         }
         m_lastBonus = round;
         if (m_ended) {
@@ -226,7 +227,7 @@ private:
         if (main) {
             EXPECT_TRUE(main->isVisible()) << where() << "the main window is hidden";
             const game::MainState& s = main->logic().state();
-            checkMain(checks, s, main->logic().clock().running(), m_editorStoppedClock, m_everRegular);
+            checkMain(checks, s, main->logic().turnClock().running(), m_editorStoppedClock, m_everRegular);
             for (int i = 0; i < game::kCells; ++i) {
                 checks.expect(shown(main->cell(i), main) == s.board.cells()[i].visible &&
                                   main->cell(i)->text() == QString::fromStdString(s.board.cells()[i].text),
@@ -234,13 +235,13 @@ private:
             }
             checks.expect(buttonCaptioned(*main, "&SPIN")->isEnabled() == s.buttonsEnabled,
                           [] { return "SPIN is enabled other than the state says"; });
-            checks.expect(shown(main->entry(), main) == s.entryVisible,
+            checks.expect(shown(main->letterBox(), main) == s.letterBoxVisible,
                           [] { return "the letter entry is shown other than the state says"; });
         }
         if (round) {
             EXPECT_TRUE(round->isVisible()) << where() << "the bonus window is hidden";
             const bonus::BonusState& s = round->logic().state();
-            checkBonus(checks, s, round->logic().clock().running(), m_carried, m_everBonus);
+            checkBonus(checks, s, round->logic().answerClock().running(), m_carried, m_everBonus);
             for (int i = 0; i < bonus::kBonusCells; ++i) {
                 checks.expect(shown(round->cell(i), round) == s.board.cells()[i].visible &&
                                   round->cell(i)->text() == QString::fromStdString(s.board.cells()[i].text),
@@ -250,18 +251,18 @@ private:
                               shown(round->answerBox(), round) == s.answerVisible,
                           [] { return "the bonus boxes are shown other than the state says"; });
         }
-        if (editor::Edit* edit = m_session.editorWindow()) {
+        if (editor::EditorWindow* edit = m_session.editorWindow()) {
             EXPECT_TRUE(edit->isVisible()) << where() << "the editor is hidden";
             const editor::EditorState& s = edit->logic().state();
-            const PuzzleList list = s.mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+            const PuzzleList list = s.list;
             checkEditor(checks, edit->logic(), m_files.readAll(list));
             const QString listing = ui::toDisplay(edit->logic().listing().text());
-            checks.expect(edit->existing()->listingText() == listing, [&] {
-                return "the listing box shows " + edit->existing()->listingText().toStdString() + "\n instead of " +
+            checks.expect(edit->listing()->listingText() == listing, [&] {
+                return "the listing box shows " + edit->listing()->listingText().toStdString() + "\n instead of " +
                        listing.toStdString();
             });
-            checks.expect(shown(edit->command1(), edit) == (s.mode == editor::Mode::Regular) &&
-                              shown(edit->command2(), edit) == (s.mode == editor::Mode::Bonus),
+            checks.expect(shown(edit->addRegularButton(), edit) == (s.list == storage::PuzzleList::Regular) &&
+                              shown(edit->addBonusButton(), edit) == (s.list == storage::PuzzleList::Bonus),
                           [] { return "the other mode's add button is shown"; });
         }
         m_checks += checks.count();
@@ -271,7 +272,7 @@ private:
         return checks.broken().empty();
     }
 
-    void mainStep(game::Form1& window)
+    void mainStep(game::MainWindow& window)
     {
         const int choice = m_in.between(0, 999);
         const game::MainState& s = window.logic().state();
@@ -288,7 +289,7 @@ private:
             click(window, "SO&LVE");
         } else if (choice < 650) {
             m_action = "type a letter";
-            QLineEdit* entry = window.entry();
+            QLineEdit* entry = window.letterBox();
             if (shown(entry, &window)) {
                 if (m_in.chance(0.7)) {
                     clear(entry);
@@ -330,7 +331,7 @@ private:
         }
     }
 
-    void bonusStep(bonus::Bround& window)
+    void bonusStep(bonus::BonusWindow& window)
     {
         const bonus::BonusState& s = window.logic().state();
         m_driver.questions.push_back(m_gamesThisSession < kGamesPerSession && m_in.chance(0.6));
@@ -361,19 +362,20 @@ private:
         }
     }
 
-    void editorStep(editor::Edit& window)
+    void editorStep(editor::EditorWindow& window)
     {
         const int choice = m_in.between(0, 99);
         const editor::EditorState& s = window.logic().state();
-        const PuzzleList list = s.mode == editor::Mode::Regular ? PuzzleList::Regular : PuzzleList::Bonus;
+        const PuzzleList list = s.list;
         if (choice < 40) {
             m_action = "add";
-            clear(window.addword());
-            type(window.addword(), m_in.phrase(storage::filesOf(list).board.cells()));
+            clear(window.phraseBox());
+            type(window.phraseBox(), m_in.phrase(storage::filesOf(list).board.cells()));
             if (m_in.chance(0.5)) {
-                QTest::keyClick(window.addword(), Qt::Key_Return);
+                QTest::keyClick(window.phraseBox(), Qt::Key_Return);
             } else {
-                QTest::mouseClick(s.mode == editor::Mode::Regular ? window.command1() : window.command2(),
+                QTest::mouseClick(s.list == storage::PuzzleList::Regular ? window.addRegularButton()
+                                                                         : window.addBonusButton(),
                                   Qt::LeftButton);
             }
         } else if (choice < 50) {
@@ -391,7 +393,7 @@ private:
             actionNamed(window, regular ? "regpuz" : "bonpuz")->trigger();
         } else if (choice < 90) {
             m_action = "Close";
-            QTest::mouseClick(window.command4(), Qt::LeftButton);
+            QTest::mouseClick(window.closeButton(), Qt::LeftButton);
         } else {
             m_action = "close from the title bar";
             window.close();
@@ -414,11 +416,11 @@ private:
     TempFolder m_folder;
     storage::PuzzleFiles m_files{m_folder.path()};
     FixedRandom m_random;
-    ui::QtUiServices m_ui{kClockMs};
-    app::Session m_session{m_ui, m_files, m_random};
+    ui::QtServices m_ui{kClockMs};
+    app::Session m_session{m_ui.all(), m_files, m_random};
     DialogDriver m_driver;
-    QPointer<game::Form1> m_lastMain;
-    QPointer<bonus::Bround> m_lastBonus;
+    QPointer<game::MainWindow> m_lastMain;
+    QPointer<bonus::BonusWindow> m_lastBonus;
     PhraseSet m_everRegular;
     PhraseSet m_everBonus;
     long long m_carried = 0;
@@ -483,12 +485,12 @@ TEST(RandomWindows, AccessKeyPressedBeforeADialogOpensStartsNoActionInsideIt)
     storage::PuzzleFiles files{folder.path()};
     files.append(PuzzleList::Regular, "HELLO WORLD");
     FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
+    ui::QtServices ui;
+    app::Session session{ui.all(), files, random};
     session.setEndHandler([](int) {});
     DialogDriver driver;
-    session.show(ui::Window::Main);
-    game::Form1* main = session.mainWindow();
+    session.show(services::Window::Main);
+    game::MainWindow* main = session.mainWindow();
     ASSERT_NE(main, nullptr);
     QPushButton* spin = buttonCaptioned(*main, "&SPIN");
     random.values = {wheelDraw(11)};  // Bankcrupt
@@ -521,12 +523,12 @@ TEST(RandomWindows, AccessKeyWinningTheGameInsideADialogLeavesTheBonusRoundRunni
     files.append(PuzzleList::Regular, "HELLO WORLD");
     files.append(PuzzleList::Bonus, "GREEN TEA");
     FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session{ui, files, random};
+    ui::QtServices ui;
+    app::Session session{ui.all(), files, random};
     session.setEndHandler([](int) {});
     DialogDriver driver;
-    session.show(ui::Window::Main);
-    QPointer<game::Form1> main = session.mainWindow();
+    session.show(services::Window::Main);
+    QPointer<game::MainWindow> main = session.mainWindow();
     ASSERT_NE(main, nullptr);
     for (int round = 1; round <= 2; ++round) {
         driver.prompts.push_back({"hello world"});

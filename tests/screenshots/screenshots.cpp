@@ -3,7 +3,7 @@
 #include "app/qt/session.h"
 #include "dialog_driver.h"
 #include "scripted_ui.h"
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,9 +59,9 @@ bool save(QWidget& window, const QString& path)
     }
     QTest::qWait(50);
     // The still pictures show the state, not a motion caught halfway.
-    if (auto* main = dynamic_cast<game::Form1*>(&window)) {
+    if (auto* main = dynamic_cast<game::MainWindow*>(&window)) {
         main->settle();
-    } else if (auto* bonus = dynamic_cast<bonus::Bround*>(&window)) {
+    } else if (auto* bonus = dynamic_cast<bonus::BonusWindow*>(&window)) {
         bonus->settle();
     }
     const bool ok = window.grab().save(path);
@@ -107,15 +107,15 @@ int main(int argc, char** argv)
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
     files.append(storage::PuzzleList::Bonus, "PUMPKIN PATCH");
     testing::FixedRandom random;
-    ui::QtUiServices ui;
-    app::Session session(ui, files, random);
+    ui::QtServices ui;
+    app::Session session(ui.all(), files, random);
     session.setEndHandler([](int) {});
     testing::DialogDriver driver;
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
 
     bool ok = true;
-    session.show(ui::Window::Main);
-    game::Form1& main = *session.mainWindow();
+    session.show(services::Window::Main);
+    game::MainWindow& main = *session.mainWindow();
     ok &= restore(main);
     // The spin label rolling to 750: a frame every 100 ms from the click, one under the other.
     random.values = {testing::wheelDraw(37)};
@@ -139,8 +139,8 @@ int main(int argc, char** argv)
     ok &= strip.save(out + "/roll.png");
     std::cout << "saved " << (out + "/roll.png").toStdString() << "\n";
     // Player 1 calls T: 200 ms on, the first T fades, the second has just lit, the third waits.
-    QTest::keyClicks(main.entry(), "t");
-    QTest::keyClick(main.entry(), Qt::Key_Return);
+    QTest::keyClicks(main.letterBox(), "t");
+    QTest::keyClick(main.letterBox(), Qt::Key_Return);
     QTest::qWait(200);
     ok &= main.grab().save(out + "/fade.png");
     std::cout << "saved " << (out + "/fade.png").toStdString() << "\n";
@@ -150,16 +150,16 @@ int main(int argc, char** argv)
     for (const auto& [position, letter] : {std::pair{6, "r"}}) {
         random.values = {testing::wheelDraw(position)};
         click(main, "&SPIN");
-        QTest::keyClicks(main.entry(), letter);
-        QTest::keyClick(main.entry(), Qt::Key_Return);
+        QTest::keyClicks(main.letterBox(), letter);
+        QTest::keyClick(main.letterBox(), Qt::Key_Return);
     }
     random.values = {};
     main.logic().buyVowelClicked();
-    QTest::keyClicks(main.entry(), "e");
-    QTest::keyClick(main.entry(), Qt::Key_Return);
+    QTest::keyClicks(main.letterBox(), "e");
+    QTest::keyClick(main.letterBox(), Qt::Key_Return);
     random.values = {testing::wheelDraw(41)};
     click(main, "&SPIN");
-    QTest::keyClicks(main.entry(), "w");
+    QTest::keyClicks(main.letterBox(), "w");
     ok &= save(main, out + "/round.png");
 
     // The same round maximised as it opens, then with Fit to Window chosen.
@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     ok &= save(*session.editorWindow(), out + "/editor-bonus.png");
     session.editorWindow()->close();
 
-    QTest::keyClick(main.entry(), Qt::Key_Return);
+    QTest::keyClick(main.letterBox(), Qt::Key_Return);
     random.values = {0.0, 0.0, 0.0, 0.0};
     // A puzzle played is not drawn again until both have been: the second round plays the other.
     for (const char* answer :
@@ -193,7 +193,7 @@ int main(int argc, char** argv)
         std::cout << "the bonus round did not open\n";
         return 1;
     }
-    bonus::Bround& bonus = *session.bonusWindow();
+    bonus::BonusWindow& bonus = *session.bonusWindow();
     ok &= restore(bonus);
     ok &= save(bonus, out + "/bonus.png");
     for (int k = 0; k < 4; ++k) {

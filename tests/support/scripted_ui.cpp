@@ -1,5 +1,7 @@
 #include "scripted_ui.h"
 
+#include "core/catalogue.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -9,7 +11,7 @@
 
 namespace talvoria::testing {
 
-class ManualClock final : public ui::Clock {
+class ManualClock final : public services::Clock {
 public:
     ManualClock(ScriptedUi& ui, std::function<void()> onTick) : m_ui(&ui), m_onTick(std::move(onTick)) {}
     ~ManualClock() override
@@ -37,12 +39,12 @@ private:
 };
 
 namespace {
-const char* windowName(ui::Window window)
+const char* windowName(services::Window window)
 {
     switch (window) {
-    case ui::Window::Main: return "Main";
-    case ui::Window::Bonus: return "Bonus";
-    case ui::Window::Editor: return "Editor";
+    case services::Window::Main: return "Main";
+    case services::Window::Bonus: return "Bonus";
+    case services::Window::Editor: return "Editor";
     }
     return "?";
 }
@@ -61,9 +63,9 @@ void ScriptedUi::logged(std::string entry)
     log.push_back(std::move(entry));
 }
 
-void ScriptedUi::play(ui::Sound sound)
+void ScriptedUi::play(services::Sound sound)
 {
-    const std::string name(ui::soundName(sound));
+    const std::string name(services::soundName(sound));
     heard.push_back(name);
     timeline.push_back("sound: " + name);
     if (soundOutput) {
@@ -82,14 +84,14 @@ void ScriptedUi::dialog(const std::string& entry)
     --m_dialogDepth;
 }
 
-void ScriptedUi::message(const std::string& text)
+void ScriptedUi::message(const core::Message& text)
 {
-    dialog("message: " + text);
+    dialog("message: " + core::english(text));
 }
 
-bool ScriptedUi::ask(const std::string& text)
+bool ScriptedUi::ask(const core::Message& question)
 {
-    dialog("ask: " + text);
+    dialog("ask: " + core::english(question));
     if (questions.empty()) {
         return false;
     }
@@ -98,9 +100,10 @@ bool ScriptedUi::ask(const std::string& text)
     return answer;
 }
 
-std::string ScriptedUi::prompt(const std::string& text, const std::string& title)
+std::string ScriptedUi::prompt(const core::Message& text, const core::Message& title)
 {
-    dialog(title == ui::kTitle ? "prompt: " + text : "prompt [" + title + "]: " + text);
+    const std::string words = core::english(text);
+    dialog(title.text == core::Text::Title ? "prompt: " + words : "prompt [" + core::english(title) + "]: " + words);
     if (prompts.empty()) {
         return {};
     }
@@ -109,7 +112,12 @@ std::string ScriptedUi::prompt(const std::string& text, const std::string& title
     return answer;
 }
 
-std::unique_ptr<ui::Clock> ScriptedUi::createClock(std::function<void()> onTick)
+std::string ScriptedUi::words(const core::Message& message) const
+{
+    return core::english(message);
+}
+
+std::unique_ptr<services::Clock> ScriptedUi::createClock(std::function<void()> onTick)
 {
     auto clock = std::make_unique<ManualClock>(*this, std::move(onTick));
     m_clocks.push_back(clock.get());
@@ -129,7 +137,7 @@ void ScriptedUi::tick()
     }
 }
 
-void ScriptedUi::show(ui::Window window)
+void ScriptedUi::show(services::Window window)
 {
     logged(std::string("show: ") + windowName(window));
     if (onShow) {
@@ -137,7 +145,13 @@ void ScriptedUi::show(ui::Window window)
     }
 }
 
-void ScriptedUi::unload(ui::Window window)
+void ScriptedUi::showBonusRound(long long carriedTotal)
+{
+    carriedTotals.push_back(carriedTotal);
+    show(services::Window::Bonus);
+}
+
+void ScriptedUi::unload(services::Window window)
 {
     logged(std::string("unload: ") + windowName(window));
     if (onUnload) {

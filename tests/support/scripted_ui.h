@@ -1,8 +1,12 @@
 // Test doubles for the user interface: scripted dialogs, hand-ticked clocks, fixed random draws.
 #pragma once
 
+#include "core/catalogue.h"
+#include "core/draw_memory.h"
+#include "core/message.h"
 #include "core/random_source.h"
-#include "ui/ui_services.h"
+#include "services/services.h"
+#include "services/windows.h"
 
 #include <deque>
 #include <filesystem>
@@ -19,22 +23,28 @@ class ManualClock;
 //   "show: Main|Bonus|Editor", "unload: ...", "end: STATUS".
 // Sounds are recorded apart from that log, by name ("Chime"), and in the timeline among it.
 // The windows draw no motion unless a test asks for it: every change shows at once.
-class ScriptedUi final : public ui::UiServices, public ui::WindowHost, public ui::SoundService {
+// Messages are logged in English, as the catalogue words them.
+class ScriptedUi final : public services::Dialogs,
+                         public services::Clocks,
+                         public services::ChoiceStore,
+                         public services::SoundService,
+                         public services::WindowHost {
 public:
     ~ScriptedUi() override;
 
-    void message(const std::string& text) override;
-    bool ask(const std::string& text) override;
-    std::string prompt(const std::string& text, const std::string& title) override;
-    std::unique_ptr<ui::Clock> createClock(std::function<void()> onTick) override;
-    ui::Choices& choices() override { return choicesNow; }
-    void keepChoices() override { ++choicesKept; }
-    ui::SoundService& sounds() override { return *this; }
-    void play(ui::Sound sound) override;
-    bool drawsMotion() override { return motion && choicesNow.animations; }
+    void message(const core::Message& text) override;
+    bool ask(const core::Message& question) override;
+    std::string prompt(const core::Message& text, const core::Message& title) override;
+    std::string words(const core::Message& message) const override;
+    std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
+    const services::Choices& choices() const override { return choicesNow; }
+    void play(services::Sound sound) override;
+    bool drawsMotion() const override { return motion && choicesNow.animations; }
 
-    void show(ui::Window window) override;
-    void unload(ui::Window window) override;
+    void show(services::Window window) override;
+    // Logged as "show: Bonus"; the total is kept in carriedTotals.
+    void showBonusRound(long long carriedTotal) override;
+    void unload(services::Window window) override;
     void endProgram(int status) override;
 
     // Ticks every started clock once, as a second passing would; nothing while a dialog is open.
@@ -46,20 +56,29 @@ public:
     std::vector<std::string> timeline;  // the log with "sound: NAME" entries where they were asked for
     bool motion = false;                // the windows draw their motion while Animations is on
     // Also plays the sounds, where a test or benchmark hands it a real sound service.
-    ui::SoundService* soundOutput = nullptr;
+    services::SoundService* soundOutput = nullptr;
     std::deque<std::string> prompts;  // answers; an empty queue answers as Cancel
     std::deque<bool> questions;       // answers; an empty queue answers No
     // Runs while each dialog is open, after it is logged.
     std::function<void(const std::string& entry)> duringDialog;
-    std::function<void(ui::Window)> onShow;
-    std::function<void(ui::Window)> onUnload;
+    std::function<void(services::Window)> onShow;
+    std::function<void(services::Window)> onUnload;
     std::function<void(int)> onEnd;
-    int openDialogsAtOnce = 0;  // the most dialogs ever open at the same time
-    ui::Choices choicesNow;     // the defaults unless a test sets one
+    int openDialogsAtOnce = 0;     // the most dialogs ever open at the same time
+    services::Choices choicesNow;  // the defaults unless a test sets one
     int choicesKept = 0;
+    std::vector<long long> carriedTotals;  // each bonus round's total, as shown
+    // What a run remembers of the puzzles drawn, for the windows' logic made in a test.
+    core::DrawMemory drawnRegular;
+    core::DrawMemory drawnBonus;
 
 private:
     friend class ManualClock;
+    void keep(const services::Choices& next) override
+    {
+        choicesNow = next;
+        ++choicesKept;
+    }
     void dialog(const std::string& entry);
     void logged(std::string entry);
     int m_dialogDepth = 0;

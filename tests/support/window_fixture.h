@@ -1,6 +1,8 @@
 // A window and its logic on the scripted services and the puzzle files of a fresh folder.
 #pragma once
 
+#include "bonus/bonus_round.h"
+#include "game/main_game.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 
@@ -22,9 +24,10 @@ protected:
     // runs the logic's load handler, as the program does before it shows a window.
     template <class Load> void open(Load&& load)
     {
-        if constexpr (std::is_constructible_v<Logic, ui::UiServices&, ui::WindowHost&, storage::PuzzleFiles&,
-                                              core::RandomSource&>) {
-            logic = std::make_unique<Logic>(ui, ui, files, random);
+        if constexpr (std::is_same_v<Logic, game::MainGame>) {
+            logic = std::make_unique<Logic>(ui, ui, files, random, ui.drawnRegular);
+        } else if constexpr (std::is_same_v<Logic, bonus::BonusRound>) {
+            logic = std::make_unique<Logic>(ui, ui, files, random, ui.drawnBonus);
         } else {
             logic = std::make_unique<Logic>(ui, ui, files);
         }

@@ -1,6 +1,5 @@
 // The program's entry: a game on the puzzle files of the working directory.
 #include "app/qt/program.h"
-#include "ui/qt/qt_ui_services.h"
 
 #include <QApplication>
 
@@ -13,7 +12,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
     QApplication::setWindowIcon(talvoria::app::gameIcon());
 
-    talvoria::ui::QtUiServices ui;
+    talvoria::ui::QtServices services;
     talvoria::core::TimeSeededRandom random;
-    return talvoria::app::runGame(ui, random);
+    return talvoria::app::runGame(services, random);
 }

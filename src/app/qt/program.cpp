@@ -18,7 +18,7 @@ QIcon gameIcon()
     return icon;
 }
 
-int runGame(ui::UiServices& ui, core::RandomSource& random)
+int runGame(ui::QtServices& services, core::RandomSource& random)
 {
     storage::PuzzleFiles files;
     // The editor runs in this process: it must not freeze behind another program's long write.
@@ -26,11 +26,11 @@ int runGame(ui::UiServices& ui, core::RandomSource& random)
     try {
         files.createMissing();
     } catch (const storage::StorageError& error) {
-        ui.message(ui::closingMessage(error.what()));
+        services.dialogs.message({.text = core::Text::Closing, .detail = error.what()});
         return 1;
     }
-    Session session(ui, files, random);
-    session.show(ui::Window::Main);
+    Session session(services.all(), files, random);
+    session.show(services::Window::Main);
     if (session.ended()) {
         return session.status();
     }

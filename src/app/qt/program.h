@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/random_source.h"
-#include "ui/ui_services.h"
+#include "ui/qt/qt_services.h"
 
 #include <QIcon>
 
@@ -15,6 +15,6 @@ QIcon gameIcon();
 // Creates any missing puzzle file, starts the first game and runs the event loop until the
 // program ends; returns the exit status. A puzzle file that cannot be created or read ends it
 // with a message and status 1. Needs a QApplication.
-int runGame(ui::UiServices& ui, core::RandomSource& random);
+int runGame(ui::QtServices& services, core::RandomSource& random);
 
 }  // namespace talvoria::app

@@ -39,8 +39,8 @@ template <class W> void presentMaximized(W* window)
 
 }  // namespace
 
-Session::Session(ui::UiServices& ui, storage::PuzzleFiles& files, core::RandomSource& random)
-    : m_lifecycle(ui, files, random, *this)
+Session::Session(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random)
+    : m_lifecycle(services, files, random, *this)
 {
 }
 
@@ -58,25 +58,25 @@ Session::~Session()
 
 void Session::wrap(game::MainGame& logic)
 {
-    m_main = new game::Form1(logic);
+    m_main = new game::MainWindow(logic);
 }
 
 void Session::wrap(bonus::BonusRound& logic)
 {
-    m_bonus = new bonus::Bround(logic);
+    m_bonus = new bonus::BonusWindow(logic);
 }
 
 void Session::wrap(editor::PhraseEditor& logic)
 {
-    m_editor = new editor::Edit(logic);
+    m_editor = new editor::EditorWindow(logic);
 }
 
-void Session::present(ui::Window window)
+void Session::present(services::Window window)
 {
     switch (window) {
-    case ui::Window::Main: presentMaximized(m_main.data()); break;
-    case ui::Window::Bonus: presentMaximized(m_bonus.data()); break;
-    case ui::Window::Editor:
+    case services::Window::Main: presentMaximized(m_main.data()); break;
+    case services::Window::Bonus: presentMaximized(m_bonus.data()); break;
+    case services::Window::Editor:
         m_editor->show();
         m_editor->raise();
         m_editor->activateWindow();
@@ -84,12 +84,12 @@ void Session::present(ui::Window window)
     }
 }
 
-void Session::release(ui::Window window)
+void Session::release(services::Window window)
 {
     switch (window) {
-    case ui::Window::Main: releaseLater(m_main, m_released); break;
-    case ui::Window::Bonus: releaseLater(m_bonus, m_released); break;
-    case ui::Window::Editor: releaseLater(m_editor, m_released); break;
+    case services::Window::Main: releaseLater(m_main, m_released); break;
+    case services::Window::Bonus: releaseLater(m_bonus, m_released); break;
+    case services::Window::Editor: releaseLater(m_editor, m_released); break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/widgets/listing_view.h"
 
+#include "ui/qt/words.h"
+
 #include "editor/listing.h"
 
 #include <QAccessible>
@@ -749,10 +751,10 @@ void ListingView::timerEvent(QTimerEvent* event)
 void ListingView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copyAction =
-        menu.addAction(QStringLiteral("&Copy\t") + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    QAction* copyAction = menu.addAction(ui::words(core::Text::CopyItem) + u'\t' +
+                                         QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
     copyAction->setEnabled(m_anchor != m_cursor);
-    QAction* allAction = menu.addAction(QStringLiteral("Select All\t") +
+    QAction* allAction = menu.addAction(ui::words(core::Text::SelectAllItem) + u'\t' +
                                         QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText));
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == copyAction) {

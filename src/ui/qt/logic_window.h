@@ -8,7 +8,7 @@
 
 namespace talvoria::ui {
 
-// `Logic` is a core::WindowLogic; it outlives the window.
+// `Logic` is a services::WindowLogic; it outlives the window.
 template <class Logic> class LogicWindow : public QMainWindow {
 public:
     ~LogicWindow() override { m_logic.setChangedHandler({}); }

@@ -1,5 +1,7 @@
 #include "ui/qt/look.h"
 
+#include "ui/qt/words.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -247,12 +249,12 @@ void BoardCell::setPlace(int row, int cell)
 
 QString BoardCell::accessibleText() const
 {
-    return m_text.isEmpty() ? QStringLiteral("blank") : m_text;
+    return m_text.isEmpty() ? words(core::Text::BlankCell) : m_text;
 }
 
 QString BoardCell::placeText() const
 {
-    return QStringLiteral("Row %1, cell %2").arg(m_row).arg(m_cell);
+    return words({.text = core::Text::CellPlace, .row = m_row, .cell = m_cell});
 }
 
 QColor BoardCell::background() const

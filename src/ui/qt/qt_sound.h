@@ -1,7 +1,7 @@
 // The game's sounds on Qt Multimedia: short effects, opened on the first sound asked for.
 #pragma once
 
-#include "ui/ui_services.h"
+#include "services/services.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +14,10 @@ class QSoundEffect;
 
 namespace talvoria::ui {
 
+using services::Choices;
+using services::kSounds;
+using services::Sound;
+
 // The folders where the sounds are looked for, in order: share/talvoria/sounds beside the
 // program's bin folder `programDir` (an installed game), the desktop's data folders
 // (talvoria/sounds under each), and the build tree's folder (a game run where it was built).
@@ -21,7 +25,7 @@ QStringList soundFolders(const QString& programDir);
 // The first of those folders that holds every sound, or empty.
 QString findSounds(const QString& programDir);
 
-class QtSound final : public SoundService {
+class QtSound final : public services::SoundService {
 public:
     enum class Output {
         Closed,  // nothing asked for yet, or only while the sound was off

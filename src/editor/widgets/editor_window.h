@@ -15,21 +15,21 @@ class QPushButton;
 
 namespace talvoria::editor {
 
-class Edit final : public ui::LogicWindow<PhraseEditor> {
+class EditorWindow final : public ui::LogicWindow<PhraseEditor> {
 public:
-    explicit Edit(PhraseEditor& logic);
+    explicit EditorWindow(PhraseEditor& logic);
 
     // The size of the area below the menu bar.
     static constexpr int kClientWidth = 425;
     static constexpr int kClientHeight = 407;
 
-    QLabel* frame1Caption() const { return m_frame1; }
-    QLabel* frame2Caption() const { return m_frame2; }
-    ListingView* existing() const { return m_existing; }
-    QLineEdit* addword() const { return m_addword; }
-    QPushButton* command1() const { return m_command1; }
-    QPushButton* command2() const { return m_command2; }
-    QPushButton* command4() const { return m_command4; }
+    QLabel* listingCaption() const { return m_listingCaption; }
+    QLabel* addCaption() const { return m_addCaption; }
+    ListingView* listing() const { return m_listing; }
+    QLineEdit* phraseBox() const { return m_phraseBox; }
+    QPushButton* addRegularButton() const { return m_addRegularButton; }
+    QPushButton* addBonusButton() const { return m_addBonusButton; }
+    QPushButton* closeButton() const { return m_closeButton; }
 
 protected:
     bool event(QEvent* event) override;
@@ -40,17 +40,17 @@ private:
     void describe();
     void render() override;
     // The add box's tooltip and description show the board's rows as an add would store them.
-    void showAddwordRows(const std::vector<std::string>& rows);
+    void showPhraseRows(const std::vector<std::string>& rows);
     // The title bar's close control closes the editor as "Close" does.
     void closeRequested() override { logic().closeClicked(); }
 
-    QLabel* m_frame1 = nullptr;
-    QLabel* m_frame2 = nullptr;
-    ListingView* m_existing = nullptr;
-    QLineEdit* m_addword = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QPushButton* m_command2 = nullptr;
-    QPushButton* m_command4 = nullptr;
+    QLabel* m_listingCaption = nullptr;
+    QLabel* m_addCaption = nullptr;
+    ListingView* m_listing = nullptr;
+    QLineEdit* m_phraseBox = nullptr;
+    QPushButton* m_addRegularButton = nullptr;
+    QPushButton* m_addBonusButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
     QAction* m_keepWordsWhole = nullptr;
     Existing m_shownExisting;
     std::vector<std::string> m_shownRows;

@@ -1,4 +1,4 @@
-#include "editor/widgets/edit.h"
+#include "editor/widgets/editor_window.h"
 #include "layout_check.h"
 #include "window_fixture.h"
 
@@ -30,7 +30,7 @@ using testing::record;
 using testing::writeFile;
 
 // The editor window loaded on the regular list, as the File menu opens it.
-class EditorWindowTest : public testing::WindowTest<Edit> {
+class EditorWindowTest : public testing::WindowTest<EditorWindow> {
 protected:
     void open(const std::vector<std::string>& regular = {})
     {
@@ -63,7 +63,7 @@ protected:
         std::snprintf(out, sizeof out, "0300 %02x%02x%02x%02x", u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF, u >> 24);
         return out;
     }
-    ListingView& listing() const { return *window->existing(); }
+    ListingView& listing() const { return *window->listing(); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&listing(), static_cast<Qt::Key>(key), modifiers);
@@ -74,24 +74,24 @@ TEST_F(EditorWindowTest, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
 {
     open({"HELLO"});
     EXPECT_EQ(window->windowTitle().toStdString(), "Edit Phrases");
-    EXPECT_EQ(window->centralWidget()->size(), QSize(Edit::kClientWidth, Edit::kClientHeight));
-    EXPECT_EQ(window->existing()->listingText().toStdString(), "\n1. HELLO");
-    EXPECT_TRUE(window->command1()->isVisible());
-    EXPECT_FALSE(window->command2()->isVisible());
+    EXPECT_EQ(window->centralWidget()->size(), QSize(EditorWindow::kClientWidth, EditorWindow::kClientHeight));
+    EXPECT_EQ(window->listing()->listingText().toStdString(), "\n1. HELLO");
+    EXPECT_TRUE(window->addRegularButton()->isVisible());
+    EXPECT_FALSE(window->addBonusButton()->isVisible());
 
-    QTest::keyClicks(window->addword(), QStringLiteral("world peace"));
-    QTest::mouseClick(window->command1(), Qt::LeftButton);
-    EXPECT_EQ(window->existing()->listingText().toStdString(), "\n1. HELLO\n2. WORLD PEACE");
-    EXPECT_EQ(window->addword()->text().toStdString(), "");
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("world peace"));
+    QTest::mouseClick(window->addRegularButton(), Qt::LeftButton);
+    EXPECT_EQ(window->listing()->listingText().toStdString(), "\n1. HELLO\n2. WORLD PEACE");
+    EXPECT_EQ(window->phraseBox()->text().toStdString(), "");
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"HELLO", "WORLD PEACE"}));
 
     window->findChild<QAction*>(QStringLiteral("viewbon"))->trigger();
-    EXPECT_EQ(window->frame2Caption()->text().toStdString(), "Phrase to Add  (20 chr. Max)");
-    EXPECT_FALSE(window->command1()->isVisible());
-    EXPECT_TRUE(window->command2()->isVisible());
-    QTest::keyClicks(window->addword(), QStringLiteral("tea"));
-    QTest::keyClick(window->addword(), Qt::Key_Return);
-    EXPECT_EQ(window->existing()->listingText().toStdString(), "\n1. TEA");
+    EXPECT_EQ(window->addCaption()->text().toStdString(), "Phrase to Add  (20 chr. Max)");
+    EXPECT_FALSE(window->addRegularButton()->isVisible());
+    EXPECT_TRUE(window->addBonusButton()->isVisible());
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("tea"));
+    QTest::keyClick(window->phraseBox(), Qt::Key_Return);
+    EXPECT_EQ(window->listing()->listingText().toStdString(), "\n1. TEA");
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"TEA"}));
     EXPECT_TRUE(ui.log.empty());
 }
@@ -99,11 +99,11 @@ TEST_F(EditorWindowTest, PhrasesTypedAndAddedShowInTheListingAndReachTheFiles)
 TEST_F(EditorWindowTest, EnterAfterTwoCharactersStoresNothingAndKeepsThem)
 {
     open({"HELLO"});
-    QTest::keyClicks(window->addword(), QStringLiteral("ab"));
-    QTest::keyClick(window->addword(), Qt::Key_Return);
-    EXPECT_EQ(window->addword()->text().toStdString(), "ab");
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("ab"));
+    QTest::keyClick(window->phraseBox(), Qt::Key_Return);
+    EXPECT_EQ(window->phraseBox()->text().toStdString(), "ab");
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"HELLO"}));
-    EXPECT_EQ(window->existing()->listingText().toStdString(), "\n1. HELLO");
+    EXPECT_EQ(window->listing()->listingText().toStdString(), "\n1. HELLO");
     EXPECT_TRUE(ui.log.empty());
 }
 
@@ -126,8 +126,8 @@ class CloseKeyTest : public EditorWindowTest, public ::testing::WithParamInterfa
 TEST_P(CloseKeyTest, PressesTheFocusedCloseButton)
 {
     open();
-    window->command4()->setFocus();
-    QTest::keyClick(window->command4(), GetParam());
+    window->closeButton()->setFocus();
+    QTest::keyClick(window->closeButton(), GetParam());
     EXPECT_EQ(ui.log, (std::vector<std::string>{"unload: Editor"}));
 }
 
@@ -158,8 +158,8 @@ TEST_F(EditorWindowTest, ALongListingScrollsALineAtATimeAndShowsTheLinesInSight)
 TEST_F(EditorWindowTest, AnAddShowsTheNewLineAndAViewShowsTheTop)
 {
     openOnPhrases(300);
-    QTest::keyClicks(window->addword(), QStringLiteral("the new one"));
-    QTest::mouseClick(window->command1(), Qt::LeftButton);
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("the new one"));
+    QTest::mouseClick(window->addRegularButton(), Qt::LeftButton);
     EXPECT_EQ(listing().lineCount(), 302);
     EXPECT_EQ(listing().bottomLine(), 301);
     EXPECT_TRUE(listing().visibleText().endsWith("\n301. THE NEW ONE"));
@@ -251,25 +251,25 @@ TEST_F(EditorWindowTest, KeepWordsWholeInTheOptionsMenuLaysTheWordsAndTheBoxShow
     EXPECT_EQ(keep->text(), "Keep &Words Whole");
     EXPECT_TRUE(keep->isCheckable());
     EXPECT_FALSE(keep->isChecked());
-    EXPECT_TRUE(window->addword()->toolTip().isEmpty());
+    EXPECT_TRUE(window->phraseBox()->toolTip().isEmpty());
 
-    QTest::keyClicks(window->addword(), QStringLiteral("a brand new test phrase"));
-    EXPECT_TRUE(window->addword()->toolTip().contains("|A BRAND NEW TEST P|"));
-    EXPECT_EQ(window->addword()->accessibleDescription(),
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("a brand new test phrase"));
+    EXPECT_TRUE(window->phraseBox()->toolTip().contains("|A BRAND NEW TEST P|"));
+    EXPECT_EQ(window->phraseBox()->accessibleDescription(),
               "Phrase to add, on the board as: row 1 \"A BRAND NEW TEST P\"; row 2 \"HRASE\"; row 3 empty");
     keep->trigger();
     EXPECT_TRUE(keep->isChecked());
     EXPECT_TRUE(ui.choicesNow.keepWordsWhole);
     EXPECT_EQ(ui.choicesKept, 1);
-    EXPECT_TRUE(window->addword()->toolTip().contains("|A BRAND NEW TEST  |"));
-    EXPECT_TRUE(window->addword()->toolTip().contains(" |PHRASE          |")) << "the middle row, centred";
-    EXPECT_EQ(window->addword()->accessibleDescription(),
+    EXPECT_TRUE(window->phraseBox()->toolTip().contains("|A BRAND NEW TEST  |"));
+    EXPECT_TRUE(window->phraseBox()->toolTip().contains(" |PHRASE          |")) << "the middle row, centred";
+    EXPECT_EQ(window->phraseBox()->accessibleDescription(),
               "Phrase to add, on the board as: row 1 \"A BRAND NEW TEST\"; row 2 \"PHRASE\"; row 3 empty");
-    QTest::keyClick(window->addword(), Qt::Key_Return);
+    QTest::keyClick(window->phraseBox(), Qt::Key_Return);
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"A BRAND NEW TEST  PHRASE"}));
     EXPECT_EQ(listing().listingText(), "\n1. A BRAND NEW TEST  PHRASE");
-    EXPECT_TRUE(window->addword()->toolTip().isEmpty());
-    EXPECT_EQ(window->addword()->accessibleDescription(), "Phrase to add");
+    EXPECT_TRUE(window->phraseBox()->toolTip().isEmpty());
+    EXPECT_EQ(window->phraseBox()->accessibleDescription(), "Phrase to add");
 }
 
 }  // namespace

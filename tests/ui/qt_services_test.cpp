@@ -1,4 +1,5 @@
-#include "ui/qt/qt_ui_services.h"
+#include "ui/qt/dialog_text.h"
+#include "ui/qt/qt_services.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,9 @@
 
 namespace talvoria::ui {
 namespace {
+
+using core::Text;
+using services::Choices;
 
 // Runs `inside` once the next modal dialog is open, then dismisses it with `button`
 // (Cancel/No/OK); for an input dialog, `typed` is entered first.
@@ -46,13 +50,13 @@ void waitInLoop(int ms)
     loop.exec();
 }
 
-TEST(QtUiServices, ClocksStandStillWhileADialogIsOpenAndResumeAfter)
+TEST(QtServices, ClocksStandStillWhileADialogIsOpenAndResumeAfter)
 {
-    QtUiServices ui(10);
+    QtServices ui(10);
     int ticks = 0;
-    auto running = ui.createClock([&] { ++ticks; });
+    auto running = ui.clocks.createClock([&] { ++ticks; });
     int restartedTicks = 0;
-    auto restarted = ui.createClock([&] { ++restartedTicks; });
+    auto restarted = ui.clocks.createClock([&] { ++restartedTicks; });
     running->start();
     int ticksWhileOpen = -1;
     whenDialogOpens([&](QWidget*) {
@@ -61,7 +65,7 @@ TEST(QtUiServices, ClocksStandStillWhileADialogIsOpenAndResumeAfter)
         waitInLoop(150);
         ticksWhileOpen = ticks - before + restartedTicks;
     });
-    ui.message("hold");
+    ui.dialogs.message({Text::TimeUp});
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_TRUE(running->running());
     EXPECT_TRUE(restarted->running());
@@ -72,9 +76,9 @@ TEST(QtUiServices, ClocksStandStillWhileADialogIsOpenAndResumeAfter)
     EXPECT_GT(restartedTicks, 0);
 }
 
-TEST(QtUiServices, DialogsAreTitledAndShowBothLineBreakOrders)
+TEST(QtServices, DialogsAreTitledAndShowBothLineBreakOrders)
 {
-    QtUiServices ui;
+    QtServices ui;
     QString title;
     QString text;
     whenDialogOpens([&](QWidget* w) {
@@ -82,29 +86,32 @@ TEST(QtUiServices, DialogsAreTitledAndShowBothLineBreakOrders)
         text = static_cast<QMessageBox*>(w)->text();
         EXPECT_EQ(static_cast<QMessageBox*>(w)->icon(), QMessageBox::NoIcon);
     });
-    ui.message("You Win $25,000\n\rline two\r\nline three");
+    ui.dialogs.message({.text = Text::BonusWon, .amount = 25900});
     EXPECT_EQ(title, "Talvoria");
-    EXPECT_EQ(text, "You Win $25,000\nline two\nline three");
+    EXPECT_EQ(text, "You Win $25,000\nYour grand total is $25900");
+    whenDialogOpens([&](QWidget* w) { text = static_cast<QMessageBox*>(w)->text(); });
+    ui.dialogs.message({.text = Text::BonusLost, .amount = 900, .phrase = "GREEN TEA"});
+    EXPECT_EQ(text, "You lose\nThe word was GREEN TEA\nYou still won $900");
 
     whenDialogOpens([](QWidget*) {}, {}, false);
-    EXPECT_FALSE(ui.ask("Do you wish to play again?"));
+    EXPECT_FALSE(ui.dialogs.ask({Text::PlayAgain}));
     whenDialogOpens([](QWidget*) {});
-    EXPECT_TRUE(ui.ask("Do you wish to play again?"));
+    EXPECT_TRUE(ui.dialogs.ask({Text::PlayAgain}));
 }
 
-TEST(QtUiServices, PromptGivesTheTypedTextOrEmptyOnCancel)
+TEST(QtServices, PromptGivesTheTypedTextOrEmptyOnCancel)
 {
-    QtUiServices ui;
+    QtServices ui;
     QString title;
     whenDialogOpens([&](QWidget* w) { title = w->windowTitle(); }, QString::fromUtf8("Zo\xC3\xAB \xE6\x97\xA5"));
-    EXPECT_EQ(ui.prompt("Player 1, Please enter your name", kTitle), "Zo\xC3\xAB \xE6\x97\xA5");
+    EXPECT_EQ(ui.dialogs.prompt({.text = Text::EnterName, .player = 1}, {Text::Title}), "Zo\xC3\xAB \xE6\x97\xA5");
     EXPECT_EQ(title, "Talvoria");
     whenDialogOpens([&](QWidget* w) { title = w->windowTitle(); }, QStringLiteral("typed"), false);
-    EXPECT_EQ(ui.prompt("Solve the puzzle", "Solve"), "");
+    EXPECT_EQ(ui.dialogs.prompt({Text::SolvePrompt}, {Text::SolveTitle}), "");
     EXPECT_EQ(title, "Solve");
 }
 
-TEST(QtUiServices, TextsThatFitTheScreenAreShownAsTheyAre)
+TEST(QtServices, TextsThatFitTheScreenAreShownAsTheyAre)
 {
     const QFont font = QApplication::font("QLabel");
     for (const QString& text : {QStringLiteral("Player 1, Please enter your name"),
@@ -179,34 +186,35 @@ void expectOnScreen(QWidget* dialog, const char* what)
     }
 }
 
-TEST(QtUiServices, DialogsWithHugeTextsFitTheScreen)
+TEST(QtServices, DialogsWithHugeTextsFitTheScreen)
 {
-    QtUiServices ui;
+    QtServices ui;
     const std::string name(35000, 'W');
     whenDialogOpens([](QWidget* w) { expectOnScreen(w, "prompt"); });
-    ui.prompt("Rename " + name, kTitle);
+    ui.dialogs.prompt({.text = Text::RenamePrompt, .name = name}, {Text::Title});
     whenDialogOpens([](QWidget* w) { expectOnScreen(w, "message"); });
-    ui.message("Player " + name + " wins");
+    ui.dialogs.message({.text = Text::Closing, .detail = "Player " + name + " wins"});
     whenDialogOpens([](QWidget* w) { expectOnScreen(w, "question"); });
-    ui.ask(std::string(40000, 'Q') + "?");
+    ui.dialogs.ask({.text = Text::Closing, .detail = std::string(40000, 'Q') + "?"});
 }
 
-TEST(QtUiServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
+TEST(QtServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
 {
     const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/talvoria/talvoria.ini");
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) << "the tests keep choices in a folder of their own";
     {
-        QtUiServices first;
+        QtChoices first;
         EXPECT_EQ(first.choices(), Choices{}) << "the game as designed until a choice is made";
-        first.choices().fitToWindow = true;
-        first.choices().clockFactor = 2;
-        first.keepChoices();
+        first.change([](Choices& c) {
+            c.fitToWindow = true;
+            c.clockFactor = 2;
+        });
     }
     EXPECT_TRUE(QFile::exists(file));
     Choices kept;
     kept.fitToWindow = true;
     kept.clockFactor = 2;
-    EXPECT_EQ(QtUiServices().choices(), kept);
+    EXPECT_EQ(QtChoices().choices(), kept);
 
     for (const char* nonsense : {"0", "4", "fast"}) {
         QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("clockFactor"), nonsense);

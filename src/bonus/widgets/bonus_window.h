@@ -17,19 +17,19 @@ class Stage;
 
 namespace talvoria::bonus {
 
-class Bround final : public ui::LogicWindow<BonusRound> {
+class BonusWindow final : public ui::LogicWindow<BonusRound> {
 public:
-    explicit Bround(BonusRound& logic);
+    explicit BonusWindow(BonusRound& logic);
 
     // The restored size of the client area: the controls with a margin.
     static constexpr int kClientWidth = 641;
     static constexpr int kClientHeight = 433;
 
     ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
-    QLineEdit* box(int k) const { return m_text1[static_cast<std::size_t>(k)]; }
-    QLineEdit* answerBox() const { return m_text2; }
-    QLabel* timeLabel() const { return m_time; }
-    QPushButton* doneButton() const { return m_command1; }
+    QLineEdit* box(int k) const { return m_letterBoxes[static_cast<std::size_t>(k)]; }
+    QLineEdit* answerBox() const { return m_answerBox; }
+    QLabel* timeLabel() const { return m_secondsLeft; }
+    QPushButton* doneButton() const { return m_doneButton; }
     // Ends the cells' fades at once.
     void settle();
     ui::Stage* stage() const { return m_stage; }
@@ -44,11 +44,11 @@ private:
 
     ui::Stage* m_stage = nullptr;
     std::array<ui::BoardCell*, kBonusCells> m_cells{};
-    std::array<QLabel*, kBoxes> m_label3{};
-    std::array<QLineEdit*, kBoxes> m_text1{};
-    QLineEdit* m_text2 = nullptr;
-    QLabel* m_time = nullptr;
-    QPushButton* m_command1 = nullptr;
+    std::array<QLabel*, kBoxes> m_boxCaptions{};
+    std::array<QLineEdit*, kBoxes> m_letterBoxes{};
+    QLineEdit* m_answerBox = nullptr;
+    QLabel* m_secondsLeft = nullptr;
+    QPushButton* m_doneButton = nullptr;
 };
 
 }  // namespace talvoria::bonus

@@ -1,4 +1,4 @@
-#include "game/widgets/form1.h"
+#include "game/widgets/main_window.h"
 #include "layout_check.h"
 #include "ui/qt/look.h"
 #include "ui/qt/stage.h"
@@ -22,7 +22,7 @@ namespace talvoria::game {
 namespace {
 
 // The main window after start-up on "HELLO WORLD", the names given and the round announced.
-class GameWindowTest : public testing::WindowTest<Form1> {
+class GameWindowTest : public testing::WindowTest<MainWindow> {
 protected:
     void SetUp() override
     {
@@ -71,9 +71,9 @@ TEST_F(GameWindowTest, ACalledLetterShowsOnItsCellsAndPays)
 {
     random.values = {testing::wheelDraw(10)};  // 500
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    ASSERT_TRUE(window->entry()->isVisible());
-    QTest::keyClicks(window->entry(), QStringLiteral("l"));
-    QTest::keyClick(window->entry(), Qt::Key_Return);
+    ASSERT_TRUE(window->letterBox()->isVisible());
+    QTest::keyClicks(window->letterBox(), QStringLiteral("l"));
+    QTest::keyClick(window->letterBox(), Qt::Key_Return);
     for (const int i : {2, 3, 9}) {
         EXPECT_EQ(window->cell(i)->text(), QStringLiteral("L")) << "cell " << i + 1;
         EXPECT_EQ(window->cell(i)->background(), ui::colour::windowBackground());
@@ -82,7 +82,7 @@ TEST_F(GameWindowTest, ACalledLetterShowsOnItsCellsAndPays)
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("pmoney(1)"))->text(), QStringLiteral("1500"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("letleft"))->text(),
               QStringLiteral("ABCDEFGHIJK MNOPQRSTUVWXYZ"));
-    EXPECT_FALSE(window->entry()->isVisible());
+    EXPECT_FALSE(window->letterBox()->isVisible());
     EXPECT_TRUE(ui.log.empty());
 }
 
@@ -101,8 +101,8 @@ protected:
     }
     void call(const QString& letter)
     {
-        QTest::keyClicks(window->entry(), letter);
-        QTest::keyClick(window->entry(), Qt::Key_Return);
+        QTest::keyClicks(window->letterBox(), letter);
+        QTest::keyClick(window->letterBox(), Qt::Key_Return);
     }
     QLabel* label(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
     QAction* item(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
@@ -183,7 +183,7 @@ TEST_F(GameMotionTest, SpinRollsTheLabelToTheResultWhileItsEffectsHappenAtOnce)
     spin(10);  // 500
     EXPECT_TRUE(window->rolling());
     EXPECT_EQ(wheel->accessibleName(), QStringLiteral("500")) << "assistive tools hear the result from the start";
-    EXPECT_TRUE(window->entry()->isVisible()) << "the letter box opens at once";
+    EXPECT_TRUE(window->letterBox()->isVisible()) << "the letter box opens at once";
     EXPECT_EQ(label("time")->text(), QStringLiteral("10"));
     EXPECT_EQ(ui.heard, (std::vector<std::string>{"Ratchet"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->rolling(); }));
@@ -249,7 +249,7 @@ TEST_F(GameWindowTest, SoundAndAnimationsAreCheckedChoicesAtTheEndOfTheOptionsMe
     EXPECT_EQ(ui.choicesKept, 2);
 
     // A new game's window shows the choices as they were left.
-    Form1 next(*logic);
+    MainWindow next(*logic);
     EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("sound"))->isChecked());
     EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("animations"))->isChecked());
 }
@@ -299,8 +299,8 @@ TEST_F(GameWindowTest, AClockChoiceIsKeptAndCountsFromTheNextClockThatStarts)
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_EQ(time->text(), QStringLiteral("30"));
     window->findChild<QAction*>(QStringLiteral("clockRelaxed"))->trigger();
-    QTest::keyClicks(window->entry(), QStringLiteral("l"));
-    QTest::keyClick(window->entry(), Qt::Key_Return);
+    QTest::keyClicks(window->letterBox(), QStringLiteral("l"));
+    QTest::keyClick(window->letterBox(), Qt::Key_Return);
     EXPECT_EQ(time->text(), QStringLiteral("20"));
     EXPECT_EQ(ui.choicesKept, 2);
 }

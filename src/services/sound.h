@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace talvoria::ui {
+namespace talvoria::services {
 
 enum class Sound { Ratchet, Chime, Buzzer, Penalty, RoundWon, BonusWon, BonusLost, Tick };
 
@@ -52,4 +52,4 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-}  // namespace talvoria::ui
+}  // namespace talvoria::services

@@ -1,4 +1,4 @@
-#include "bonus/widgets/bround.h"
+#include "bonus/widgets/bonus_window.h"
 #include "layout_check.h"
 #include "ui/qt/look.h"
 #include "ui/qt/stage.h"
@@ -18,7 +18,7 @@ namespace talvoria::bonus {
 namespace {
 
 // The bonus window on "GREEN TEA" with 900 carried, its opening message answered.
-class BonusWindowTest : public testing::WindowTest<Bround> {
+class BonusWindowTest : public testing::WindowTest<BonusWindow> {
 protected:
     void SetUp() override
     {
@@ -45,8 +45,8 @@ TEST_F(BonusWindowTest, WithMotionTheFreeLettersAndTheChosenOnesLightInReadingOr
 {
     testing::ScriptedUi moving;
     moving.motion = true;
-    BonusRound round(moving, moving, files, random);
-    Bround shown(round);
+    BonusRound round(moving, moving, files, random, moving.drawnBonus);
+    BonusWindow shown(round);
     round.load(900);
     // R E E N T E: the first lights at once, the rest wait their turn and still look hidden.
     EXPECT_TRUE(shown.cell(1)->showsLetter());
@@ -147,7 +147,7 @@ protected:
 
 TEST_F(FittedBonusWindowTest, DrawsTheWholeLayoutAtTheLargestScaleThatFitsCentred)
 {
-    ASSERT_EQ(window->centralWidget()->size(), QSize(Bround::kClientWidth, Bround::kClientHeight));
+    ASSERT_EQ(window->centralWidget()->size(), QSize(BonusWindow::kClientWidth, BonusWindow::kClientHeight));
     testing::expectLayout(*window, bonusLayout());
 
     struct Case {

@@ -24,17 +24,17 @@ namespace talvoria::game {
 
 class SeatBox;
 
-class Form1 final : public ui::LogicWindow<MainGame> {
+class MainWindow final : public ui::LogicWindow<MainGame> {
 public:
-    explicit Form1(MainGame& logic);
+    explicit MainWindow(MainGame& logic);
 
     // The restored size of the area below the menu bar.
     static constexpr int kClientWidth = 572;
     static constexpr int kClientHeight = 437;
 
-    QLineEdit* entry() const { return m_text1; }
+    QLineEdit* letterBox() const { return m_letterBox; }
     ui::BoardCell* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
-    // Whether the spin label still rolls through the wedges towards the wheel's result.
+    // Whether the wheel's label still rolls through the wedges towards the wheel's result.
     bool rolling() const;
     // Ends every motion at once: the cells' fades and the roll.
     void settle();
@@ -43,14 +43,20 @@ public:
     ui::Stage* stage() const { return m_stage; }
 
 private:
-    void build();
-    // Options > Fit to Window, Clocks, Sound and Animations, showing and keeping the players'
+    void buildBoard(QWidget* client);
+    void buildButtons(QWidget* client);
+    void buildLetterCall(QWidget* client);
+    void buildMoney(QWidget* client);
+    void buildMenus();
+    // Options > Fit to Window, Clocks, Sound and Animations, showing and changing the players'
     // choices.
     void addChoices(QMenu* options);
+    // What a change of the choices shows at once: the fit, and motion stopped when turned off.
+    void choicesChanged(const services::Choices& now);
     // The accessible descriptions of the controls that show the game.
     void describe();
     void render() override;
-    void showSpin(const QString& spin);
+    void showWedge(const std::optional<Wedge>& wedge);
     // The title bar's close control ends the program as File > Exit does.
     void closeRequested() override { logic().exitClicked(); }
 
@@ -59,20 +65,21 @@ private:
     QPushButton* m_spinButton = nullptr;
     QPushButton* m_vowelButton = nullptr;
     QPushButton* m_solveButton = nullptr;
-    QLabel* m_spin = nullptr;
-    QString m_spinShown;                  // the wheel's result the label shows or rolls towards
+    QLabel* m_wedge = nullptr;
+    std::optional<Wedge> m_wedgeShown;    // the wheel's result the label shows or rolls towards
     QVariantAnimation* m_roll = nullptr;  // made on the first roll
     int m_rolls = 0;
-    QLabel* m_letleft = nullptr;
-    QLabel* m_text0 = nullptr;
-    QLineEdit* m_text1 = nullptr;
-    QLabel* m_time = nullptr;
-    std::array<QLabel*, kPlayers> m_ptotal{};
-    std::array<QLabel*, kPlayers> m_pmoney{};
-    std::array<SeatBox*, kPlayers> m_shapes{};
+    QLabel* m_lettersLeft = nullptr;
+    QLabel* m_letterPrompt = nullptr;
+    QLineEdit* m_letterBox = nullptr;
+    QLabel* m_secondsLeft = nullptr;
+    std::array<QLabel*, kPlayers> m_totalMoney{};
+    std::array<QLabel*, kPlayers> m_roundMoney{};
+    std::array<SeatBox*, kPlayers> m_seats{};
     std::array<ui::ElidedLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
     QActionGroup* m_paces = nullptr;  // the Clocks items
+    services::ChoiceStore::Subscription m_choicesHeard;
 };
 
 }  // namespace talvoria::game

@@ -1,7 +1,9 @@
 // What the logic of every window shares: its view's notification, messages and guarded actions.
 #pragma once
 
-#include "ui/ui_services.h"
+#include "core/message.h"
+#include "services/services.h"
+#include "services/windows.h"
 
 #include <exception>
 #include <functional>
@@ -9,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace talvoria::core {
+namespace talvoria::services {
 
 class WindowLogic {
 public:
@@ -21,10 +23,10 @@ public:
     void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // The services the logic talks through, for the window that shows it.
-    ui::UiServices& services() const { return m_ui; }
+    const Services& services() const { return m_services; }
 
 protected:
-    WindowLogic(ui::UiServices& ui, ui::WindowHost& host) : m_ui(ui), m_host(host) {}
+    WindowLogic(const Services& services, WindowHost& host) : m_services(services), m_host(host) {}
 
     void notify()
     {
@@ -33,21 +35,27 @@ protected:
         }
     }
 
-    void play(ui::Sound sound) { m_ui.sounds().play(sound); }
+    void play(Sound sound) { m_services.sounds.play(sound); }
     // A chime for each cell, in the order given (reading order).
     void chime(const std::vector<int>& cells)
     {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            play(ui::Sound::Chime);
+            play(Sound::Chime);
         }
     }
 
     // A message over a window that shows the current state.
-    void say(const std::string& text)
+    void say(const core::Message& message)
     {
         notify();
-        m_ui.message(text);
+        m_services.dialogs.message(message);
     }
+    std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title})
+    {
+        notify();
+        return m_services.dialogs.prompt(text, title);
+    }
+    const Choices& choices() const { return m_services.choices.choices(); }
 
     // Runs an action unless the window is finished, then tells the view. A failure the action
     // throws (a puzzle file that cannot be read or written) is shown and ends the program:
@@ -62,7 +70,7 @@ protected:
         } catch (const std::exception& error) {
             m_finished = true;
             stopClock();
-            say(ui::closingMessage(error.what()));
+            say({.text = core::Text::Closing, .detail = error.what()});
             m_host.endProgram(1);
             return;
         }
@@ -74,12 +82,12 @@ protected:
     // Stops the window's clock, if it has one, when a failure ends the program.
     virtual void stopClock() {}
 
-    ui::UiServices& m_ui;
-    ui::WindowHost& m_host;
+    Services m_services;
+    WindowHost& m_host;
     bool m_finished = false;  // unloaded or ending: no further action runs
 
 private:
     std::function<void()> m_changed;
 };
 
-}  // namespace talvoria::core
+}  // namespace talvoria::services

@@ -1,0 +1,276 @@
+#include "core/catalogue.h"
+
+#include <stdexcept>
+#include <utility>
+
+// Marks a text for Qt Linguist's lupdate, which finds every text of the catalogue here; the
+// words themselves stay plain C++.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+namespace talvoria::core {
+namespace {
+
+using enum Field;
+
+constexpr CatalogueEntry entry(Text text, const char* source)
+{
+    return {text, source, {}, 0};
+}
+
+template <class... Fields> constexpr CatalogueEntry entry(Text text, const char* source, Fields... fields)
+{
+    return {text, source, {fields...}, sizeof...(fields)};
+}
+
+// clang-format off
+constexpr CatalogueEntry kEntries[] = {
+    //: The title of the main window and of every dialog.
+    entry(Text::Title, QT_TRANSLATE_NOOP("talvoria", "Talvoria")),
+    //: %1 is the seat's number, 1 to 3.
+    entry(Text::EnterName, QT_TRANSLATE_NOOP("talvoria", "Player %1, Please enter your name"), Player),
+    //: The name of a player who typed none; %1 is the seat's number, 1 to 3.
+    entry(Text::DefaultName, QT_TRANSLATE_NOOP("talvoria", "Player %1"), Player),
+    //: %1 is the round, 1 to 3.
+    entry(Text::PrepareRound, QT_TRANSLATE_NOOP("talvoria", "Prepare to start round %1"), Round),
+    //: %1 is the seat's number of the player whose turn it is now.
+    entry(Text::Turn, QT_TRANSLATE_NOOP("talvoria", "Player %1's Turn"), Player),
+    //: The turn's clock ran out.
+    entry(Text::TimeUp, QT_TRANSLATE_NOOP("talvoria", "Time Up")),
+    //: A vowel costs 250 dollars of the round's money.
+    entry(Text::NoMoneyForVowel, QT_TRANSLATE_NOOP("talvoria", "You don't have enouph money to buy a vowel")),
+    //: After a spin only a consonant may be called.
+    entry(Text::CannotSpinVowel, QT_TRANSLATE_NOOP("talvoria", "You can't spin a vowel")),
+    entry(Text::OnlyBuyVowel, QT_TRANSLATE_NOOP("talvoria", "You can only buy a vowel")),
+    //: %1 is the letter called.
+    entry(Text::AlreadyChosen, QT_TRANSLATE_NOOP("talvoria", "%1 has already been chosen."), Letter),
+    //: %1 is the letter called, which the phrase does not hold.
+    entry(Text::NoSuchLetter, QT_TRANSLATE_NOOP("talvoria", "Sorry there are no %1's"), Letter),
+    entry(Text::SolvePrompt, QT_TRANSLATE_NOOP("talvoria", "Solve the puzzle")),
+    //: The title of the box that takes the whole phrase.
+    entry(Text::SolveTitle, QT_TRANSLATE_NOOP("talvoria", "Solve")),
+    //: %1 is the seat's number of the player who solved the puzzle.
+    entry(Text::RoundWon, QT_TRANSLATE_NOOP("talvoria", "Player %1 Wins"), Player),
+    //: After the third round, one message per player: %1 is the player's total in dollars.
+    entry(Text::FinalTotal, QT_TRANSLATE_NOOP("talvoria", "%1"), Amount),
+    //: %1 and %2 are the seats' numbers of the tied players, %3 the total in dollars they share,
+    //: %4 the seat's number of the player the draw sends on.
+    entry(Text::TiedTwo, QT_TRANSLATE_NOOP("talvoria", "Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round."),
+          FirstTied, SecondTied, Amount, Player),
+    //: %1, %2 and %3 are the seats' numbers of the tied players, %4 the total in dollars they share,
+    //: %5 the seat's number of the player the draw sends on.
+    entry(Text::TiedThree, QT_TRANSLATE_NOOP("talvoria", "Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round."),
+          FirstTied, SecondTied, ThirdTied, Amount, Player),
+    //: %1 is the seat's number of the player with the highest total.
+    entry(Text::GameWon, QT_TRANSLATE_NOOP("talvoria", "Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000"), Player),
+    //: %1 is the player's name as it stands.
+    entry(Text::RenamePrompt, QT_TRANSLATE_NOOP("talvoria", "Rename %1"), Name),
+    //: %1 describes a failure to read or write a puzzle file.
+    entry(Text::Closing, QT_TRANSLATE_NOOP("talvoria", "%1\r\nThe game cannot go on and will now close."), Detail),
+    //: A wedge of the wheel that takes the round's money.
+    entry(Text::Bankrupt, QT_TRANSLATE_NOOP("talvoria", "Bankcrupt")),
+    //: A wedge of the wheel that passes the turn.
+    entry(Text::LoseATurn, QT_TRANSLATE_NOOP("talvoria", "Lose a Turn")),
+    entry(Text::EnterLetter, QT_TRANSLATE_NOOP("talvoria", "Enter a letter:")),
+    entry(Text::EnterVowel, QT_TRANSLATE_NOOP("talvoria", "Enter a vowel:")),
+    //: A button; & marks the access key.
+    entry(Text::SpinButton, QT_TRANSLATE_NOOP("talvoria", "&SPIN")),
+    //: A button; & marks the access key.
+    entry(Text::BuyVowelButton, QT_TRANSLATE_NOOP("talvoria", "&BUY A VOWEL")),
+    //: A button; & marks the access key.
+    entry(Text::SolveButton, QT_TRANSLATE_NOOP("talvoria", "SO&LVE")),
+    entry(Text::TimerCaption, QT_TRANSLATE_NOOP("talvoria", "Timer")),
+    entry(Text::TotalMoneyCaption, QT_TRANSLATE_NOOP("talvoria", "Total Money:")),
+    //: Starts with a space, as the caption is drawn.
+    entry(Text::RoundMoneyCaption, QT_TRANSLATE_NOOP("talvoria", " Money this round")),
+    entry(Text::FileMenu, QT_TRANSLATE_NOOP("talvoria", "&File")),
+    entry(Text::EditPhrasesItem, QT_TRANSLATE_NOOP("talvoria", "&Edit Phrases")),
+    entry(Text::ExitItem, QT_TRANSLATE_NOOP("talvoria", "E&xit")),
+    entry(Text::OptionsMenu, QT_TRANSLATE_NOOP("talvoria", "&Options")),
+    entry(Text::RenameMenu, QT_TRANSLATE_NOOP("talvoria", "Rename Players")),
+    entry(Text::FitToWindowItem, QT_TRANSLATE_NOOP("talvoria", "&Fit to Window")),
+    //: A menu of the clocks' paces.
+    entry(Text::ClocksMenu, QT_TRANSLATE_NOOP("talvoria", "&Clocks")),
+    //: The clocks' pace as designed.
+    entry(Text::PaceNormal, QT_TRANSLATE_NOOP("talvoria", "Normal")),
+    //: Every clock twice as long.
+    entry(Text::PaceRelaxed, QT_TRANSLATE_NOOP("talvoria", "Relaxed")),
+    //: Every clock three times as long.
+    entry(Text::PaceUnhurried, QT_TRANSLATE_NOOP("talvoria", "Unhurried")),
+    entry(Text::SoundItem, QT_TRANSLATE_NOOP("talvoria", "&Sound")),
+    entry(Text::AnimationsItem, QT_TRANSLATE_NOOP("talvoria", "&Animations")),
+    //: Read by screen readers; %1 is the seat's number.
+    entry(Text::SeatDescription, QT_TRANSLATE_NOOP("talvoria", "Seat %1"), Player),
+    //: Read by screen readers; %1 is the seat's number.
+    entry(Text::SeatWithTurnDescription, QT_TRANSLATE_NOOP("talvoria", "Seat %1, whose turn it is"), Player),
+    //: Read by screen readers.
+    entry(Text::WheelDescription, QT_TRANSLATE_NOOP("talvoria", "Wheel result")),
+    //: Read by screen readers.
+    entry(Text::LettersLeftDescription, QT_TRANSLATE_NOOP("talvoria", "Letters not yet called")),
+    //: Read by screen readers.
+    entry(Text::LetterBoxDescription, QT_TRANSLATE_NOOP("talvoria", "Letter to call")),
+    //: Read by screen readers.
+    entry(Text::SecondsLeftDescription, QT_TRANSLATE_NOOP("talvoria", "Seconds left")),
+    //: Read by screen readers; %1 is the seat's number.
+    entry(Text::TotalDescription, QT_TRANSLATE_NOOP("talvoria", "Player %1 total"), Player),
+    //: Read by screen readers; %1 is the seat's number.
+    entry(Text::RoundMoneyDescription, QT_TRANSLATE_NOOP("talvoria", "Player %1 money this round"), Player),
+    //: Read by screen readers; %1 is the seat's number.
+    entry(Text::NameDescription, QT_TRANSLATE_NOOP("talvoria", "Player %1 name"), Player),
+    //: Read by screen readers for a cell of the board whose letter is hidden or that holds none.
+    entry(Text::BlankCell, QT_TRANSLATE_NOOP("talvoria", "blank")),
+    //: Read by screen readers; %1 is the board's row, %2 the cell in it, both from 1.
+    entry(Text::CellPlace, QT_TRANSLATE_NOOP("talvoria", "Row %1, cell %2"), Row, Cell),
+    entry(Text::BonusTitle, QT_TRANSLATE_NOOP("talvoria", "Bonus Round")),
+    //: The total the winner brings to the bonus round, in dollars.
+    entry(Text::BonusCarried, QT_TRANSLATE_NOOP("talvoria", "%1"), Amount),
+    //: The bonus round shows these letters for free.
+    entry(Text::FreeLettersCaption, QT_TRANSLATE_NOOP("talvoria", "Here are the R,S,T,L,N, and E's")),
+    //: The caption of each of the three consonant boxes.
+    entry(Text::EnterConsonant, QT_TRANSLATE_NOOP("talvoria", "Enter a constanint :")),
+    //: The caption of the bonus round's vowel box.
+    entry(Text::EnterBonusVowel, QT_TRANSLATE_NOOP("talvoria", "Enter a vowel :")),
+    entry(Text::DoneButton, QT_TRANSLATE_NOOP("talvoria", "Done")),
+    entry(Text::BoxesRefused, QT_TRANSLATE_NOOP("talvoria", "Please enter your three constinants in the first three boxes and your vowel in the last.")),
+    //: %1 is the grand total in dollars, the prize included.
+    entry(Text::BonusWon, QT_TRANSLATE_NOOP("talvoria", "You Win $25,000\n\rYour grand total is $%1"), Amount),
+    //: %1 is the bonus puzzle's phrase, %2 the total in dollars the player keeps.
+    entry(Text::BonusLost, QT_TRANSLATE_NOOP("talvoria", "You lose\r\nThe word was %1\r\nYou still won $%2"), Phrase, Amount),
+    entry(Text::PlayAgain, QT_TRANSLATE_NOOP("talvoria", "Do you wish to play again?")),
+    //: Read by screen readers; %1 is the box's number, 1 to 3.
+    entry(Text::ConsonantDescription, QT_TRANSLATE_NOOP("talvoria", "Consonant %1"), Count),
+    //: Read by screen readers.
+    entry(Text::VowelDescription, QT_TRANSLATE_NOOP("talvoria", "Vowel")),
+    //: Read by screen readers.
+    entry(Text::AnswerDescription, QT_TRANSLATE_NOOP("talvoria", "Your answer")),
+    entry(Text::EditorTitle, QT_TRANSLATE_NOOP("talvoria", "Edit Phrases")),
+    entry(Text::ExistingPhrases, QT_TRANSLATE_NOOP("talvoria", "Existing Phrases")),
+    entry(Text::ExistingRegular, QT_TRANSLATE_NOOP("talvoria", "Existing Regular Puzzles")),
+    entry(Text::ExistingBonus, QT_TRANSLATE_NOOP("talvoria", "Existing Bonus Puzzles")),
+    //: %1 is the number of cells of the list's board; "chr." stands for characters.
+    entry(Text::PhraseToAdd, QT_TRANSLATE_NOOP("talvoria", "Phrase to Add  (%1 chr. Max)"), Count),
+    entry(Text::AddButton, QT_TRANSLATE_NOOP("talvoria", "Add It")),
+    entry(Text::CloseButton, QT_TRANSLATE_NOOP("talvoria", "Close")),
+    entry(Text::EditMenu, QT_TRANSLATE_NOOP("talvoria", "&Edit")),
+    //: In the Edit menu: replace a regular puzzle.
+    entry(Text::RegularPuzzlesItem, QT_TRANSLATE_NOOP("talvoria", "&Regular Puzzles")),
+    //: In the Edit menu: replace a bonus puzzle.
+    entry(Text::BonusPuzzlesItem, QT_TRANSLATE_NOOP("talvoria", "&Bonus Puzzles")),
+    entry(Text::ViewMenu, QT_TRANSLATE_NOOP("talvoria", "&View")),
+    //: In the View menu: show the regular puzzles.
+    entry(Text::ViewRegularItem, QT_TRANSLATE_NOOP("talvoria", "Regular Puzzles")),
+    //: In the View menu: show the bonus puzzles.
+    entry(Text::ViewBonusItem, QT_TRANSLATE_NOOP("talvoria", "Bonus Puzzles")),
+    entry(Text::KeepWordsWholeItem, QT_TRANSLATE_NOOP("talvoria", "Keep &Words Whole")),
+    //: Read by screen readers.
+    entry(Text::ExistingDescription, QT_TRANSLATE_NOOP("talvoria", "Existing phrases")),
+    //: Read by screen readers.
+    entry(Text::PhraseToAddDescription, QT_TRANSLATE_NOOP("talvoria", "Phrase to add")),
+    //: Read by screen readers; %1 is the board's rows, each as RowDescription says it.
+    entry(Text::PhraseRowsDescription, QT_TRANSLATE_NOOP("talvoria", "Phrase to add, on the board as: %1"), Detail),
+    //: Read by screen readers; %1 is the row's number, %2 its letters.
+    entry(Text::RowDescription, QT_TRANSLATE_NOOP("talvoria", "row %1 \"%2\""), Row, Phrase),
+    //: Read by screen readers; %1 is the row's number.
+    entry(Text::EmptyRowDescription, QT_TRANSLATE_NOOP("talvoria", "row %1 empty"), Row),
+    //: Read by screen readers for a board of one row; %1 is its letters.
+    entry(Text::OnlyRowDescription, QT_TRANSLATE_NOOP("talvoria", "\"%1\""), Phrase),
+    //: Read by screen readers for an empty board of one row.
+    entry(Text::EmptyOnlyRowDescription, QT_TRANSLATE_NOOP("talvoria", "empty")),
+    //: Between two rows in PhraseRowsDescription.
+    entry(Text::RowSeparator, QT_TRANSLATE_NOOP("talvoria", "; ")),
+    //: The add box's tooltip, above the board's rows.
+    entry(Text::PhraseRowsTip, QT_TRANSLATE_NOOP("talvoria", "As the board will show it:")),
+    entry(Text::CopyItem, QT_TRANSLATE_NOOP("talvoria", "&Copy")),
+    entry(Text::SelectAllItem, QT_TRANSLATE_NOOP("talvoria", "Select All")),
+    entry(Text::EditPrompt, QT_TRANSLATE_NOOP("talvoria", "What phrase do you want to edit?")),
+    //: %1 is the phrase that a new one is to replace.
+    entry(Text::ReplacePrompt, QT_TRANSLATE_NOOP("talvoria", "The old puzzle: %1\n\r\n\rNew Puzzle:"), Phrase),
+    entry(Text::ListBusy, QT_TRANSLATE_NOOP("talvoria", "Another program is changing the puzzle list. Nothing was stored; try again in a moment.")),
+    entry(Text::TypePhraseFirst, QT_TRANSLATE_NOOP("talvoria", "Type a phrase first.")),
+    //: %1 is the number of cells of the list's board.
+    entry(Text::PhraseTooLong, QT_TRANSLATE_NOOP("talvoria", "That phrase is longer than the %1 cells of the board."), Count),
+    entry(Text::PhraseNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the puzzle files cannot store.")),
+    entry(Text::PhraseControlCharacter, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the board cannot show.")),
+};
+// clang-format on
+
+constexpr bool inIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+        if (static_cast<std::size_t>(kEntries[i].text) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::PhraseControlCharacter) + 1);
+
+std::string fieldText(Field field, const Message& m)
+{
+    const auto tied = [&m](std::size_t k) { return k < m.tied.size() ? std::to_string(m.tied[k]) : std::string(); };
+    switch (field) {
+    case Player: return std::to_string(m.player);
+    case Name: return m.name;
+    case Letter: return m.letter;
+    case Amount: return std::to_string(m.amount);
+    case Count: return std::to_string(m.count);
+    case Round: return std::to_string(m.round);
+    case Row: return std::to_string(m.row);
+    case Cell: return std::to_string(m.cell);
+    case Phrase: return m.phrase;
+    case Detail: return m.detail;
+    case FirstTied: return tied(0);
+    case SecondTied: return tied(1);
+    case ThirdTied: return tied(2);
+    }
+    return {};
+}
+
+}  // namespace
+
+const CatalogueEntry& catalogueEntry(Text text)
+{
+    const auto index = static_cast<std::size_t>(text);
+    if (index >= std::size(kEntries)) {
+        throw std::out_of_range("no such text in the catalogue");
+    }
+    return kEntries[index];
+}
+
+std::span<const CatalogueEntry> catalogue()
+{
+    return kEntries;
+}
+
+std::string fill(std::string_view pattern, const Message& message)
+{
+    const CatalogueEntry& found = catalogueEntry(message.text);
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        const bool numbered = c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+        const auto n = numbered ? static_cast<std::size_t>(pattern[i + 1] - '1') : found.fieldCount;
+        if (n < found.fieldCount) {
+            out += fieldText(found.fields[n], message);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string english(const Message& message)
+{
+    return fill(catalogueEntry(message.text).source, message);
+}
+
+std::string english(Text text)
+{
+    return english(Message{text});
+}
+
+}  // namespace talvoria::core

@@ -1,0 +1,39 @@
+// The words of every text: the English source of each id, and how a message's values fill it.
+#pragma once
+
+#include "core/message.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <span>
+#include <string_view>
+
+namespace talvoria::core {
+
+// The values a text can name, in the order its %1, %2... take them.
+enum class Field { Player, Name, Letter, Amount, Count, Round, Row, Cell, Phrase, Detail, FirstTied, SecondTied, ThirdTied };
+
+struct CatalogueEntry {
+    Text text;
+    // The English words, exactly as the game shows them; %1, %2... stand for the fields.
+    const char* source;
+    std::array<Field, 5> fields{};
+    std::size_t fieldCount = 0;
+};
+
+// The translation context every text of the catalogue belongs to.
+inline constexpr const char* kTextContext = "talvoria";
+
+const CatalogueEntry& catalogueEntry(Text text);
+// Every entry, in the order of the ids.
+std::span<const CatalogueEntry> catalogue();
+
+// The words `pattern` (the entry's source or a translation of it) says for the message: each
+// %n replaced, in one pass, by the n-th field the entry names.
+std::string fill(std::string_view pattern, const Message& message);
+// The message in English.
+std::string english(const Message& message);
+std::string english(Text text);
+
+}  // namespace talvoria::core

@@ -1,0 +1,428 @@
+// The controls by their names in the window's layout (kept as their objectName) and in the code:
+//   Form1 ........... MainWindow            Frame1, Label2(1..52) .... the board, m_cells
+//   Command1 ........ m_spinButton          Command2 ................. m_vowelButton
+//   Command3 ........ m_solveButton         spin ..................... m_wedge
+//   letleft ......... m_lettersLeft         text0 .................... m_letterPrompt
+//   text1 ........... m_letterBox           time ..................... m_secondsLeft
+//   ptotal(1..3) .... m_totalMoney          pmoney(1..3) ............. m_roundMoney
+//   Shape1..3 ....... m_seats               play1..3 ................. m_names
+//   Player1, player2, player3 .... m_renameItems        Timer1 ....... MainGame's turn clock
+#include "game/widgets/main_window.h"
+
+#include "game/wheel.h"
+#include "ui/qt/look.h"
+#include "ui/qt/words.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVariantAnimation>
+
+namespace talvoria::game {
+
+using ui::placeLabel;
+using ui::colour::black;
+
+// A seat: a filled box whose cyan border marks the player whose turn it is. Its accessible
+// name is the player's name, its description the seat and whether it has the turn.
+class SeatBox final : public QWidget, public ui::Scaled {
+public:
+    SeatBox(QWidget* parent, int seat, QColor fill, bool rounded)
+        : QWidget(parent), m_seat(seat), m_fill(fill), m_rounded(rounded)
+    {
+        describe();
+    }
+
+    // Changes only what differs: an accessible name or description set anew is announced again.
+    void display(const QString& player, bool highlighted)
+    {
+        if (accessibleName() != player) {
+            setAccessibleName(player);
+        }
+        if (m_highlighted != highlighted) {
+            m_highlighted = highlighted;
+            describe();
+            update();
+        }
+    }
+
+    // The border is 4 pixels and the corners' radius 8 at design size.
+    void setScale(qreal scale) override
+    {
+        m_scale = scale;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, m_rounded);
+        const int border = qRound(4 * m_scale);
+        const qreal radius = 8 * m_scale;
+        const QRectF box = QRectF(rect()).adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0);
+        painter.setBrush(m_fill);
+        painter.setPen(m_highlighted ? QPen(ui::colour::cyan, border) : QPen(Qt::NoPen));
+        const QRectF shape = m_highlighted ? box : QRectF(rect());
+        if (m_rounded) {
+            painter.drawRoundedRect(shape, radius, radius);
+        } else {
+            painter.drawRect(shape);
+        }
+    }
+
+private:
+    void describe()
+    {
+        setAccessibleDescription(
+            ui::words({.text = m_highlighted ? core::Text::SeatWithTurnDescription : core::Text::SeatDescription,
+                       .player = m_seat}));
+    }
+
+    int m_seat;
+    QColor m_fill;
+    bool m_rounded;
+    bool m_highlighted = false;
+    qreal m_scale = 1.0;
+};
+
+namespace {
+
+QString money(long long amount)
+{
+    return QString::number(amount);
+}
+
+// A checkable item of a menu that shows one of the players' choices and changes it when toggled.
+void addChoice(QMenu* menu, core::Text caption, const QString& name, QObject* context, services::ChoiceStore& choices,
+               bool services::Choices::*choice)
+{
+    QAction* item = menu->addAction(ui::words(caption));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setChecked(choices.choices().*choice);
+    QObject::connect(item, &QAction::toggled, context, [&choices, choice](bool on) {
+        choices.change([&](services::Choices& next) { next.*choice = on; });
+    });
+}
+
+// The words of a wedge, as the wheel's label shows it.
+QString wedgeText(const Wedge& wedge)
+{
+    switch (wedge.kind()) {
+    case Wedge::Kind::Amount: return QString::number(wedge.dollars());
+    case Wedge::Kind::Bankrupt: return ui::words(core::Text::Bankrupt);
+    case Wedge::Kind::LoseATurn: return ui::words(core::Text::LoseATurn);
+    }
+    return {};
+}
+
+QPushButton* placeButton(QWidget* parent, int x, core::Text caption)
+{
+    auto* button = new ui::CaptionButton(ui::words(caption), parent);
+    button->setGeometry(x, 184, 73, 33);
+    button->setFont(ui::sansFont(8.25));
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainGame& logic) : LogicWindow(logic)
+{
+    QWidget* area = ui::makeClient(this, ui::words(core::Text::Title), ui::sansFont(9.75), ui::colour::teal,
+                                   {kClientWidth, kClientHeight});
+    // Every control stands on the stage, which is the client area's top left at design size.
+    m_stage = new ui::Stage(area, {kClientWidth, kClientHeight});
+    buildBoard(m_stage);
+    buildButtons(m_stage);
+    buildLetterCall(m_stage);
+    buildMoney(m_stage);
+    buildMenus();
+    describe();
+    m_choicesHeard = logic.services().choices.listen([this](const services::Choices& now) { choicesChanged(now); });
+    follow();
+}
+
+void MainWindow::buildBoard(QWidget* client)
+{
+    QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
+    board->setObjectName(QStringLiteral("Frame1"));
+    const std::vector<ui::BoardCell*> cells = ui::placeCells(board, core::kMainBoard, 24, 24, 40);
+    std::copy(cells.begin(), cells.end(), m_cells.begin());
+    // Cell 22 is wider and overlaps its right neighbour; the neighbour stays on top.
+    m_cells[21]->resize(27, 33);
+    m_cells[22]->raise();
+}
+
+void MainWindow::buildButtons(QWidget* client)
+{
+    m_spinButton = placeButton(client, 184, core::Text::SpinButton);
+    m_vowelButton = placeButton(client, 280, core::Text::BuyVowelButton);
+    m_solveButton = placeButton(client, 376, core::Text::SolveButton);
+    m_spinButton->setObjectName(QStringLiteral("Command1"));
+    m_vowelButton->setObjectName(QStringLiteral("Command2"));
+    m_solveButton->setObjectName(QStringLiteral("Command3"));
+    // An action ends any motion still drawn: the window shows the state as it stands.
+    ui::onClick(m_spinButton, this, [this] {
+        settle();
+        logic().spinClicked();
+    });
+    ui::onClick(m_vowelButton, this, [this] {
+        settle();
+        logic().buyVowelClicked();
+    });
+    ui::onClick(m_solveButton, this, [this] {
+        settle();
+        logic().solveClicked();
+    });
+}
+
+void MainWindow::buildLetterCall(QWidget* client)
+{
+    m_wedge = placeLabel(client, 264, 232, 89, 17, QString(), Qt::AlignCenter);
+    m_wedge->setObjectName(QStringLiteral("spin"));
+    ui::setBackground(m_wedge, ui::colour::cyan);
+    m_lettersLeft = placeLabel(client, 200, 256, 241, 17, QString(), Qt::AlignCenter);
+    m_lettersLeft->setObjectName(QStringLiteral("letleft"));
+    ui::setTextColour(m_lettersLeft, ui::colour::yellow);
+
+    m_letterPrompt = placeLabel(client, 176, 288, 121, 25, QString(), Qt::AlignRight | Qt::AlignVCenter);
+    m_letterPrompt->setObjectName(QStringLiteral("text0"));
+    m_letterPrompt->setFont(ui::serifFont(14.25));
+    m_letterBox = new QLineEdit(client);
+    m_letterBox->setObjectName(QStringLiteral("text1"));
+    m_letterBox->setGeometry(304, 288, 17, 25);
+    m_letterBox->setFrame(false);
+    m_letterBox->setFont(ui::sansFont(12));
+    // A line edit keeps 2 pixels clear on each side of its text. The 17-pixel box needs them
+    // for a wide letter such as W beside the cursor, which would otherwise scroll partly out of
+    // view at some scale factors; centred, a narrow letter keeps its space from the edge.
+    m_letterBox->setTextMargins(-2, 0, -2, 0);
+    m_letterBox->setAlignment(Qt::AlignCenter);
+    // Every change counts as typed, one an assistive tool makes through the box's accessible text
+    // among them; the logic's own text shown in the box comes back unchanged.
+    connect(m_letterBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { logic().setLetterText(ui::fromQt(text)); });
+    connect(m_letterBox, &QLineEdit::returnPressed, this, [this] {
+        settle();
+        logic().letterEnter();
+    });
+
+    placeLabel(client, 368, 288, 41, 17, ui::words(core::Text::TimerCaption))->setObjectName(QStringLiteral("Label5"));
+    m_secondsLeft = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
+    m_secondsLeft->setObjectName(QStringLiteral("time"));
+    ui::setBackground(m_secondsLeft, ui::colour::brightGreen);
+    m_secondsLeft->setFont(ui::sansFont(12));
+}
+
+void MainWindow::buildMoney(QWidget* client)
+{
+    QLabel* totalCaption = placeLabel(client, 48, 336, 81, 17, ui::words(core::Text::TotalMoneyCaption));
+    totalCaption->setObjectName(QStringLiteral("Label3"));
+    ui::setTextColour(totalCaption, ui::colour::yellow);
+    QLabel* roundCaption = placeLabel(client, 32, 360, 105, 17, ui::words(core::Text::RoundMoneyCaption));
+    roundCaption->setObjectName(QStringLiteral("Label4"));
+    ui::setTextColour(roundCaption, ui::colour::yellow);
+    const std::array<QColor, kPlayers> fills{ui::colour::red, ui::colour::yellow, ui::colour::blue};
+    const std::array<QColor, kPlayers> nameColours{black, QApplication::palette().color(QPalette::WindowText),
+                                                   ui::colour::white};
+    for (int k = 0; k < kPlayers; ++k) {
+        m_totalMoney[k] = placeLabel(client, 160 + 128 * k, 336, 57, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
+        m_totalMoney[k]->setObjectName(QStringLiteral("ptotal(%1)").arg(k + 1));
+        m_roundMoney[k] = placeLabel(client, 168 + 128 * k, 360, 41, 17, QString(), Qt::AlignRight | Qt::AlignVCenter);
+        m_roundMoney[k]->setObjectName(QStringLiteral("pmoney(%1)").arg(k + 1));
+        ui::setBackground(m_roundMoney[k], ui::colour::white);
+        m_seats[k] = new SeatBox(client, k + 1, fills[k], k == 0);
+        m_seats[k]->setObjectName(QStringLiteral("Shape%1").arg(k + 1));
+        m_seats[k]->setGeometry(136 + 128 * k, 384, 105, 33);
+        m_names[k] = new ui::ElidedLabel(client);
+        m_names[k]->setGeometry(144 + 128 * k, 392, 89, 17);
+        m_names[k]->setAlignment(Qt::AlignCenter);
+        m_names[k]->setTextFormat(Qt::PlainText);
+        m_names[k]->setObjectName(QStringLiteral("play%1").arg(k + 1));
+        ui::setTextColour(m_names[k], nameColours[k]);
+    }
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(ui::words(core::Text::FileMenu));
+    file->setObjectName(QStringLiteral("file"));
+    QAction* editPhrases = file->addAction(ui::words(core::Text::EditPhrasesItem));
+    editPhrases->setObjectName(QStringLiteral("ediephrase"));
+    QAction* exitItem = file->addAction(ui::words(core::Text::ExitItem));
+    exitItem->setObjectName(QStringLiteral("exit"));
+    connect(editPhrases, &QAction::triggered, this, [this] { logic().editPhrasesClicked(); });
+    connect(exitItem, &QAction::triggered, this, [this] { logic().exitClicked(); });
+    QMenu* options = menuBar()->addMenu(ui::words(core::Text::OptionsMenu));
+    options->setObjectName(QStringLiteral("options"));
+    QMenu* rename = options->addMenu(ui::words(core::Text::RenameMenu));
+    rename->setObjectName(QStringLiteral("rename"));
+    const std::array<QString, kPlayers> itemNames{QStringLiteral("Player1"), QStringLiteral("player2"),
+                                                  QStringLiteral("player3")};
+    for (int k = 0; k < kPlayers; ++k) {
+        m_renameItems[k] = rename->addAction(QString());
+        m_renameItems[k]->setObjectName(itemNames[k]);
+        connect(m_renameItems[k], &QAction::triggered, this, [this, k] { logic().renameClicked(k + 1); });
+    }
+    addChoices(options);
+}
+
+bool MainWindow::rolling() const
+{
+    return m_roll && m_roll->state() == QAbstractAnimation::Running;
+}
+
+void MainWindow::settle()
+{
+    for (ui::BoardCell* cell : m_cells) {
+        cell->settle();
+    }
+    if (rolling()) {
+        m_roll->stop();
+        m_wedge->setText(m_wedgeShown ? wedgeText(*m_wedgeShown) : QString());
+    }
+}
+
+void MainWindow::showWedge(const std::optional<Wedge>& wedge)
+{
+    if (wedge == m_wedgeShown) {
+        return;
+    }
+    const bool roll = !m_wedgeShown && wedge && logic().services().choices.drawsMotion();
+    m_wedgeShown = wedge;
+    const QString text = wedge ? wedgeText(*wedge) : QString();
+    // Assistive tools hear the result at once, never the wedges the label rolls through.
+    m_wedge->setAccessibleName(text);
+    if (m_roll) {
+        m_roll->stop();
+    }
+    // The roll runs through the wheel's wedges in order and slows to a stop on a position
+    // that holds the result; each spin stops on another such position.
+    constexpr int steps = 18;
+    int landing = -1;
+    for (int k = 0; roll && k < kWheelPositions && landing < 0; ++k) {
+        const int position = (m_rolls * 17 + k) % kWheelPositions;
+        if (wedgeAt(position) == *wedge) {
+            landing = position;
+        }
+    }
+    if (landing < 0) {
+        m_wedge->setText(text);
+        return;
+    }
+    ++m_rolls;
+    if (!m_roll) {
+        m_roll = new QVariantAnimation(this);
+        m_roll->setDuration(kRollMs);
+        m_roll->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            m_wedge->setText(wedgeText(wedgeAt((value.toInt() % kWheelPositions + kWheelPositions) % kWheelPositions)));
+        });
+        connect(m_roll, &QAbstractAnimation::finished, this,
+                [this] { m_wedge->setText(m_wedgeShown ? wedgeText(*m_wedgeShown) : QString()); });
+    }
+    m_roll->setStartValue(landing + kWheelPositions - steps);
+    m_roll->setEndValue(landing + kWheelPositions);
+    m_roll->start();
+}
+
+void MainWindow::addChoices(QMenu* options)
+{
+    services::ChoiceStore& choices = logic().services().choices;
+    addChoice(options, core::Text::FitToWindowItem, QStringLiteral("fitToWindow"), this, choices,
+              &services::Choices::fitToWindow);
+    m_stage->setFitted(choices.choices().fitToWindow);
+
+    QMenu* clocks = options->addMenu(ui::words(core::Text::ClocksMenu));
+    clocks->setObjectName(QStringLiteral("clocks"));
+    m_paces = new QActionGroup(clocks);  // one pace at a time
+    const std::array<std::pair<core::Text, QString>, 3> items{
+        {{core::Text::PaceNormal, QStringLiteral("clockNormal")},
+         {core::Text::PaceRelaxed, QStringLiteral("clockRelaxed")},
+         {core::Text::PaceUnhurried, QStringLiteral("clockUnhurried")}}};
+    for (int factor = 1; factor <= static_cast<int>(items.size()); ++factor) {
+        const auto& [caption, name] = items[static_cast<std::size_t>(factor - 1)];
+        QAction* item = clocks->addAction(ui::words(caption));
+        item->setObjectName(name);
+        item->setCheckable(true);
+        item->setChecked(choices.choices().clockFactor == factor);
+        m_paces->addAction(item);
+        // The pace counts from the next time a clock starts; the countdown under way runs on.
+        connect(item, &QAction::triggered, this, [&choices, factor] {
+            choices.change([factor](services::Choices& next) { next.clockFactor = factor; });
+        });
+    }
+
+    options->addSeparator();
+    addChoice(options, core::Text::SoundItem, QStringLiteral("sound"), this, choices, &services::Choices::sound);
+    addChoice(options, core::Text::AnimationsItem, QStringLiteral("animations"), this, choices,
+              &services::Choices::animations);
+}
+
+void MainWindow::choicesChanged(const services::Choices& now)
+{
+    m_stage->setFitted(now.fitToWindow);
+    if (!now.animations) {
+        settle();
+    }
+}
+
+void MainWindow::describe()
+{
+    m_wedge->setAccessibleDescription(ui::words(core::Text::WheelDescription));
+    m_lettersLeft->setAccessibleDescription(ui::words(core::Text::LettersLeftDescription));
+    m_letterPrompt->setBuddy(m_letterBox);
+    m_letterBox->setAccessibleDescription(ui::words(core::Text::LetterBoxDescription));
+    m_secondsLeft->setAccessibleDescription(ui::words(core::Text::SecondsLeftDescription));
+    for (int k = 0; k < kPlayers; ++k) {
+        m_totalMoney[k]->setAccessibleDescription(ui::words({.text = core::Text::TotalDescription, .player = k + 1}));
+        m_roundMoney[k]->setAccessibleDescription(
+            ui::words({.text = core::Text::RoundMoneyDescription, .player = k + 1}));
+        m_names[k]->setAccessibleDescription(ui::words({.text = core::Text::NameDescription, .player = k + 1}));
+    }
+}
+
+void MainWindow::render()
+{
+    const MainState& s = logic().state();
+    ui::showCells(m_cells, s.board, s.lighting, logic().services().choices.drawsMotion());
+    for (QPushButton* button : {m_spinButton, m_vowelButton, m_solveButton}) {
+        button->setEnabled(s.buttonsEnabled);
+    }
+    showWedge(s.wedge);
+    m_lettersLeft->setText(QString::fromStdString(s.lettersLeft));
+    m_letterPrompt->setText(ui::words(s.letterPrompt));
+    m_letterPrompt->setVisible(s.letterBoxVisible);
+    const QString typed = QString::fromStdString(s.letterBox);
+    if (m_letterBox->text() != typed) {
+        m_letterBox->setText(typed);
+    }
+    if (!s.letterBoxVisible && !m_letterBox->isHidden()) {
+        // The letter box closes (or the window first shows): SPIN takes the keys, before hiding
+        // the box would pass them on to whatever comes next.
+        m_spinButton->setFocus();
+    }
+    m_letterBox->setVisible(s.letterBoxVisible);
+    if (focusRequested(s.letterBoxFocusRequests)) {
+        m_letterBox->setFocus();
+    }
+    m_secondsLeft->setText(QString::number(s.secondsLeft));
+    for (int k = 0; k < kPlayers; ++k) {
+        m_totalMoney[k]->setText(money(s.totalMoney[k]));
+        m_roundMoney[k]->setText(money(s.roundMoney[k]));
+        const QString name = QString::fromStdString(s.names[k]);
+        m_seats[k]->display(name, s.activePlayer == k + 1);
+        m_names[k]->setFullText(name);
+        m_renameItems[k]->setText(QString::fromStdString(s.renameItems[k]));
+    }
+}
+
+}  // namespace talvoria::game

@@ -1,0 +1,114 @@
+// The players' choices from the Options menus, kept for the user across runs, and the service
+// that changes them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace talvoria::services {
+
+// The defaults are the game as designed.
+struct Choices {
+    bool fitToWindow = false;  // the layouts drawn at the largest scale the window allows
+    int clockFactor = 1;       // every clock runs 1 (Normal), 2 (Relaxed) or 3 (Unhurried) times as long
+    bool sound = true;
+    bool animations = true;
+    bool keepWordsWhole = false;  // the editor lays a regular phrase's words whole on the rows
+
+    // What a clock of `normal` seconds starts from at the chosen pace.
+    int clockSeconds(int normal) const { return normal * std::clamp(clockFactor, 1, 3); }
+
+    bool operator==(const Choices&) const = default;
+};
+
+// How each choice is kept: its key in the settings file and its member; a number is kept only
+// within its bounds, else the default stands.
+struct ChoiceKey {
+    const char* key;
+    bool Choices::*flag = nullptr;
+    int Choices::*number = nullptr;
+    int lowest = 0;
+    int highest = 0;
+};
+
+inline const std::array<ChoiceKey, 5> kChoiceKeys{{
+    {"fitToWindow", &Choices::fitToWindow},
+    {"clockFactor", nullptr, &Choices::clockFactor, 1, 3},
+    {"sound", &Choices::sound},
+    {"animations", &Choices::animations},
+    {"keepWordsWhole", &Choices::keepWordsWhole},
+}};
+
+class ChoiceStore {
+public:
+    using Listener = std::function<void(const Choices&)>;
+
+    // Ends a listener's hearing of the changes when it goes; the store outlives it.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(ChoiceStore* store, int id) : m_store(store), m_id(id) {}
+        Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+        Subscription& operator=(Subscription&& other) noexcept
+        {
+            end();
+            m_store = std::exchange(other.m_store, nullptr);
+            m_id = other.m_id;
+            return *this;
+        }
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription() { end(); }
+
+    private:
+        void end()
+        {
+            if (m_store) {
+                m_store->m_listeners.erase(m_id);
+                m_store = nullptr;
+            }
+        }
+        ChoiceStore* m_store = nullptr;
+        int m_id = 0;
+    };
+
+    virtual ~ChoiceStore() = default;
+
+    virtual const Choices& choices() const = 0;
+    // Whether the windows draw their motion (a revealed cell's fade, the wheel's roll). Motion
+    // only shows a change the state has already made; without it every change shows at once.
+    virtual bool drawsMotion() const { return choices().animations; }
+
+    // The one way to change a choice: `edit` changes a copy, which is kept for the next run and
+    // then told to every listener.
+    void change(const std::function<void(Choices&)>& edit)
+    {
+        Choices next = choices();
+        edit(next);
+        keep(next);
+        const auto listeners = m_listeners;  // a listener may end its own subscription
+        for (const auto& [id, listener] : listeners) {
+            listener(choices());
+        }
+    }
+
+    // `listener` hears every change until the subscription ends.
+    [[nodiscard]] Subscription listen(Listener listener)
+    {
+        m_listeners.emplace(++m_lastId, std::move(listener));
+        return {this, m_lastId};
+    }
+
+protected:
+    // Makes `next` the choices, kept for the next run where it can be.
+    virtual void keep(const Choices& next) = 0;
+
+private:
+    std::map<int, Listener> m_listeners;
+    int m_lastId = 0;
+};
+
+}  // namespace talvoria::services

@@ -1,0 +1,24 @@
+// Modal dialogs: a message, a Yes/No question and a prompt for a line of text.
+#pragma once
+
+#include "core/message.h"
+
+#include <string>
+
+namespace talvoria::services {
+
+// Each returns only once the player has dismissed it. A message's words may hold line breaks
+// written as CR LF or LF CR.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void message(const core::Message& text) = 0;
+    // Yes (the default) or No.
+    virtual bool ask(const core::Message& question) = 0;
+    // The typed text (UTF-8); Cancel gives the empty text.
+    virtual std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title}) = 0;
+    // The message's words in the players' language, for a text the logic keeps (a default name).
+    virtual std::string words(const core::Message& message) const = 0;
+};
+
+}  // namespace talvoria::services

@@ -1,0 +1,96 @@
+#include "ui/qt/qt_clocks.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace talvoria::ui {
+
+// A QTimer that stands still while its clocks are held.
+class QtClock final : public services::Clock {
+public:
+    QtClock(QtClocks& clocks, std::function<void()> onTick) : m_clocks(&clocks)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(clocks.m_interval);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, onTick = std::move(onTick)] {
+            if (m_clocks && !m_clocks->held()) {
+                onTick();
+            }
+        });
+    }
+    ~QtClock() override
+    {
+        if (m_clocks) {
+            m_clocks->forget(this);
+        }
+    }
+    QtClock(const QtClock&) = delete;
+    QtClock& operator=(const QtClock&) = delete;
+
+    void start() override
+    {
+        m_started = true;
+        if (!m_clocks || !m_clocks->held()) {
+            m_timer.start();
+        }
+    }
+    void stop() override
+    {
+        m_started = false;
+        m_timer.stop();
+    }
+    bool running() const override { return m_started; }
+
+    void suspend() { m_timer.stop(); }
+    void resume()
+    {
+        if (m_started) {
+            m_timer.start();
+        }
+    }
+    void detach() { m_clocks = nullptr; }
+
+private:
+    QtClocks* m_clocks;
+    QTimer m_timer;
+    bool m_started = false;
+};
+
+QtClocks::~QtClocks()
+{
+    for (QtClock* clock : m_clocks) {
+        clock->detach();
+    }
+}
+
+std::unique_ptr<services::Clock> QtClocks::createClock(std::function<void()> onTick)
+{
+    auto clock = std::make_unique<QtClock>(*this, std::move(onTick));
+    m_clocks.push_back(clock.get());
+    return clock;
+}
+
+void QtClocks::forget(QtClock* clock)
+{
+    std::erase(m_clocks, clock);
+}
+
+QtClocks::Hold::Hold(QtClocks& clocks) : m_clocks(clocks)
+{
+    if (m_clocks.m_holds++ == 0) {
+        for (QtClock* clock : m_clocks.m_clocks) {
+            clock->suspend();
+        }
+    }
+}
+
+QtClocks::Hold::~Hold()
+{
+    if (--m_clocks.m_holds == 0) {
+        for (QtClock* clock : m_clocks.m_clocks) {
+            clock->resume();
+        }
+    }
+}
+
+}  // namespace talvoria::ui

@@ -1,0 +1,24 @@
+// Modal dialogs on Qt: message boxes and input dialogs that hold the clocks while open.
+#pragma once
+
+#include "services/dialogs.h"
+#include "ui/qt/qt_clocks.h"
+
+namespace talvoria::ui {
+
+class QtDialogs final : public services::Dialogs {
+public:
+    explicit QtDialogs(QtClocks& clocks) : m_clocks(clocks) {}
+
+    void message(const core::Message& text) override;
+    bool ask(const core::Message& question) override;
+    std::string prompt(const core::Message& text, const core::Message& title) override;
+    std::string words(const core::Message& message) const override;
+
+    bool dialogOpen() const { return m_clocks.held(); }
+
+private:
+    QtClocks& m_clocks;
+};
+
+}  // namespace talvoria::ui

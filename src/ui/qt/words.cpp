@@ -1,0 +1,44 @@
+#include "ui/qt/words.h"
+
+#include "core/catalogue.h"
+
+#include <QCoreApplication>
+
+namespace talvoria::ui {
+
+QString words(const core::Message& message)
+{
+    const QString pattern = QCoreApplication::translate(core::kTextContext, core::catalogueEntry(message.text).source);
+    return QString::fromStdString(core::fill(pattern.toStdString(), message));
+}
+
+QString words(core::Text text)
+{
+    return words(core::Message{text});
+}
+
+QString toDisplay(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
+            out += '\n';
+            if (pair) {
+                ++i;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+std::string fromQt(const QString& text)
+{
+    return text.toStdString();
+}
+
+}  // namespace talvoria::ui
