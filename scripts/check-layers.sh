@@ -4,11 +4,12 @@
 # including only from the folders below it. Includes name their folder from src/.
 # Usage: check-layers.sh [ROOT]: the tree to check, the project's own by default.
 set -euo pipefail
-set -f  # the layer table holds a bare *
 top="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 cd "$top"
 
 qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)"
+qt_modules=("$qt_headers"/Qt*)
+set -f  # the layer table holds a bare *
 failures=0
 fail() {
   echo "layers: $*" >&2
@@ -30,7 +31,7 @@ is_qt_header() {
   Qt*/*) [ -e "$qt_headers/$header" ] && return 0 ;;
   Q*)
     local module
-    for module in "$qt_headers"/Qt*; do
+    for module in "${qt_modules[@]}"; do
       [ -e "$module/$header" ] && return 0
     done
     ;;

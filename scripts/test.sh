@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the layers' includes, fuzzes the puzzle-file reader for a minute, checks the installed
-# tree, then builds everything and runs every test: once in a plain build (after clang-tidy),
-# once under the address and undefined-behaviour sanitizers. In CI warnings are errors.
+# Checks the layers' includes and the sources' format, fuzzes the puzzle-file reader for a minute,
+# checks the installed tree, then builds everything and runs every test: once in a plain build
+# (after clang-tidy), once under the address and undefined-behaviour sanitizers. In CI warnings
+# are errors.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
@@ -11,10 +12,12 @@ bash scripts/install-deps.sh test
 echo "== layers"
 bash scripts/check-layers.sh
 
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 werror=OFF
 if [ -n "${CI:-}" ]; then
   werror=ON
-  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 fi
 
 if command -v clang++ >/dev/null 2>&1; then
