@@ -192,6 +192,10 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::PhraseTooLong, QT_TRANSLATE_NOOP("talvoria", "That phrase is longer than the %1 cells of the board."), Count),
     entry(Text::PhraseNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the puzzle files cannot store.")),
     entry(Text::PhraseControlCharacter, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the board cannot show.")),
+    //: A line on standard error; %1 is the settings file.
+    entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
+    //: A line on standard error; %1 is the settings file.
+    entry(Text::ChoicesFileTooLarge, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices"), Detail),
 };
 // clang-format on
 
@@ -205,7 +209,7 @@ constexpr bool inIdOrder()
     return true;
 }
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::PhraseControlCharacter) + 1);
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::ChoicesFileTooLarge) + 1);
 
 std::string fieldText(Field field, const Message& m)
 {

@@ -5,14 +5,28 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace talvoria::core {
 
 // The values a text can name, in the order its %1, %2... take them.
-enum class Field { Player, Name, Letter, Amount, Count, Round, Row, Cell, Phrase, Detail, FirstTied, SecondTied, ThirdTied };
+enum class Field {
+    Player,
+    Name,
+    Letter,
+    Amount,
+    Count,
+    Round,
+    Row,
+    Cell,
+    Phrase,
+    Detail,
+    FirstTied,
+    SecondTied,
+    ThirdTied
+};
 
 struct CatalogueEntry {
     Text text;

@@ -112,6 +112,9 @@ enum class Text {
     PhraseTooLong,
     PhraseNotInCodePage,
     PhraseControlCharacter,
+    // Lines on standard error.
+    ChoicesNotKept,
+    ChoicesFileTooLarge,
 };
 
 // A text with the values it names. Only the fields its catalogue entry names are read.

@@ -16,14 +16,12 @@ struct Services {
     ChoiceStore& choices;
     SoundService& sounds;
 
-    Services(Dialogs& d, Clocks& c, ChoiceStore& ch, SoundService& s) : dialogs(d), clocks(c), choices(ch), sounds(s)
-    {
-    }
+    Services(Dialogs& d, Clocks& c, ChoiceStore& ch, SoundService& s) : dialogs(d), clocks(c), choices(ch), sounds(s) {}
     // One object that offers every service, as a scripted stand-in does.
     template <class All>
-        requires std::derived_from<All, Dialogs> && std::derived_from<All, Clocks> &&
-                 std::derived_from<All, ChoiceStore> && std::derived_from<All, SoundService>
-    Services(All& all) : Services(all, all, all, all)  // NOLINT(google-explicit-constructor)
+    requires std::derived_from<All, Dialogs> && std::derived_from<All, Clocks> && std::derived_from<All, ChoiceStore> &&
+        std::derived_from<All, SoundService>
+        Services(All& all) : Services(all, all, all, all)  // NOLINT(google-explicit-constructor)
     {
     }
 };

@@ -1,8 +1,11 @@
+#include "core/catalogue.h"
 #include "ui/qt/dialog_text.h"
 #include "ui/qt/qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -198,10 +201,29 @@ TEST(QtServices, DialogsWithHugeTextsFitTheScreen)
     ui.dialogs.ask({.text = Text::Closing, .detail = std::string(40000, 'Q') + "?"});
 }
 
+TEST(QtServices, DialogTextOnAWideScreenIsWrappedToAReadableWidth)
+{
+    const QFont font = QApplication::font("QLabel");
+    const QFontMetrics metrics(font);
+    const QString shown = fitToScreen(QStringLiteral("WORD ").repeated(3000).trimmed(), font, QSize(3840, 2160));
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 1);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), 520) << "a message box's line, not the screen's width";
+    }
+}
+
+// The settings file the choices are kept in, for this test's config folder.
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/talvoria/talvoria.ini");
+}
+
 TEST(QtServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
 {
-    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/talvoria/talvoria.ini");
+    const QString file = settingsFile();
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) << "the tests keep choices in a folder of their own";
+    QFile::remove(file);
     {
         QtChoices first;
         EXPECT_EQ(first.choices(), Choices{}) << "the game as designed until a choice is made";
@@ -216,12 +238,76 @@ TEST(QtServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
     kept.clockFactor = 2;
     EXPECT_EQ(QtChoices().choices(), kept);
 
+    // Every choice away from its default comes back as it was kept.
+    const Choices away{
+        .fitToWindow = true, .clockFactor = 3, .sound = false, .animations = false, .keepWordsWhole = true};
+    QtChoices().change([&](Choices& c) { c = away; });
+    EXPECT_EQ(QtChoices().choices(), away) << "Unhurried and every switch read back as kept";
+
     for (const char* nonsense : {"0", "4", "fast"}) {
         QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("clockFactor"), nonsense);
         EXPECT_EQ(loadChoices().clockFactor, 1) << nonsense;
     }
     saveChoices({});
     EXPECT_EQ(loadChoices(), Choices{});
+}
+
+TEST(QtServices, MotionFollowsTheAnimationsChoiceAlone)
+{
+    QFile::remove(settingsFile());
+    QtChoices choices;
+    for (const bool sound : {false, true}) {
+        for (const bool animations : {false, true}) {
+            choices.change([&](Choices& c) {
+                c.sound = sound;
+                c.animations = animations;
+            });
+            EXPECT_EQ(choices.drawsMotion(), animations) << "sound " << sound << ", animations " << animations;
+        }
+    }
+}
+
+TEST(QtServices, ChoicesThatCannotBeKeptAreSaidOnceAndHoldForTheGame)
+{
+    const QString file = settingsFile();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file)) << "a folder where the settings file belongs";
+    std::vector<std::string> said;
+    {
+        QtChoices choices([&](const core::Message& m) { said.push_back(core::english(m)); });
+        choices.change([](Choices& c) { c.fitToWindow = true; });
+        choices.change([](Choices& c) { c.clockFactor = 2; });
+        EXPECT_TRUE(choices.choices().fitToWindow) << "the change holds for this game";
+        EXPECT_EQ(choices.choices().clockFactor, 2);
+    }
+    QDir(file).removeRecursively();
+    EXPECT_EQ(said, (std::vector<std::string>{"talvoria: the choices cannot be kept in " + file.toStdString() +
+                                              "; they hold until the game ends"}));
+}
+
+TEST(QtServices, ASettingsFileOverAMegabyteIsNotReadAndLeftAsItIs)
+{
+    const QString file = settingsFile();
+    QDir().mkpath(QFileInfo(file).path());
+    const QByteArray big = "[General]\nfitToWindow=true\n" + QByteArray(2 * 1024 * 1024, '#');
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(big);
+    }
+    std::vector<std::string> said;
+    QtChoices choices([&](const core::Message& m) { said.push_back(core::english(m)); });
+    EXPECT_EQ(choices.choices(), Choices{}) << "the defaults";
+    choices.change([](Choices& c) { c.clockFactor = 3; });
+    EXPECT_EQ(choices.choices().clockFactor, 3);
+    EXPECT_EQ(said, (std::vector<std::string>{"talvoria: " + file.toStdString() +
+                                              " is larger than 1 MB and is not read; the game starts with the usual "
+                                              "choices"}));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), big) << "the file is left alone";
+    in.close();
+    QFile::remove(file);
 }
 
 }  // namespace

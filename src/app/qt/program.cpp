@@ -21,8 +21,7 @@ QIcon gameIcon()
 int runGame(ui::QtServices& services, core::RandomSource& random)
 {
     storage::PuzzleFiles files;
-    // The editor runs in this process: it must not freeze behind another program's long write.
-    files.setLockWait(std::chrono::seconds(2));
+    files.setLockWait(kGameLockWait);
     try {
         files.createMissing();
     } catch (const storage::StorageError& error) {

@@ -5,6 +5,7 @@
 #include "ui/qt/qt_services.h"
 
 #include <QIcon>
+#include <chrono>
 
 namespace talvoria::app {
 
@@ -15,6 +16,10 @@ QIcon gameIcon();
 // Creates any missing puzzle file, starts the first game and runs the event loop until the
 // program ends; returns the exit status. A puzzle file that cannot be created or read ends it
 // with a message and status 1. Needs a QApplication.
+// How long the game waits for another program that is changing a puzzle list before it stores
+// nothing and says so: the editor runs in the game's process and must not freeze for long.
+inline constexpr std::chrono::milliseconds kGameLockWait{2000};
+
 int runGame(ui::QtServices& services, core::RandomSource& random);
 
 }  // namespace talvoria::app

@@ -1,6 +1,10 @@
 #include "ui/qt/qt_choices.h"
 
+#include "ui/qt/words.h"
+
+#include <QFileInfo>
 #include <QSettings>
+#include <cstdio>
 
 namespace talvoria::ui {
 namespace {
@@ -10,12 +14,26 @@ QSettings userSettings()
     return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("talvoria"), QStringLiteral("talvoria")};
 }
 
+bool tooLarge()
+{
+    const QFileInfo file(choicesFile());
+    return file.isFile() && file.size() > kLargestSettingsFile;
+}
+
 }  // namespace
+
+QString choicesFile()
+{
+    return userSettings().fileName();
+}
 
 services::Choices loadChoices()
 {
-    const QSettings settings = userSettings();
     services::Choices choices;
+    if (tooLarge()) {
+        return choices;
+    }
+    const QSettings settings = userSettings();
     for (const services::ChoiceKey& key : services::kChoiceKeys) {
         const QString name = QString::fromLatin1(key.key);
         if (key.flag) {
@@ -30,8 +48,11 @@ services::Choices loadChoices()
     return choices;
 }
 
-void saveChoices(const services::Choices& choices)
+bool saveChoices(const services::Choices& choices)
 {
+    if (tooLarge()) {
+        return false;
+    }
     QSettings settings = userSettings();
     for (const services::ChoiceKey& key : services::kChoiceKeys) {
         const QString name = QString::fromLatin1(key.key);
@@ -41,12 +62,39 @@ void saveChoices(const services::Choices& choices)
             settings.setValue(name, choices.*key.number);
         }
     }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QtChoices::QtChoices(Report report) : m_report(std::move(report))
+{
+    if (!m_report) {
+        m_report = [](const core::Message& message) {
+            std::fprintf(stderr, "%s\n", words(message).toLocal8Bit().constData());
+        };
+    }
+    if (tooLarge()) {
+        m_fileUsable = false;
+        tell(core::Text::ChoicesFileTooLarge);
+    } else {
+        m_choices = loadChoices();
+    }
 }
 
 void QtChoices::keep(const services::Choices& next)
 {
     m_choices = next;
-    saveChoices(m_choices);
+    if (!m_fileUsable || !saveChoices(m_choices)) {
+        tell(core::Text::ChoicesNotKept);
+    }
+}
+
+void QtChoices::tell(core::Text text)
+{
+    if (!m_told) {
+        m_told = true;
+        m_report({.text = text, .detail = fromQt(choicesFile())});
+    }
 }
 
 }  // namespace talvoria::ui
