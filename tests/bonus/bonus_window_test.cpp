@@ -1,6 +1,7 @@
 #include "bonus/widgets/bonus_window.h"
 #include "layout_check.h"
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/stage.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "editor/widgets/editor_window.h"
 #include "game/widgets/main_window.h"
 #include "scripted_ui.h"
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
 #include "ui/qt/stage.h"
 
 #include <QAccessible>

@@ -3,7 +3,8 @@
 #include "layout_check.h"
 #include "program_fixture.h"
 #include "scripted_ui.h"
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/qt_services.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "game/widgets/main_window.h"
 #include "layout_check.h"
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/stage.h"
 #include "window_fixture.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "invariants.h"
 #include "random_inputs.h"
 #include "scripted_ui.h"
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/words.h"
 

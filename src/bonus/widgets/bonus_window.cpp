@@ -5,7 +5,11 @@
 //   Command1 ........ m_doneButton          Timer1 ................... BonusRound's answer clock
 #include "bonus/widgets/bonus_window.h"
 
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/on_click.h"
+#include "ui/qt/placement.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>

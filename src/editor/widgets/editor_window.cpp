@@ -7,7 +7,10 @@
 //   view, viewreg, viewbon .. the View menu
 #include "editor/widgets/editor_window.h"
 
-#include "ui/qt/look.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/on_click.h"
+#include "ui/qt/placement.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>

@@ -10,7 +10,13 @@
 #include "game/widgets/main_window.h"
 
 #include "game/wheel.h"
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
+#include "ui/qt/caption_button.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/elided_label.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/on_click.h"
+#include "ui/qt/placement.h"
 #include "ui/qt/words.h"
 
 #include <QAction>

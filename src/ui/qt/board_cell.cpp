@@ -1,168 +1,17 @@
-#include "ui/qt/look.h"
+#include "ui/qt/board_cell.h"
 
+#include "ui/qt/colours.h"
 #include "ui/qt/words.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QFontDatabase>
-#include <QHash>
 #include <QPainter>
-#include <QPalette>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
 
 namespace talvoria::ui {
-
-QColor colour::windowBackground()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-namespace {
-
-// The wanted family where it is installed, else the fallback. Asking the font system for a
-// missing family would hand back its default face instead of the one with matching metrics.
-// The answer is looked up once: the font database is slow to ask.
-QFont fontOf(const QString& wanted, const QString& fallback, qreal pointSize)
-{
-    static QHash<QString, QString> chosen;
-    auto found = chosen.find(wanted);
-    if (found == chosen.end()) {
-        found = chosen.insert(wanted, QFontDatabase::hasFamily(wanted) ? wanted : fallback);
-    }
-    QFont font(*found);
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
-}  // namespace
-
-QFont sansFont(qreal pointSize, bool bold)
-{
-    QFont font = fontOf(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont serifFont(qreal pointSize)
-{
-    return fontOf(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), pointSize);
-}
-
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-void ElidedLabel::setFullText(const QString& text)
-{
-    if (text == m_fullText) {
-        return;
-    }
-    m_fullText = text;
-    setAccessibleName(text);
-    setToolTip(text);
-    m_elidedWidth = -1;
-    elide();
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    elide();
-}
-
-void ElidedLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        m_elidedWidth = -1;
-        elide();
-    }
-}
-
-void ElidedLabel::elide()
-{
-    // Laying out the text is the costly part; a resize that keeps the width keeps the text.
-    const int width = contentsRect().width();
-    if (width == m_elidedWidth) {
-        return;
-    }
-    m_elidedWidth = width;
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
-    if (shown != text()) {
-        setText(shown);
-    }
-}
-
-std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch)
-{
-    std::vector<BoardCell*> cells;
-    for (int i = 0; i < shape.cells(); ++i) {
-        const int row = shape.rowOf(i);
-        const int column = shape.columnOf(i);
-        auto* cell = new BoardCell(frame);
-        cell->setObjectName(QStringLiteral("Label2(%1)").arg(i + 1));
-        cell->setGeometry(left + 24 * (shape.indentOf(row) + column), top + rowPitch * row, 25, 33);
-        cell->setPlace(row + 1, column + 1);
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
-QWidget* makeClient(QMainWindow* window, const QString& title, const QFont& font, const QColor& background, QSize size)
-{
-    window->setWindowTitle(title);
-    auto* client = new QWidget(window);
-    client->setFont(font);
-    setBackground(client, background);
-    client->setMinimumSize(size);
-    window->setCentralWidget(client);
-    return client;
-}
-
-QFrame* placeFrame(QWidget* parent, int x, int y, int w, int h, const QColor& fill)
-{
-    auto* frame = new QFrame(parent);
-    frame->setGeometry(x, y, w, h);
-    setBackground(frame, fill);
-    return frame;
-}
-
-QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h)
-{
-    QFrame* board = placeFrame(parent, x, y, w, h, colour::green);
-    // The cells take their font and letter colour from the board.
-    board->setFont(sansFont(12));
-    setTextColour(board, colour::black);
-    return board;
-}
 
 namespace {
 
@@ -374,21 +223,6 @@ void drawBorder(QPainter& painter, const QRect& rect, int width)
     painter.fillRect(rect.x(), rect.bottom() - width + 1, rect.width(), width, colour);
     painter.fillRect(rect.x(), rect.y() + width, width, rect.height() - 2 * width, colour);
     painter.fillRect(rect.right() - width + 1, rect.y() + width, width, rect.height() - 2 * width, colour);
-}
-
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
-
-void CaptionButton::paintEvent(QPaintEvent* /*unused*/)
-{
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const int shift = isDown() ? 1 : 0;
-    painter.drawText(rect().adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),
-                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 }  // namespace talvoria::ui
