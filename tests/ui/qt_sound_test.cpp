@@ -29,10 +29,12 @@ TEST(QtSound, WithoutAnAudioOutputTheGamePlaysSilentlyAfterOneLine)
     const Choices choices;
     QtSound sound(choices);
     ::testing::internal::CaptureStderr();
-    for (int round = 0; round < 2; ++round) {
-        for (const Sound s : kSounds) {
-            sound.play(s);
-        }
+    for (const Sound s : kSounds) {
+        sound.play(s);
+    }
+    EXPECT_EQ(sound.settle(std::chrono::seconds(30)), QtSound::Output::Silent);
+    for (const Sound s : kSounds) {
+        sound.play(s);
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(sound.output(), QtSound::Output::Silent);
