@@ -205,10 +205,7 @@ public:
         m_started[pick] = now;
     }
 
-    void stopAll()
-    {
-        alSourceStopv(static_cast<ALsizei>(m_voices.size()), m_voices.data());
-    }
+    void stopAll() { alSourceStopv(static_cast<ALsizei>(m_voices.size()), m_voices.data()); }
 
     bool connected() const
     {
@@ -221,7 +218,7 @@ public:
 
 private:
     // The context is this thread's alone where OpenAL allows it, so that outputs never share one.
-    bool makeCurrent(ALCcontext* context)
+    static bool makeCurrent(ALCcontext* context)
     {
         if (alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context") == ALC_TRUE) {
             void* symbol = alcGetProcAddress(nullptr, "alcSetThreadContext");
@@ -369,8 +366,9 @@ void AudioOutput::play(Sound sound, SoundClock::time_point due)
             return;
         }
         auto& waiting = m_shared->waiting;
-        const auto later = std::upper_bound(waiting.begin(), waiting.end(), due,
-                                            [](SoundClock::time_point t, const Shared::Request& r) { return t < r.due; });
+        const auto later =
+            std::upper_bound(waiting.begin(), waiting.end(), due,
+                             [](SoundClock::time_point t, const Shared::Request& r) { return t < r.due; });
         waiting.insert(later, {sound, due});
     }
     m_shared->changed.notify_all();

@@ -58,7 +58,8 @@ bool QtSound::open()
     }
     std::array<std::string, kSounds.size()> files;
     for (const Sound sound : kSounds) {
-        files[static_cast<std::size_t>(sound)] = (m_folder + u'/' + QLatin1String(soundFile(sound).data())).toStdString();
+        files[static_cast<std::size_t>(sound)] =
+            (m_folder + u'/' + QLatin1String(soundFile(sound).data())).toStdString();
     }
     m_output = std::make_unique<AudioOutput>(files);
     return true;
