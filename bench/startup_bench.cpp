@@ -214,7 +214,8 @@ void BM_FirstSound(benchmark::State& state)
     state.counters["audio_output"] = probe.settle(std::chrono::seconds(90)) == ui::QtSound::Output::Open ? 1 : 0;
     state.counters["open_ms"] = openMs;
 }
-BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseManualTime();
+// A fixed count: each run opens and closes the output, which the time leaves out.
+BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The editor as the File menu opens it on a list, shown and painted.
 struct OpenEditor {
