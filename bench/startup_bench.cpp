@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -192,21 +193,29 @@ void BM_BareWindow(benchmark::State& state)
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the game defers past its start-up: the sound service opened by the first sound asked
-// for (the audio outputs looked up and the effects made), where an audio output exists.
+// The first sound asked for: what it costs the game (the sounds' folder found and the output's
+// thread started; the time measured), and how long the output then takes to open on its own
+// thread (open_ms), where an audio output exists.
 void BM_FirstSound(benchmark::State& state)
 {
     const services::Choices choices;
+    double openMs = 0;
     for (auto _ : state) {
         ui::QtSound sound(choices);
+        const auto start = std::chrono::steady_clock::now();
         sound.play(services::Sound::Tick);
-        benchmark::DoNotOptimize(sound.output());
+        const auto played = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(played - start).count());
+        benchmark::DoNotOptimize(sound.settle(std::chrono::seconds(90)));
+        openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     ui::QtSound probe(choices);
     probe.play(services::Sound::Tick);
-    state.counters["audio_output"] = probe.output() == ui::QtSound::Output::Open ? 1 : 0;
+    state.counters["audio_output"] = probe.settle(std::chrono::seconds(90)) == ui::QtSound::Output::Open ? 1 : 0;
+    state.counters["open_ms"] = openMs;
 }
-BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A fixed count: each run opens and closes the output, which the time leaves out.
+BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The editor as the File menu opens it on a list, shown and painted.
 struct OpenEditor {

@@ -10,8 +10,8 @@ play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
   fonts-liberation
-  # The sounds: Qt Multimedia, with the GStreamer backend's base elements.
-  qt6-multimedia-dev gstreamer1.0-plugins-base
+  # The sounds: OpenAL, which mixes them into one output stream.
+  libopenal-dev
 )
 
 # Testing, on top of the above.

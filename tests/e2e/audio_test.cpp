@@ -215,11 +215,12 @@ TEST_F(NoSoundServer, AWholeGamePlaysSilentlyWithOneLineSaid)
     QTest::mouseClick(round->doneButton(), Qt::LeftButton);
     QTest::keyClicks(round->answerBox(), "green tea");
     QTest::keyClick(round->answerBox(), Qt::Key_Return);
+    const ui::QtSound::Output output = ui.sound.settle(std::chrono::seconds(30));
     const std::string said = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(endStatus, 0) << "No to playing again ends the program";
     EXPECT_TRUE(driver.seen.contains("Talvoria: You Win $25,000\nYour grand total is $25450"));
-    EXPECT_EQ(ui.sound.output(), ui::QtSound::Output::Silent);
+    EXPECT_EQ(output, ui::QtSound::Output::Silent);
     int aboutSound = 0;
     for (const QString& line : QString::fromStdString(said).split(u'\n', Qt::SkipEmptyParts)) {
         if (line.contains(QLatin1String("sound"), Qt::CaseInsensitive) ||

@@ -43,7 +43,8 @@ for _ in $(seq 100); do
 done
 pactl info >/dev/null || { echo "with_null_sink: the sound server does not answer" >&2; exit 1; }
 
-export TALVORIA_NULL_SINK=null
+# The server's process, for a command that stops and continues it.
+export TALVORIA_NULL_SINK=null TALVORIA_SOUND_SERVER_PID="$server_pid"
 status=0
 "$@" || status=$?
 exit "$status"

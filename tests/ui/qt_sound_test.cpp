@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace talvoria::ui {
 namespace {
 
@@ -29,10 +34,12 @@ TEST(QtSound, WithoutAnAudioOutputTheGamePlaysSilentlyAfterOneLine)
     const Choices choices;
     QtSound sound(choices);
     ::testing::internal::CaptureStderr();
-    for (int round = 0; round < 2; ++round) {
-        for (const Sound s : kSounds) {
-            sound.play(s);
-        }
+    for (const Sound s : kSounds) {
+        sound.play(s);
+    }
+    EXPECT_EQ(sound.settle(std::chrono::seconds(30)), QtSound::Output::Silent);
+    for (const Sound s : kSounds) {
+        sound.play(s);
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(sound.output(), QtSound::Output::Silent);
@@ -69,6 +76,62 @@ TEST(QtSound, AnInstalledGameFindsItsSoundsFromItsBinFolder)
     EXPECT_NE(findSounds(bin), installed) << "a folder missing a sound is passed over";
     ASSERT_TRUE(QFile::copy(QStringLiteral(TALVORIA_BUILD_SOUNDS_DIR "/tick.wav"), installed + "/tick.wav"));
     EXPECT_EQ(findSounds(bin), installed);
+}
+
+std::string le(std::uint32_t value, int bytes)
+{
+    std::string out;
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return out;
+}
+
+// A WAV file of the given format tag, channels and bits, whose data chunk holds `data`; `extra`
+// comes between the format and the data chunks.
+std::string wav(int format, int channels, int bits, const std::string& data, const std::string& extra = {})
+{
+    const std::string fmt = "fmt " + le(16, 4) + le(format, 2) + le(channels, 2) + le(44100, 4) +
+                            le(44100 * channels * bits / 8, 4) + le(channels * bits / 8, 2) + le(bits, 2);
+    const std::string body = "WAVE" + fmt + extra + "data" + le(data.size(), 4) + data;
+    return "RIFF" + le(body.size(), 4) + body;
+}
+
+TEST(QtSound, ReadsSixteenBitPcmAndRefusesAnythingElse)
+{
+    const std::string samples = le(0x0001, 2) + le(0x8000, 2) + le(0x7FFF, 2) + le(0xFFFF, 2);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int channels;  // 0: refused
+    };
+    const std::vector<Case> cases{
+        {"mono", wav(1, 1, 16, samples), 1},
+        {"stereo", wav(1, 2, 16, samples), 2},
+        {"a chunk of another kind before the data", wav(1, 1, 16, samples, "LIST" + le(3, 4) + "abc" + '\0'), 1},
+        {"not RIFF", "RIFX" + wav(1, 1, 16, samples).substr(4), 0},
+        {"8-bit", wav(1, 1, 8, samples), 0},
+        {"floating point", wav(3, 1, 16, samples), 0},
+        {"three channels", wav(1, 3, 16, samples.substr(0, 6)), 0},
+        {"cut short inside the data", wav(1, 1, 16, samples).substr(0, 44 + 3), 0},
+        {"no data chunk", wav(1, 1, 16, samples).substr(0, 36), 0},
+    };
+    const QTemporaryDir folder;
+    for (const Case& c : cases) {
+        const std::string path = folder.filePath(QStringLiteral("sound.wav")).toStdString();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        std::string error;
+        const std::optional<SoundClip> clip = readClip(path, error);
+        if (c.channels == 0) {
+            EXPECT_FALSE(clip) << c.what;
+            EXPECT_NE(error.find(path), std::string::npos) << c.what << ": " << error;
+            continue;
+        }
+        ASSERT_TRUE(clip) << c.what << ": " << error;
+        EXPECT_EQ(clip->channels, c.channels) << c.what;
+        EXPECT_EQ(clip->rate, 44100) << c.what;
+        EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, -32768, 32767, -1})) << c.what;
+    }
 }
 
 }  // namespace

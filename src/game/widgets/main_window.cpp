@@ -1,5 +1,5 @@
 // The controls by their names in the window's layout (kept as their objectName) and in the code:
-//   Form1 ........... MainWindow            Frame1, Label2(1..52) .... the board, m_cells
+//   MainWindow ........... MainWindow            Frame1, Label2(1..52) .... the board, m_cells
 //   Command1 ........ m_spinButton          Command2 ................. m_vowelButton
 //   Command3 ........ m_solveButton         spin ..................... m_wedge
 //   letleft ......... m_lettersLeft         text0 .................... m_letterPrompt

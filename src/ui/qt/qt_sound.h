@@ -1,16 +1,14 @@
-// The game's sounds on Qt Multimedia: short effects, opened on the first sound asked for.
+// The game's sounds: the Sound choice, the sounds' folder and the chimes' turns, in front of the
+// audio output that plays them on a thread of its own.
 #pragma once
 
 #include "services/services.h"
+#include "ui/qt/audio_output.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <array>
+#include <chrono>
 #include <memory>
-#include <vector>
-
-class QSoundEffect;
 
 namespace talvoria::ui {
 
@@ -28,9 +26,10 @@ QString findSounds(const QString& programDir);
 class QtSound final : public services::SoundService {
 public:
     enum class Output {
-        Closed,  // nothing asked for yet, or only while the sound was off
-        Open,    // the effects are made and play
-        Silent,  // no audio device or no sounds: nothing is heard, and nothing is tried again
+        Closed,   // nothing asked for yet, or only while the sound was off
+        Opening,  // the output is being opened; what is asked for meanwhile plays once it is open
+        Open,     // the sounds play
+        Silent,   // no audio device, no sounds, or the device was lost: nothing is heard
     };
 
     // Sounds are heard while `choices.sound` is on. `folder` holds the sound files; empty
@@ -40,30 +39,28 @@ public:
     QtSound(const QtSound&) = delete;
     QtSound& operator=(const QtSound&) = delete;
 
-    // Nothing is opened, and nothing is heard, while the sound is off.
+    // Returns at once: the sound starts on the output's thread. Nothing is opened, and nothing
+    // is heard, while the sound is off.
     void play(Sound sound) override;
     // Stops what plays and drops the chimes still waiting their turn.
     void silence();
 
-    Output output() const { return m_output; }
+    Output output() const;
+    // Waits at most `timeout` for an output being opened to open or fall silent.
+    Output settle(std::chrono::milliseconds timeout) const;
 
     // The time between the starts of two chimes asked for one after another, as the cells light.
     static constexpr int kChimeSpacingMs = 150;
 
 private:
     bool open();
-    void start(Sound sound);
 
     const Choices& m_choices;
     QString m_folder;
-    Output m_output = Output::Closed;
-    // One effect per sound; chimes overlap, so they take turns on a few.
-    std::array<std::vector<std::unique_ptr<QSoundEffect>>, kSounds.size()> m_effects;
-    std::array<std::size_t, kSounds.size()> m_nextEffect{};
-    // Runs from a chime until kChimeSpacingMs after the last: a chime asked for meanwhile waits
-    // its turn.
-    QTimer m_chimeTurns;
-    int m_waitingChimes = 0;
+    bool m_noSounds = false;
+    std::unique_ptr<AudioOutput> m_output;
+    // When the last chime asked for starts: a chime asked for before then waits its turn.
+    SoundClock::time_point m_lastChime{};
 };
 
 }  // namespace talvoria::ui
