@@ -1,0 +1,264 @@
+#include "records/widgets/records_window.h"
+
+#include "ui/qt/look.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace talvoria::records {
+namespace {
+
+QTableWidget* makeTable(const QString& objectName, const QString& name, const QString& description,
+                        const QStringList& headers, int stretchColumn)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
+    table->setObjectName(objectName);
+    table->setAccessibleName(name);
+    table->setAccessibleDescription(description);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrow keys move inside it.
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    // Rows and columns follow the font, so that a larger one is never cut.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+    header->setHighlightSections(false);
+    return table;
+}
+
+// A page of the tabs: the line that says the table is empty, above the table.
+QWidget* makePage(QTableWidget* table, QLabel* empty)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(empty);
+    layout->addWidget(table, 1);
+    empty->setBuddy(table);
+    return page;
+}
+
+QLabel* makeEmptyLine(const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+enum class Align { Text, Number };
+
+void setCell(QTableWidget* table, int row, int column, const QString& text, Align align = Align::Text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignVCenter | (align == Align::Number ? Qt::AlignRight : Qt::AlignLeft));
+    if (align == Align::Text) {
+        item->setToolTip(text);  // the whole text where the column cuts it short
+    }
+    table->setItem(row, column, item);
+}
+
+QString shownName(const std::string& name)
+{
+    return name.empty() ? QStringLiteral("(no name)") : QString::fromStdString(name);
+}
+
+QString shownMoney(long long amount)
+{
+    return QStringLiteral("$%1").arg(amount);
+}
+
+// The date and time of the game's end as the players' clock showed it.
+QString shownDate(const std::string& iso)
+{
+    const QString text = QString::fromStdString(iso);
+    const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+    return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
+}
+
+}  // namespace
+
+RecordsWindow::RecordsWindow(GameRecords& records, ui::UiServices& ui, QWidget* parent)
+    : QDialog(parent), m_logic(std::make_unique<RecordsOverview>(records, ui)), m_fitted(ui.choices().fitToWindow)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    build();
+    m_logic->setChangedHandler([this] { render(); });
+    render();
+    const QSize design(kDesignWidth, kDesignHeight);
+    resize(m_fitted && parent ? design.expandedTo(parent->size()) : design);
+    applyScale();
+}
+
+RecordsWindow::~RecordsWindow()
+{
+    m_logic->setChangedHandler({});
+}
+
+void RecordsWindow::build()
+{
+    setObjectName(QStringLiteral("records"));
+    setWindowTitle(QStringLiteral("Records"));
+    setFont(ui::sansFont(kPointSize));
+
+    m_notice = new QLabel(QStringLiteral("Records are not kept in this run."));
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->hide();
+
+    m_bestGames = makeTable(
+        QStringLiteral("bestGames"), QStringLiteral("Best games"),
+        QStringLiteral("The ten highest grand totals: rank, name, grand total and date"),
+        {QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Grand total"), QStringLiteral("Date")}, 1);
+    m_bonusWins = makeTable(
+        QStringLiteral("bonusWins"), QStringLiteral("Bonus wins"),
+        QStringLiteral("Every bonus round won, newest first: name, puzzle, grand total and date"),
+        {QStringLiteral("Name"), QStringLiteral("Puzzle"), QStringLiteral("Grand total"), QStringLiteral("Date")}, 1);
+    m_players = makeTable(QStringLiteral("players"), QStringLiteral("Players"),
+                          QStringLiteral("Each name's games played, rounds won, bonus rounds won and best total"),
+                          {QStringLiteral("Name"), QStringLiteral("Games played"), QStringLiteral("Rounds won"),
+                           QStringLiteral("Bonus rounds won"), QStringLiteral("Best total")},
+                          0);
+    m_noGames =
+        makeEmptyLine(QStringLiteral("noGames"), QStringLiteral("No bonus round has been played to its end yet."));
+    m_noBonusWins = makeEmptyLine(QStringLiteral("noBonusWins"), QStringLiteral("No bonus round has been won yet."));
+    m_noPlayers = makeEmptyLine(QStringLiteral("noPlayers"), QStringLiteral("No game has been kept yet."));
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->addTab(makePage(m_bestGames, m_noGames), QStringLiteral("Best &Games"));
+    m_tabs->addTab(makePage(m_bonusWins, m_noBonusWins), QStringLiteral("&Bonus Wins"));
+    m_tabs->addTab(makePage(m_players, m_noPlayers), QStringLiteral("&Players"));
+
+    m_clear = new QPushButton(QStringLiteral("C&lear Records"));
+    m_clear->setObjectName(QStringLiteral("clearRecords"));
+    m_close = new QPushButton(QStringLiteral("&Close"));
+    m_close->setObjectName(QStringLiteral("close"));
+    m_close->setDefault(true);
+    ui::onClick(m_clear, this, [this] { m_logic->clearClicked(); });
+    ui::onClick(m_close, this, [this] { close(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_clear);
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_notice);
+    layout->addWidget(m_tabs, 1);
+    // The keyboard goes in the order the controls are laid out: the tabs, the table shown, the buttons.
+    layout->addLayout(buttons);
+}
+
+void RecordsWindow::render()
+{
+    const RecordsState& s = m_logic->state();
+
+    m_bestGames->setRowCount(static_cast<int>(s.bestGames.size()));
+    for (int row = 0; row < m_bestGames->rowCount(); ++row) {
+        const BestGame& game = s.bestGames.at(static_cast<std::size_t>(row));
+        setCell(m_bestGames, row, 0, QString::number(row + 1), Align::Number);
+        setCell(m_bestGames, row, 1, shownName(game.name));
+        setCell(m_bestGames, row, 2, shownMoney(game.grandTotal), Align::Number);
+        setCell(m_bestGames, row, 3, shownDate(game.finishedAt));
+    }
+    m_bonusWins->setRowCount(static_cast<int>(s.bonusWins.size()));
+    for (int row = 0; row < m_bonusWins->rowCount(); ++row) {
+        const BonusWin& win = s.bonusWins.at(static_cast<std::size_t>(row));
+        setCell(m_bonusWins, row, 0, shownName(win.name));
+        setCell(m_bonusWins, row, 1, QString::fromStdString(win.puzzle));
+        setCell(m_bonusWins, row, 2, shownMoney(win.grandTotal), Align::Number);
+        setCell(m_bonusWins, row, 3, shownDate(win.finishedAt));
+    }
+    m_players->setRowCount(static_cast<int>(s.names.size()));
+    for (int row = 0; row < m_players->rowCount(); ++row) {
+        const NameStatistics& name = s.names.at(static_cast<std::size_t>(row));
+        setCell(m_players, row, 0, shownName(name.name));
+        setCell(m_players, row, 1, QString::number(name.gamesPlayed), Align::Number);
+        setCell(m_players, row, 2, QString::number(name.roundsWon), Align::Number);
+        setCell(m_players, row, 3, QString::number(name.bonusRoundsWon), Align::Number);
+        setCell(m_players, row, 4, shownMoney(name.bestTotal), Align::Number);
+    }
+
+    m_notice->setVisible(!s.keeping);
+    m_noGames->setVisible(s.keeping && s.bestGames.empty());
+    m_noBonusWins->setVisible(s.keeping && s.bonusWins.empty());
+    m_noPlayers->setVisible(s.keeping && s.names.empty());
+    m_clear->setEnabled(s.canClear());
+}
+
+void RecordsWindow::setFitted(bool fitted)
+{
+    m_fitted = fitted;
+    applyScale();
+}
+
+void RecordsWindow::applyScale()
+{
+    qreal scale = 1.0;
+    if (m_fitted) {
+        scale = std::max(
+            1.0, std::min(width() / static_cast<qreal>(kDesignWidth), height() / static_cast<qreal>(kDesignHeight)));
+        // In tenths, so that a resize by a pixel does not lay the tables out again.
+        scale = std::floor(scale * 10) / 10;
+    }
+    if (scale == m_scale) {
+        return;
+    }
+    m_scale = scale;
+    setFont(ui::sansFont(kPointSize * scale));
+}
+
+void RecordsWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        // Over the window, once it is on screen.
+        QTimer::singleShot(0, this, [this] { m_logic->tellFault(); });
+    }
+}
+
+void RecordsWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyScale();
+}
+
+// While the question is open its handler waits in it, and the window stays.
+void RecordsWindow::closeEvent(QCloseEvent* event)
+{
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void RecordsWindow::reject()
+{
+    if (QApplication::activeModalWidget()) {
+        return;
+    }
+    QDialog::reject();
+}
+
+}  // namespace talvoria::records
