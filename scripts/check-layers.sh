@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks that every source file keeps to its layer: Qt Widgets only in the widget folders
-# (src/*/widgets, src/ui/qt, src/app/qt), and src/core and src/storage including nothing above
-# them. Includes name their folder from src/.
+# (src/*/widgets, src/ui/qt, src/app/qt), src/core and src/storage including nothing above
+# them, and the records' logic plain C++ but for its SQLite implementation, which uses Qt Core and
+# Qt SQL alone. Includes name their folder from src/.
 set -euo pipefail
 set -f  # the layer table holds a bare *
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
 
-widgets_dir="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)/QtWidgets"
+qt_headers="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)"
+widgets_dir="$qt_headers/QtWidgets"
 failures=0
 fail() {
   echo "layers: $*" >&2
@@ -21,12 +23,18 @@ is_widget_folder() {
   esac
 }
 
+is_qt_header() {
+  [[ "$1" == Q* || "$1" == Qt*/* ]]
+}
+
 # allowed FILE: the folders a file of src/ may include from, by its own folder.
 allowed() {
   case "$1" in
   src/core/*) echo "core ui/ui_services.h" ;;
   src/storage/*) echo "core storage" ;;
   src/ui/*) [[ "$1" == src/ui/qt/* ]] && echo "core ui" || echo "ui" ;;
+  src/records/widgets/*) echo "core ui records" ;;
+  src/records/*) echo "ui/ui_services.h records" ;;
   src/game/* | src/bonus/* | src/editor/*)
     local folder="${1#src/}"
     folder="${folder%%/*}"
@@ -42,6 +50,12 @@ while IFS= read -r file; do
     if [[ "$line" == *'<'* ]]; then
       if ! is_widget_folder "$file" && [ -e "$widgets_dir/$header" ]; then
         fail "$file includes the Qt Widgets header <$header>"
+      elif [[ "$file" == src/records/* ]] && ! is_widget_folder "$file" && is_qt_header "$header"; then
+        if [[ "$file" != src/records/sqlite_records.cpp ]]; then
+          fail "$file includes the Qt header <$header>; the records' logic is plain C++"
+        elif [ ! -e "$qt_headers/QtCore/$header" ] && [ ! -e "$qt_headers/QtSql/$header" ]; then
+          fail "$file includes <$header>, which is neither Qt Core nor Qt SQL"
+        fi
       fi
       continue
     fi

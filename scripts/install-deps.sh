@@ -12,6 +12,8 @@ play_packages=(
   fonts-liberation
   # The sounds: Qt Multimedia, with the GStreamer backend's base elements.
   qt6-multimedia-dev gstreamer1.0-plugins-base
+  # The records of finished games: Qt SQL's SQLite driver (qt6-base-dev holds Qt SQL's headers).
+  libqt6sql6-sqlite
 )
 
 # Testing, on top of the above.

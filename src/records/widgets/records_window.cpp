@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -44,11 +45,19 @@ QTableWidget* makeTable(const QString& objectName, const QString& name, const QS
     return table;
 }
 
+// Margins and spacing at 96 dots per inch, grown with the text when fitted.
+constexpr int kMargin = 11;
+constexpr int kSpacing = 6;
+// Room around a button's caption across and down.
+constexpr int kButtonPadding = 24;
+constexpr int kButtonPaddingDown = 10;
+
 // A page of the tabs: the line that says the table is empty, above the table.
 QWidget* makePage(QTableWidget* table, QLabel* empty)
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
+    layout->setObjectName(QStringLiteral("pageLayout"));
     layout->addWidget(empty);
     layout->addWidget(table, 1);
     empty->setBuddy(table);
@@ -161,11 +170,11 @@ void RecordsWindow::build()
     buttons->addWidget(m_clear);
     buttons->addStretch(1);
     buttons->addWidget(m_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_notice);
-    layout->addWidget(m_tabs, 1);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_notice);
+    m_layout->addWidget(m_tabs, 1);
     // The keyboard goes in the order the controls are laid out: the tabs, the table shown, the buttons.
-    layout->addLayout(buttons);
+    m_layout->addLayout(buttons);
 }
 
 void RecordsWindow::render()
@@ -220,11 +229,26 @@ void RecordsWindow::applyScale()
         // In tenths, so that a resize by a pixel does not lay the tables out again.
         scale = std::floor(scale * 10) / 10;
     }
-    if (scale == m_scale) {
+    if (scale == m_scale && m_laidOut) {
         return;
     }
     m_scale = scale;
-    setFont(ui::sansFont(kPointSize * scale));
+    m_laidOut = true;
+    const QFont font = ui::sansFont(kPointSize * scale);
+    setFont(font);
+    const int margin = qRound(kMargin * scale);
+    m_layout->setContentsMargins(margin, margin, margin, margin);
+    m_layout->setSpacing(qRound(kSpacing * scale));
+    for (QLayout* page : findChildren<QLayout*>(QStringLiteral("pageLayout"))) {
+        page->setContentsMargins(margin, margin, margin, margin);
+        page->setSpacing(qRound(kSpacing * scale));
+    }
+    const QFontMetrics metrics(font);
+    for (QPushButton* button : {m_clear, m_close}) {
+        const QString caption = QString(button->text()).remove(u'&');
+        button->setMinimumSize(metrics.horizontalAdvance(caption) + qRound(kButtonPadding * scale),
+                               metrics.height() + qRound(kButtonPaddingDown * scale));
+    }
 }
 
 void RecordsWindow::showEvent(QShowEvent* event)

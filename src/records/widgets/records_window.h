@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace talvoria::records {
 
@@ -66,7 +67,9 @@ private:
     QLabel* m_notice = nullptr;
     QPushButton* m_clear = nullptr;
     QPushButton* m_close = nullptr;
+    QVBoxLayout* m_layout = nullptr;
     bool m_fitted = false;
+    bool m_laidOut = false;  // the margins and buttons have been sized once
     bool m_shown = false;
     qreal m_scale = 1.0;
 };
