@@ -165,6 +165,11 @@ void RecordsWindow::build()
     m_close->setDefault(true);
     ui::onClick(m_clear, this, [this] { m_logic->clearClicked(); });
     ui::onClick(m_close, this, [this] { close(); });
+    // A fault is told over the window, once it is on screen.
+    m_tellFault = new QTimer(this);
+    m_tellFault->setSingleShot(true);
+    m_tellFault->setInterval(0);
+    connect(m_tellFault, &QTimer::timeout, this, [this] { m_logic->tellFault(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_clear);
@@ -256,8 +261,7 @@ void RecordsWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        // Over the window, once it is on screen.
-        QTimer::singleShot(0, this, [this] { m_logic->tellFault(); });
+        m_tellFault->start();
     }
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QVBoxLayout;
 
 namespace talvoria::records {
@@ -68,9 +69,10 @@ private:
     QPushButton* m_clear = nullptr;
     QPushButton* m_close = nullptr;
     QVBoxLayout* m_layout = nullptr;
+    QTimer* m_tellFault = nullptr;
     bool m_fitted = false;
     bool m_laidOut = false;  // the margins and buttons have been sized once
-    bool m_shown = false;
+    bool m_shown = false;    // shown once: a fault met reading has been told
     qreal m_scale = 1.0;
 };
 
