@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every source file keeps to its layer: Qt headers (any module: QtCore, QtGui and
 # QtWidgets alike) only in the Qt folders (src/*/widgets, src/ui/qt, src/app/qt), and each folder
-# including only from the folders below it. Includes name their folder from src/.
+# including only from the folders below it; the records' SQLite implementation alone may use Qt
+# Core and Qt SQL. Includes name their folder from src/.
 # Usage: check-layers.sh [ROOT]: the tree to check, the project's own by default.
 set -euo pipefail
 top="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
@@ -48,6 +49,9 @@ allowed() {
   src/services/*) echo "core services" ;;
   src/storage/*) echo "core storage" ;;
   src/ui/qt/*) echo "core services ui" ;;
+  src/records/*)
+    is_qt_folder "$1" && echo "core services ui records" || echo "core services records"
+    ;;
   src/game/* | src/bonus/* | src/editor/*)
     is_qt_folder "$1" && echo "core storage services ui $folder" || echo "core storage services $folder"
     ;;
@@ -65,7 +69,10 @@ while IFS= read -r file; do
   while IFS= read -r line; do
     header="$(sed -E 's/^#include [<"]([^>"]+)[>"].*/\1/' <<<"$line")"
     if [[ "$line" == *'<'* ]]; then
-      if ! is_qt_folder "$file" && is_qt_header "$header"; then
+      if [ "$file" = src/records/sqlite_records.cpp ] && [ ! -e "$qt_headers/QtCore/$header" ] &&
+        [ ! -e "$qt_headers/QtSql/$header" ] && is_qt_header "$header"; then
+        fail "$file includes <$header>, which is neither Qt Core nor Qt SQL"
+      elif [ "$file" != src/records/sqlite_records.cpp ] && ! is_qt_folder "$file" && is_qt_header "$header"; then
         fail "$file includes the Qt header <$header>"
       fi
       continue

@@ -12,6 +12,8 @@ play_packages=(
   fonts-liberation
   # The sounds: OpenAL, which mixes them into one output stream.
   libopenal-dev
+  # The records of finished games: Qt SQL's SQLite driver (qt6-base-dev holds Qt SQL's headers).
+  libqt6sql6-sqlite
 )
 
 # Testing, on top of the above.

@@ -196,6 +196,54 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
     //: A line on standard error; %1 is the settings file.
     entry(Text::ChoicesFileTooLarge, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices"), Detail),
+    //: In the File menu: opens the records of finished games.
+    entry(Text::RecordsItem, QT_TRANSLATE_NOOP("talvoria", "&Records")),
+    entry(Text::RecordsTitle, QT_TRANSLATE_NOOP("talvoria", "Records")),
+    entry(Text::RecordsNotKept, QT_TRANSLATE_NOOP("talvoria", "Records are not kept in this run.")),
+    //: Read by screen readers: the name of a table.
+    entry(Text::BestGamesName, QT_TRANSLATE_NOOP("talvoria", "Best games")),
+    //: Read by screen readers.
+    entry(Text::BestGamesDescription, QT_TRANSLATE_NOOP("talvoria", "The ten highest grand totals: rank, name, grand total and date")),
+    //: Read by screen readers: the name of a table.
+    entry(Text::BonusWinsName, QT_TRANSLATE_NOOP("talvoria", "Bonus wins")),
+    //: Read by screen readers.
+    entry(Text::BonusWinsDescription, QT_TRANSLATE_NOOP("talvoria", "Every bonus round won, newest first: name, puzzle, grand total and date")),
+    //: Read by screen readers: the name of a table.
+    entry(Text::PlayersName, QT_TRANSLATE_NOOP("talvoria", "Players")),
+    //: Read by screen readers.
+    entry(Text::PlayersDescription, QT_TRANSLATE_NOOP("talvoria", "Each name's games played, rounds won, bonus rounds won and best total")),
+    //: A column of the best games.
+    entry(Text::RankColumn, QT_TRANSLATE_NOOP("talvoria", "Rank")),
+    //: A column: a player's name.
+    entry(Text::NameColumn, QT_TRANSLATE_NOOP("talvoria", "Name")),
+    //: A column: dollars, the bonus prize included.
+    entry(Text::GrandTotalColumn, QT_TRANSLATE_NOOP("talvoria", "Grand total")),
+    //: A column: when the game ended.
+    entry(Text::DateColumn, QT_TRANSLATE_NOOP("talvoria", "Date")),
+    //: A column: the bonus round's phrase.
+    entry(Text::PuzzleColumn, QT_TRANSLATE_NOOP("talvoria", "Puzzle")),
+    entry(Text::GamesPlayedColumn, QT_TRANSLATE_NOOP("talvoria", "Games played")),
+    entry(Text::RoundsWonColumn, QT_TRANSLATE_NOOP("talvoria", "Rounds won")),
+    entry(Text::BonusRoundsWonColumn, QT_TRANSLATE_NOOP("talvoria", "Bonus rounds won")),
+    entry(Text::BestTotalColumn, QT_TRANSLATE_NOOP("talvoria", "Best total")),
+    entry(Text::NoBestGames, QT_TRANSLATE_NOOP("talvoria", "No bonus round has been played to its end yet.")),
+    entry(Text::NoBonusWins, QT_TRANSLATE_NOOP("talvoria", "No bonus round has been won yet.")),
+    entry(Text::NoPlayers, QT_TRANSLATE_NOOP("talvoria", "No game has been kept yet.")),
+    //: A tab; & marks the access key.
+    entry(Text::BestGamesTab, QT_TRANSLATE_NOOP("talvoria", "Best &Games")),
+    //: A tab; & marks the access key.
+    entry(Text::BonusWinsTab, QT_TRANSLATE_NOOP("talvoria", "&Bonus Wins")),
+    //: A tab; & marks the access key.
+    entry(Text::PlayersTab, QT_TRANSLATE_NOOP("talvoria", "&Players")),
+    //: A button; & marks the access key.
+    entry(Text::ClearRecordsButton, QT_TRANSLATE_NOOP("talvoria", "C&lear Records")),
+    //: A button; & marks the access key.
+    entry(Text::CloseRecordsButton, QT_TRANSLATE_NOOP("talvoria", "&Close")),
+    //: Shown for a player who kept an empty name.
+    entry(Text::NoName, QT_TRANSLATE_NOOP("talvoria", "(no name)")),
+    entry(Text::ClearRecordsQuestion, QT_TRANSLATE_NOOP("talvoria", "Clear the records of every finished game?\r\nThey cannot be brought back.")),
+    //: %1 describes why the records of finished games cannot be kept; the game goes on.
+    entry(Text::RecordsFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
 };
 // clang-format on
 
@@ -209,7 +257,7 @@ constexpr bool inIdOrder()
     return true;
 }
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::ChoicesFileTooLarge) + 1);
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::RecordsFault) + 1);
 
 std::string fieldText(Field field, const Message& m)
 {

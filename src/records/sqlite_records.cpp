@@ -1,0 +1,397 @@
+#include "records/sqlite_records.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace talvoria::records {
+namespace {
+
+constexpr const char* kDriver = "QSQLITE";
+constexpr const char* kWithoutRecords = "\r\nThe game goes on without keeping records.";
+
+// Version 1. A game's players are its seats 1 to 3; `bonus` is 'none' when nobody went to the
+// bonus round, 'unfinished' until it ends (and for ever when the program ended first), then
+// 'won' or 'lost', with its puzzle and the grand total.
+constexpr const char* kSchema[] = {
+    "CREATE TABLE games ("
+    " id INTEGER PRIMARY KEY,"
+    " finished_at TEXT NOT NULL,"
+    " bonus_seat INTEGER CHECK (bonus_seat BETWEEN 1 AND 3),"
+    " bonus TEXT NOT NULL CHECK (bonus IN ('none', 'unfinished', 'won', 'lost')),"
+    " bonus_puzzle TEXT,"
+    " grand_total INTEGER)",
+    "CREATE TABLE players ("
+    " game_id INTEGER NOT NULL REFERENCES games (id),"
+    " seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 3),"
+    " name TEXT NOT NULL,"
+    " total INTEGER NOT NULL,"
+    " rounds_won INTEGER NOT NULL,"
+    " PRIMARY KEY (game_id, seat)) WITHOUT ROWID",
+    "CREATE INDEX games_by_grand_total ON games (grand_total)",
+};
+
+// Why the records cannot be kept; its text follows the file's name in the message.
+struct Fault {
+    std::string what;
+};
+
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string plain(const QString& text)
+{
+    return text.toStdString();
+}
+
+// SQLite's primary result codes, as Qt's driver reports them.
+enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, Full = 13, CantOpen = 14, NotADatabase = 26 };
+
+Fault faultOf(const QSqlError& error)
+{
+    const std::string detail = plain(error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    case Busy:
+    case Locked: return {"is locked by another program (" + detail + ")"};
+    case Corrupt:
+    case NotADatabase: return {"is damaged (" + detail + ")"};
+    case ReadOnly: return {"cannot be written (" + detail + ")"};
+    case Full: return {"cannot be written: the disk is full (" + detail + ")"};
+    case CantOpen: return {"cannot be opened (" + detail + ")"};
+    default: return {"cannot be used (" + detail + ")"};
+    }
+}
+
+std::string localTime(std::chrono::system_clock::time_point when)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+    return plain(local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate));
+}
+
+std::string withoutTrailingSpaces(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string connectionName()
+{
+    static std::atomic<int> made{0};
+    return "talvoria-records-" + std::to_string(++made);
+}
+
+}  // namespace
+
+std::filesystem::path defaultRecordsFile()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (dataHome && dataHome[0] == '/') {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home ? home : "") / ".local" / "share";
+    }
+    return base / "talvoria" / "records.sqlite";
+}
+
+// One open of the database with its transaction: immediate for a write, so that a second writer
+// waits for the first from the start rather than failing at its commit. A session ended without
+// commit rolls back.
+class SqliteRecords::Session {
+public:
+    Session(SqliteRecords& records, bool writes) : m_db(QSqlDatabase::database(qt(records.m_connection), false))
+    {
+        m_db.setDatabaseName(QString::fromStdString(records.m_file.string()));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(records.m_busyTimeoutMs));
+        if (!m_db.open()) {
+            throw faultOf(m_db.lastError());
+        }
+        try {
+            begin(records, writes);
+        } catch (const Fault&) {
+            end();
+            throw;
+        }
+    }
+    ~Session() { end(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Whether the database holds the tables; a database no write has reached holds none.
+    bool hasTables() const { return m_version > 0; }
+
+    QSqlQuery prepare(const char* sql)
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.prepare(QString::fromUtf8(sql))) {
+            throw faultOf(query.lastError());
+        }
+        return query;
+    }
+    static void execute(QSqlQuery& query)
+    {
+        if (!query.exec()) {
+            throw faultOf(query.lastError());
+        }
+    }
+    QSqlQuery run(const char* sql)
+    {
+        QSqlQuery query = prepare(sql);
+        execute(query);
+        return query;
+    }
+    void exec(const char* sql) { run(sql); }
+
+    void commit()
+    {
+        exec("COMMIT");
+        m_open = false;
+    }
+
+private:
+    // Starts the transaction, checks the database once a run, and creates the tables on the first write.
+    void begin(SqliteRecords& records, bool writes)
+    {
+        exec(writes ? "BEGIN IMMEDIATE" : "BEGIN");
+        m_open = true;
+        if (!records.m_checked) {
+            QSqlQuery check = run("PRAGMA quick_check");
+            const QString verdict = check.next() ? check.value(0).toString() : QStringLiteral("no verdict");
+            if (verdict != QStringLiteral("ok")) {
+                throw Fault{"is damaged (" + plain(verdict) + ")"};
+            }
+            records.m_checked = true;
+        }
+        QSqlQuery version = run("PRAGMA user_version");
+        m_version = version.next() ? version.value(0).toInt() : 0;
+        if (m_version > kSchemaVersion) {
+            throw Fault{"was written by a newer version of Talvoria (records version " + std::to_string(m_version) +
+                        "; this version reads version " + std::to_string(kSchemaVersion) + ")"};
+        }
+        if (writes && m_version == 0) {
+            for (const char* statement : kSchema) {
+                exec(statement);
+            }
+            exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+            m_version = kSchemaVersion;
+        }
+    }
+
+    // Rolls back what was not committed and closes the database.
+    void end()
+    {
+        if (m_open) {
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+            m_open = false;
+        }
+        m_db.close();
+    }
+
+    QSqlDatabase m_db;
+    bool m_open = false;
+    int m_version = 0;
+};
+
+SqliteRecords::SqliteRecords(std::filesystem::path file, int busyTimeoutMs)
+    : m_file(std::move(file)), m_connection(connectionName()), m_busyTimeoutMs(busyTimeoutMs)
+{
+    if (QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
+        QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), qt(m_connection));
+    }
+}
+
+SqliteRecords::~SqliteRecords()
+{
+    if (QSqlDatabase::contains(qt(m_connection))) {
+        QSqlDatabase::removeDatabase(qt(m_connection));
+    }
+}
+
+template <class Work> void SqliteRecords::run(bool writes, Work&& work)
+{
+    if (!m_keeping) {
+        return;
+    }
+    try {
+        if (!QSqlDatabase::contains(qt(m_connection))) {
+            throw Fault{"cannot be opened: Qt's SQLite driver is not installed (libqt6sql6-sqlite)"};
+        }
+        std::error_code missing;
+        const bool exists = std::filesystem::exists(m_file, missing);
+        if (!exists && !writes) {
+            return;  // no entries yet
+        }
+        if (writes) {
+            // SQLite would say only that it cannot open a file; the system says why.
+            const std::filesystem::path folder = m_file.parent_path();
+            const std::string failure = exists ? "cannot be written: " : "cannot be created: ";
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
+            if (error) {
+                throw Fault{failure + error.message()};
+            }
+            // The journal of a write is made beside the database.
+            if (::access(folder.c_str(), W_OK | X_OK) != 0 || (exists && ::access(m_file.c_str(), W_OK) != 0)) {
+                throw Fault{failure + std::strerror(errno)};
+            }
+        }
+        Session session(*this, writes);
+        work(session);
+        session.commit();
+    } catch (const Fault& fault) {
+        m_keeping = false;
+        m_fault = m_file.string() + ": " + fault.what + kWithoutRecords;
+    }
+}
+
+std::optional<std::string> SqliteRecords::takeFault()
+{
+    return std::exchange(m_fault, std::nullopt);
+}
+
+std::optional<EntryId> SqliteRecords::gameFinished(const FinishedGame& game)
+{
+    std::optional<EntryId> entry;
+    run(true, [&](Session& session) {
+        QSqlQuery insertGame =
+            session.prepare("INSERT INTO games (finished_at, bonus_seat, bonus) VALUES (:finished_at, :seat, :bonus)");
+        insertGame.bindValue(QStringLiteral(":finished_at"), qt(localTime(game.finishedAt)));
+        const bool bonus = game.bonusSeat >= 1 && game.bonusSeat <= kSeats;
+        insertGame.bindValue(QStringLiteral(":seat"), bonus ? QVariant(game.bonusSeat) : QVariant());
+        insertGame.bindValue(QStringLiteral(":bonus"), bonus ? QStringLiteral("unfinished") : QStringLiteral("none"));
+        Session::execute(insertGame);
+        const EntryId id = insertGame.lastInsertId().toLongLong();
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            const PlayerResult& player = game.players.at(static_cast<std::size_t>(seat - 1));
+            QSqlQuery insertPlayer = session.prepare("INSERT INTO players (game_id, seat, name, total, rounds_won)"
+                                                     " VALUES (:game, :seat, :name, :total, :rounds)");
+            insertPlayer.bindValue(QStringLiteral(":game"), QVariant::fromValue(id));
+            insertPlayer.bindValue(QStringLiteral(":seat"), seat);
+            insertPlayer.bindValue(QStringLiteral(":name"), qt(player.name));
+            insertPlayer.bindValue(QStringLiteral(":total"), QVariant::fromValue(player.total));
+            insertPlayer.bindValue(QStringLiteral(":rounds"), player.roundsWon);
+            Session::execute(insertPlayer);
+        }
+        entry = id;
+    });
+    // An entry is kept only once its transaction has been committed.
+    return m_keeping ? entry : std::nullopt;
+}
+
+void SqliteRecords::bonusFinished(EntryId entry, const BonusResult& result)
+{
+    run(true, [&](Session& session) {
+        QSqlQuery update = session.prepare("UPDATE games SET bonus = :bonus, bonus_puzzle = :puzzle,"
+                                           " grand_total = :grand_total WHERE id = :id AND bonus = 'unfinished'");
+        update.bindValue(QStringLiteral(":bonus"), result.won ? QStringLiteral("won") : QStringLiteral("lost"));
+        update.bindValue(QStringLiteral(":puzzle"), qt(withoutTrailingSpaces(result.puzzle)));
+        update.bindValue(QStringLiteral(":grand_total"), QVariant::fromValue(result.grandTotal));
+        update.bindValue(QStringLiteral(":id"), QVariant::fromValue(entry));
+        Session::execute(update);
+    });
+}
+
+std::vector<BestGame> SqliteRecords::bestGames()
+{
+    std::vector<BestGame> out;
+    run(false, [&](Session& session) {
+        if (!session.hasTables()) {
+            return;
+        }
+        QSqlQuery query =
+            session.prepare("SELECT p.name, g.grand_total, g.finished_at FROM games g"
+                            " JOIN players p ON p.game_id = g.id AND p.seat = g.bonus_seat"
+                            " WHERE g.bonus IN ('won', 'lost') ORDER BY g.grand_total DESC, g.id LIMIT :count");
+        query.bindValue(QStringLiteral(":count"), static_cast<int>(kBestGames));
+        Session::execute(query);
+        while (query.next()) {
+            out.push_back({plain(query.value(0).toString().trimmed()), query.value(1).toLongLong(),
+                           plain(query.value(2).toString())});
+        }
+    });
+    return m_keeping ? out : std::vector<BestGame>{};
+}
+
+std::vector<BonusWin> SqliteRecords::bonusWins()
+{
+    std::vector<BonusWin> out;
+    run(false, [&](Session& session) {
+        if (!session.hasTables()) {
+            return;
+        }
+        QSqlQuery query = session.run("SELECT p.name, g.bonus_puzzle, g.grand_total, g.finished_at FROM games g"
+                                      " JOIN players p ON p.game_id = g.id AND p.seat = g.bonus_seat"
+                                      " WHERE g.bonus = 'won' ORDER BY g.id DESC");
+        while (query.next()) {
+            out.push_back({plain(query.value(0).toString().trimmed()), plain(query.value(1).toString()),
+                           query.value(2).toLongLong(), plain(query.value(3).toString())});
+        }
+    });
+    return m_keeping ? out : std::vector<BonusWin>{};
+}
+
+std::vector<NameStatistics> SqliteRecords::nameStatistics()
+{
+    std::map<QString, NameStatistics> byName;
+    run(false, [&](Session& session) {
+        if (!session.hasTables()) {
+            return;
+        }
+        QSqlQuery query = session.run(
+            "SELECT p.name, p.total, p.rounds_won, p.seat IS g.bonus_seat, g.bonus, g.grand_total FROM players p"
+            " JOIN games g ON g.id = p.game_id ORDER BY g.id, p.seat");
+        while (query.next()) {
+            const QString name = query.value(0).toString().trimmed();
+            NameStatistics& stats = byName[name.toCaseFolded()];
+            stats.name = plain(name);
+            ++stats.gamesPlayed;
+            stats.roundsWon += query.value(2).toInt();
+            const bool bonusPlayer = query.value(3).toBool();
+            const QString bonus = query.value(4).toString();
+            if (bonusPlayer && bonus == QStringLiteral("won")) {
+                ++stats.bonusRoundsWon;
+            }
+            const bool finishedBonus = bonusPlayer && !query.value(5).isNull();
+            const long long taken = finishedBonus ? query.value(5).toLongLong() : query.value(1).toLongLong();
+            stats.bestTotal = stats.gamesPlayed == 1 ? taken : std::max(stats.bestTotal, taken);
+        }
+    });
+    std::vector<NameStatistics> out;
+    if (m_keeping) {
+        for (auto& [key, stats] : byName) {
+            out.push_back(std::move(stats));
+        }
+    }
+    return out;
+}
+
+void SqliteRecords::clear()
+{
+    std::error_code missing;
+    if (!std::filesystem::exists(m_file, missing)) {
+        return;
+    }
+    run(true, [](Session& session) {
+        session.exec("DELETE FROM players");
+        session.exec("DELETE FROM games");
+    });
+}
+
+}  // namespace talvoria::records
