@@ -53,7 +53,8 @@ allowed() {
     is_qt_folder "$1" && echo "core services ui records" || echo "core services records"
     ;;
   src/game/* | src/bonus/* | src/editor/*)
-    is_qt_folder "$1" && echo "core storage services ui $folder" || echo "core storage services $folder"
+    is_qt_folder "$1" && echo "core storage services records ui $folder" ||
+      echo "core storage services records/game_records.h $folder"
     ;;
   *) echo "*" ;;
   esac

@@ -3,8 +3,8 @@
 namespace talvoria::app {
 
 Lifecycle::Lifecycle(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random,
-                     WindowViews& views)
-    : m_services(services), m_files(files), m_random(random), m_views(views)
+                     WindowViews& views, records::GameRecords& records)
+    : m_services(services), m_files(files), m_random(random), m_views(views), m_records(records)
 {
 }
 
@@ -12,15 +12,15 @@ Lifecycle::~Lifecycle() = default;
 
 void Lifecycle::show(services::Window window)
 {
-    load(window, 0);
+    load(window, {});
 }
 
-void Lifecycle::showBonusRound(long long carriedTotal)
+void Lifecycle::showBonusRound(const services::BonusStart& start)
 {
-    load(services::Window::Bonus, carriedTotal);
+    load(services::Window::Bonus, start);
 }
 
-void Lifecycle::load(services::Window window, long long carriedTotal)
+void Lifecycle::load(services::Window window, const services::BonusStart& start)
 {
     if (m_ended) {
         return;
@@ -28,16 +28,17 @@ void Lifecycle::load(services::Window window, long long carriedTotal)
     switch (window) {
     case services::Window::Main:
         if (!m_main) {
-            m_main = std::make_unique<game::MainGame>(m_services, *this, m_files, m_random, m_drawnRegular);
+            m_main = std::make_unique<game::MainGame>(m_services, *this, m_files, m_random, m_drawnRegular, m_records);
             m_views.wrap(*m_main);
             m_main->load();
         }
         break;
     case services::Window::Bonus:
         if (!m_bonus) {
-            m_bonus = std::make_unique<bonus::BonusRound>(m_services, *this, m_files, m_random, m_drawnBonus);
+            m_bonus =
+                std::make_unique<bonus::BonusRound>(m_services, *this, m_files, m_random, m_drawnBonus, m_records);
             m_views.wrap(*m_bonus);
-            m_bonus->load(carriedTotal);
+            m_bonus->load(start.carriedTotal, start.recordEntry);
         }
         break;
     case services::Window::Editor:

@@ -7,6 +7,7 @@
 #include "core/random_source.h"
 #include "editor/phrase_editor.h"
 #include "game/main_game.h"
+#include "records/game_records.h"
 #include "services/services.h"
 #include "services/windows.h"
 #include "storage/puzzle_files.h"
@@ -40,16 +41,17 @@ public:
 
 class Lifecycle final : public services::WindowHost {
 public:
+    // Every finished game is kept in `records`.
     Lifecycle(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random,
-              WindowViews& views);
+              WindowViews& views, records::GameRecords& records = records::NoRecords::shared());
     ~Lifecycle() override;
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
     // A window not loaded is created and loaded first (with its dialogs); a bonus round shown
-    // this way carries a total of 0.
+    // this way carries a total of 0 and completes no record.
     void show(services::Window window) override;
-    void showBonusRound(long long carriedTotal) override;
+    void showBonusRound(const services::BonusStart& start) override;
     // The logic stops being the window's at once and is destroyed once the handler returns.
     void unload(services::Window window) override;
     void endProgram(int status) override;
@@ -64,7 +66,7 @@ public:
 
 private:
     template <class Logic> void retire(services::Window window, std::unique_ptr<Logic>& logic);
-    void load(services::Window window, long long carriedTotal);
+    void load(services::Window window, const services::BonusStart& start);
 
     services::Services m_services;
     storage::PuzzleFiles& m_files;
@@ -73,6 +75,7 @@ private:
     core::DrawMemory m_drawnRegular;
     core::DrawMemory m_drawnBonus;
     WindowViews& m_views;
+    records::GameRecords& m_records;
     std::unique_ptr<game::MainGame> m_main;
     std::unique_ptr<bonus::BonusRound> m_bonus;
     std::unique_ptr<editor::PhraseEditor> m_editor;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvoria::bonus {
@@ -35,14 +36,15 @@ template <class Letters> std::vector<int> revealEach(core::Board& board, const L
 }  // namespace
 
 BonusRound::BonusRound(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
-                       core::RandomSource& random, core::DrawMemory& drawn)
-    : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn)
+                       core::RandomSource& random, core::DrawMemory& drawn, records::GameRecords& records)
+    : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn), m_records(records)
 {
     m_answerClock = m_services.clocks.createClock([this] { tick(); });
 }
 
-void BonusRound::load(long long carried)
+void BonusRound::load(long long carried, std::optional<records::EntryId> recordEntry)
 {
+    m_recordEntry = recordEntry;
     guarded([this, carried] {
         // The one reseed before the puzzle draw.
         m_random.reseed();
@@ -144,6 +146,7 @@ void BonusRound::win()
 {
     m_answerClock->stop();
     m_s.total += kPrize;
+    keepRecord(true);
     play(services::Sound::BonusWon);
     say({.text = core::Text::BonusWon, .amount = m_s.total});
     done();
@@ -152,9 +155,22 @@ void BonusRound::win()
 void BonusRound::lose()
 {
     m_answerClock->stop();
+    keepRecord(false);
     play(services::Sound::BonusLost);
     say({.text = core::Text::BonusLost, .amount = m_s.total, .phrase = m_s.board.word()});
     done();
+}
+
+void BonusRound::keepRecord(bool won)
+{
+    if (!m_recordEntry) {
+        return;
+    }
+    m_records.bonusFinished(*std::exchange(m_recordEntry, std::nullopt),
+                            {.puzzle = m_s.board.word(), .won = won, .grandTotal = m_s.total});
+    if (const std::optional<std::string> fault = m_records.takeFault()) {
+        say({.text = core::Text::RecordsFault, .detail = *fault});
+    }
 }
 
 void BonusRound::done()

@@ -4,6 +4,7 @@
 #include "core/board.h"
 #include "core/draw_memory.h"
 #include "core/random_source.h"
+#include "records/game_records.h"
 #include "services/window_logic.h"
 #include "storage/puzzle_files.h"
 
@@ -40,15 +41,17 @@ struct BonusState {
 
 class BonusRound final : public services::WindowLogic {
 public:
-    // The answer clock is created stopped. `drawn` remembers the bonus puzzles drawn in this run.
+    // The answer clock is created stopped. `drawn` remembers the bonus puzzles drawn in this run;
+    // the round's end completes its game's entry in `records`.
     BonusRound(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
-               core::RandomSource& random, core::DrawMemory& drawn);
+               core::RandomSource& random, core::DrawMemory& drawn,
+               records::GameRecords& records = records::NoRecords::shared());
 
     const BonusState& state() const { return m_s; }
     const services::Clock& answerClock() const { return *m_answerClock; }
 
     // Window load: announces the carried total, draws a bonus puzzle and reveals R S T L N E.
-    void load(long long carried);
+    void load(long long carried, std::optional<records::EntryId> recordEntry = std::nullopt);
 
     void setBoxText(int box, std::string text);  // box 0 to 3
     void doneClicked();
@@ -64,10 +67,14 @@ private:
     void win();
     void lose();
     void done();
+    // Completes the game's entry with the round's end.
+    void keepRecord(bool won);
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
     core::DrawMemory& m_drawn;
+    records::GameRecords& m_records;
+    std::optional<records::EntryId> m_recordEntry;
     BonusState m_s;
     std::unique_ptr<services::Clock> m_answerClock;
 };

@@ -4,6 +4,7 @@
 #include "core/phrase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace talvoria::game {
@@ -11,8 +12,8 @@ namespace talvoria::game {
 using core::Text;
 
 MainGame::MainGame(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
-                   core::RandomSource& random, core::DrawMemory& drawn)
-    : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn)
+                   core::RandomSource& random, core::DrawMemory& drawn, records::GameRecords& records)
+    : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn), m_records(records)
 {
     for (int k = 0; k < kPlayers; ++k) {
         m_s.names[k] = m_services.dialogs.words({.text = Text::DefaultName, .player = k + 1});
@@ -234,6 +235,7 @@ void MainGame::winRound()
     play(services::Sound::RoundWon);
     say({.text = Text::RoundWon, .player = m_s.activePlayer});
     m_s.totalMoney[winner] += m_s.roundMoney[winner];
+    ++m_s.roundsWon[winner];
     m_s.roundMoney.fill(0);
     if (m_s.round == 3) {
         finishGame();
@@ -272,11 +274,30 @@ void MainGame::finishGame()
     }
     m_s.carriedTotal = m_s.totalMoney[winner - 1];
     m_turnClock->stop();
+    const std::optional<records::EntryId> entry = keepRecord(winner);
     say({.text = Text::GameWon, .player = winner});
     notify();
-    m_host.showBonusRound(m_s.carriedTotal);
+    m_host.showBonusRound({.carriedTotal = m_s.carriedTotal, .recordEntry = entry});
     m_finished = true;
     m_host.unload(services::Window::Main);
+}
+
+std::optional<records::EntryId> MainGame::keepRecord(int bonusSeat)
+{
+    records::FinishedGame game{.finishedAt = std::chrono::system_clock::now(), .players = {}, .bonusSeat = bonusSeat};
+    for (int k = 0; k < kPlayers; ++k) {
+        game.players[k] = {.name = m_s.names[k], .total = m_s.totalMoney[k], .roundsWon = m_s.roundsWon[k]};
+    }
+    const std::optional<records::EntryId> entry = m_records.gameFinished(game);
+    if (const std::optional<std::string> fault = m_records.takeFault()) {
+        say({.text = Text::RecordsFault, .detail = *fault});
+    }
+    return entry;
+}
+
+void MainGame::recordsClicked()
+{
+    guarded([this] { m_turnClock->stop(); });
 }
 
 void MainGame::editPhrasesClicked()

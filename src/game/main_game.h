@@ -5,6 +5,7 @@
 #include "core/draw_memory.h"
 #include "core/random_source.h"
 #include "game/wheel.h"
+#include "records/game_records.h"
 #include "services/window_logic.h"
 #include "storage/puzzle_files.h"
 
@@ -39,6 +40,7 @@ struct MainState {
     std::array<std::string, kPlayers> renameItems{};  // the Rename Players menu's items
     std::array<long long, kPlayers> roundMoney{};
     std::array<long long, kPlayers> totalMoney{};
+    std::array<int, kPlayers> roundsWon{};
     std::string lettersLeft = kAllLetters;  // a called letter is a space
     std::optional<Wedge> wedge;             // the wheel's result while a consonant is to be called
     int secondsLeft = 10;                   // on the turn clock
@@ -54,13 +56,16 @@ struct MainState {
 
 class MainGame final : public services::WindowLogic {
 public:
-    // The turn clock runs from here on. `drawn` remembers the regular puzzles drawn in this run.
+    // The turn clock runs from here on. `drawn` remembers the regular puzzles drawn in this run;
+    // a game whose third round is won is kept in `records`.
     MainGame(const services::Services& services, services::WindowHost& host, storage::PuzzleFiles& files,
-             core::RandomSource& random, core::DrawMemory& drawn);
+             core::RandomSource& random, core::DrawMemory& drawn,
+             records::GameRecords& records = records::NoRecords::shared());
     ~MainGame() override;
 
     const MainState& state() const { return m_s; }
     const services::Clock& turnClock() const { return *m_turnClock; }
+    records::GameRecords& records() const { return m_records; }
 
     // Start-up: the name prompts, round 1 with player 1, and the first puzzle.
     void load();
@@ -72,6 +77,8 @@ public:
     void letterEnter();
     void tick();
     void editPhrasesClicked();
+    // File > Records: the turn clock stops, as for the editor, while the players look.
+    void recordsClicked();
     void renameClicked(int player);  // 1 to 3
     void exitClicked();
 
@@ -81,6 +88,8 @@ private:
     void passTurn();
     void winRound();
     void finishGame();
+    // Keeps the finished game; the record the bonus round completes, where records are kept.
+    std::optional<records::EntryId> keepRecord(int bonusSeat);
     void awaitAction();
     // `seconds` at the normal pace.
     void restartClock(int seconds);
@@ -92,6 +101,7 @@ private:
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
     core::DrawMemory& m_drawn;
+    records::GameRecords& m_records;
     MainState m_s;
     std::unique_ptr<services::Clock> m_turnClock;
 };

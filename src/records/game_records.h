@@ -98,6 +98,13 @@ public:
 // The game without records.
 class NoRecords final : public GameRecords {
 public:
+    // One for every window logic made without records.
+    static NoRecords& shared()
+    {
+        static NoRecords none;
+        return none;
+    }
+
     std::optional<EntryId> gameFinished(const FinishedGame& /*game*/) override { return std::nullopt; }
     void bonusFinished(EntryId /*entry*/, const BonusResult& /*result*/) override {}
     std::vector<BestGame> bestGames() override { return {}; }

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
 #include <cmath>
 #include <tuple>
 
@@ -67,6 +69,21 @@ TEST_F(GameWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
     for (const char* name : {"ediephrase", "exit", "Player1", "player2", "player3"}) {
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
     }
+}
+
+TEST_F(GameWindowTest, FileRecordsOpensTheRecordsWindowAndStopsTheTurnClock)
+{
+    QAction* item = window->findChild<QAction*>(QStringLiteral("records"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&Records");
+    item->trigger();
+    auto* records = window->findChild<QDialog*>();
+    ASSERT_NE(records, nullptr);
+    EXPECT_TRUE(records->isVisible());
+    EXPECT_EQ(records->windowTitle(), "Records");
+    EXPECT_FALSE(logic->turnClock().running()) << "no turn runs out while the players look";
+    EXPECT_TRUE(ui.log.empty()) << "nothing is said: the game keeps no records here";
+    records->close();
 }
 
 TEST_F(GameWindowTest, ACalledLetterShowsOnItsCellsAndPays)

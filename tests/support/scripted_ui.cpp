@@ -145,9 +145,9 @@ void ScriptedUi::show(services::Window window)
     }
 }
 
-void ScriptedUi::showBonusRound(long long carriedTotal)
+void ScriptedUi::showBonusRound(const services::BonusStart& start)
 {
-    carriedTotals.push_back(carriedTotal);
+    carriedTotals.push_back(start.carriedTotal);
     show(services::Window::Bonus);
 }
 

@@ -43,7 +43,7 @@ public:
 
     void show(services::Window window) override;
     // Logged as "show: Bonus"; the total is kept in carriedTotals.
-    void showBonusRound(long long carriedTotal) override;
+    void showBonusRound(const services::BonusStart& start) override;
     void unload(services::Window window) override;
     void endProgram(int status) override;
 

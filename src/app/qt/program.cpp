@@ -1,6 +1,7 @@
 #include "app/qt/program.h"
 
 #include "app/qt/session.h"
+#include "records/sqlite_records.h"
 
 #include <QApplication>
 
@@ -28,7 +29,8 @@ int runGame(ui::QtServices& services, core::RandomSource& random)
         services.dialogs.message({.text = core::Text::Closing, .detail = error.what()});
         return 1;
     }
-    Session session(services.all(), files, random);
+    records::SqliteRecords records(records::defaultRecordsFile());
+    Session session(services.all(), files, random, records);
     session.show(services::Window::Main);
     if (session.ended()) {
         return session.status();

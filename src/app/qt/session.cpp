@@ -39,8 +39,9 @@ template <class W> void presentMaximized(W* window)
 
 }  // namespace
 
-Session::Session(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random)
-    : m_lifecycle(services, files, random, *this)
+Session::Session(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random,
+                 records::GameRecords& records)
+    : m_lifecycle(services, files, random, *this, records)
 {
 }
 

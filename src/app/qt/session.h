@@ -15,7 +15,8 @@ namespace talvoria::app {
 
 class Session final : public WindowViews {
 public:
-    Session(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random);
+    Session(const services::Services& services, storage::PuzzleFiles& files, core::RandomSource& random,
+            records::GameRecords& records = records::NoRecords::shared());
     ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -10,6 +10,7 @@
 #include "game/widgets/main_window.h"
 
 #include "game/wheel.h"
+#include "records/widgets/records_window.h"
 #include "ui/qt/board_cell.h"
 #include "ui/qt/caption_button.h"
 #include "ui/qt/colours.h"
@@ -263,9 +264,15 @@ void MainWindow::buildMenus()
     file->setObjectName(QStringLiteral("file"));
     QAction* editPhrases = file->addAction(ui::words(core::Text::EditPhrasesItem));
     editPhrases->setObjectName(QStringLiteral("ediephrase"));
+    QAction* recordsItem = file->addAction(ui::words(core::Text::RecordsItem));
+    recordsItem->setObjectName(QStringLiteral("records"));
     QAction* exitItem = file->addAction(ui::words(core::Text::ExitItem));
     exitItem->setObjectName(QStringLiteral("exit"));
     connect(editPhrases, &QAction::triggered, this, [this] { logic().editPhrasesClicked(); });
+    connect(recordsItem, &QAction::triggered, this, [this] {
+        logic().recordsClicked();
+        (new records::RecordsWindow(logic().records(), logic().services(), this))->show();
+    });
     connect(exitItem, &QAction::triggered, this, [this] { logic().exitClicked(); });
     QMenu* options = menuBar()->addMenu(ui::words(core::Text::OptionsMenu));
     options->setObjectName(QStringLiteral("options"));
