@@ -181,7 +181,7 @@ void PrintTo(const ToolEdit& edit, std::ostream* out)
 
 class ToolTextTest : public AccessibilityTest, public ::testing::WithParamInterface<ToolEdit> {
 protected:
-    void put(QLineEdit* box, const QString& text)
+    static void put(QLineEdit* box, const QString& text)
     {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
         ASSERT_NE(accessible, nullptr);

@@ -60,7 +60,7 @@ public:
         }
         m_samples.resize(m_samples.size() + count);
         std::memcpy(m_samples.data() + m_samples.size() - count, m_bytes.constData(), count * 2);
-        m_bytes.remove(0, static_cast<qsizetype>(count * 2));
+        m_bytes.remove(0, static_cast<qsizetype>(count) * 2);
         return count;
     }
     std::vector<std::int16_t> since(std::size_t start)

@@ -170,7 +170,7 @@ constexpr int kCannotMakeReadOnly = 77;
 TEST(DamagedFiles, ReadOnlyWorkingDirectoryEndsTheProgram)
 {
     testing::TempFolder folder;
-    const fs::path path = folder.path();
+    const fs::path& path = folder.path();
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
     const Outcome outcome = runProgramIn(path, [&] {
         if (::geteuid() != 0) {

@@ -20,7 +20,7 @@ namespace {
 // The whole program on puzzle files of a fresh folder, with real windows and dialogs.
 class MainWindowTest : public ::testing::Test, protected testing::ProgramOnFolder {
 protected:
-    void start(const std::string& phrase, std::vector<QString> names = {"ANN", "BOB", "CY"})
+    void start(const std::string& phrase, const std::vector<QString>& names = {"ANN", "BOB", "CY"})
     {
         files.append(storage::PuzzleList::Regular, phrase);
         for (const QString& name : names) {
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, SpinTypeALetterAndEnterRevealsAndPays)
     QLineEdit* entry = window().letterBox();
     ASSERT_TRUE(entry->isVisible());
     EXPECT_EQ(window().focusWidget(), entry);
-    QLabel* spin = window().findChild<QLabel*>(QStringLiteral("spin"));
+    auto* spin = window().findChild<QLabel*>(QStringLiteral("spin"));
     EXPECT_EQ(spin->accessibleName(), "300") << "the result is told at once, while the label still rolls";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window().rolling(); }));
     EXPECT_EQ(labelWithText("300"), spin);

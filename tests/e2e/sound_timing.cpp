@@ -162,7 +162,8 @@ class Recorder {
 public:
     Recorder()
     {
-        const std::string sink = std::getenv("TALVORIA_NULL_SINK");
+        const char* sinkName = std::getenv("TALVORIA_NULL_SINK");
+        const std::string sink = sinkName ? sinkName : "";
         const std::string command =
             "exec parec --device=" + sink +
             ".monitor --format=s16le --rate=44100 --channels=1 --raw --latency-msec=10 2>/dev/null";

@@ -17,7 +17,10 @@ int main(int argc, char** argv)
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, argv[1]);
+    if (std::strlen(argv[1]) >= sizeof(address.sun_path)) {
+        return 2;
+    }
+    std::memcpy(address.sun_path, argv[1], std::strlen(argv[1]) + 1);
     unlink(argv[1]);
     if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
         listen(listener, 64) != 0) {

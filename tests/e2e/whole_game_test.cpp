@@ -49,7 +49,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void clickButton(QWidget& window, const QString& caption)
+    static void clickButton(QWidget& window, const QString& caption)
     {
         QPushButton* button = testing::buttonIn(window, caption);
         ASSERT_NE(button, nullptr) << caption.toStdString();
@@ -79,8 +79,9 @@ TEST_F(WholeGameTest, TwoGamesFromTheNamePromptsToPlayAgain)
         "Talvoria: 450",
         "Talvoria: 0",
         "Talvoria: 0",
-        "Talvoria: Congratulations Player 1. You won the game. Get ready for the Bonus Round with a chance to win "
-        "$25,000",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message, too long for one literal
+        "Talvoria: Congratulations Player 1. You won the game. Get ready for the Bonus Round with a chance to "
+        "win $25,000",
         "Talvoria: 450",
         "Talvoria: You Win $25,000\nYour grand total is $25450",
         "Talvoria: Do you wish to play again?",

@@ -320,7 +320,7 @@ TEST_P(ReplaceSequence, AsksForANumberUntilItIsInTheListThenShowsTheOldPhrase)
     open();
     editor->viewBonus();
     std::vector<std::string> answers = c.numbers;
-    answers.push_back("new one");
+    answers.emplace_back("new one");
     replace(PuzzleList::Regular, answers);
 
     std::vector<std::string> expectedLog(static_cast<std::size_t>(c.asks), kAskNumber);

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDialog>
 #include <cmath>
 #include <tuple>
@@ -73,7 +72,7 @@ TEST_F(GameWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
 
 TEST_F(GameWindowTest, FileRecordsOpensTheRecordsWindowAndStopsTheTurnClock)
 {
-    QAction* item = window->findChild<QAction*>(QStringLiteral("records"));
+    auto* item = window->findChild<QAction*>(QStringLiteral("records"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&Records");
     item->trigger();
@@ -284,7 +283,7 @@ TEST_F(GameWindowTest, OptionsOfferFitToWindowAndThreeClocksWithTheDesignChecked
     }
     EXPECT_EQ(items.mid(0, 3), (QStringList{"Rename Players", "&Fit to Window", "&Clocks"}));
 
-    QAction* fit = window->findChild<QAction*>(QStringLiteral("fitToWindow"));
+    auto* fit = window->findChild<QAction*>(QStringLiteral("fitToWindow"));
     ASSERT_NE(fit, nullptr);
     EXPECT_TRUE(fit->isCheckable());
     EXPECT_FALSE(fit->isChecked()) << "the layout stays at design size unless chosen";
@@ -480,7 +479,7 @@ TEST_F(FittedGameWindowTest, TurningItOffOrOnResizingMaximisingAndRestoringFollo
 {
     resizeClient({1144, 874});
     expectFitted();
-    QAction* fit = window->findChild<QAction*>(QStringLiteral("fitToWindow"));
+    auto* fit = window->findChild<QAction*>(QStringLiteral("fitToWindow"));
     fit->trigger();
     EXPECT_FALSE(ui.choicesNow.fitToWindow);
     EXPECT_EQ(ui.choicesKept, 1);

@@ -73,7 +73,7 @@ protected:
             game.letterEnter();
         };
         const auto solve = [&] {
-            ui.prompts.push_back("BANANA BREAD");
+            ui.prompts.emplace_back("BANANA BREAD");
             game.solveClicked();
         };
         earn("n");

@@ -112,6 +112,7 @@ TEST_F(RoundsTest, ThreeRoundsEndInTheBonusWithTheWinnersTotal)
                              "message: 1000",
                              "message: 1500",
                              "message: 500",
+                             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message in two literals
                              "message: Congratulations Player 2. You won the game. Get ready for the Bonus "
                              "Round with a chance to win $25,000",
                              "show: Bonus",

@@ -52,7 +52,7 @@ template <class State>
 void checkLaidOut(Checks& checks, const State& s, std::size_t width, const PhraseSet& list, const char* what)
 {
     const std::string phrase = trimRight(s.board.word());
-    checks.expect(list.count(phrase) > 0 || phrase.empty(), [&] {
+    checks.expect(list.contains(phrase) || phrase.empty(), [&] {
         return std::string(what) + " word " + inQuotes(s.board.word()) + " is no phrase of its list";
     });
     checks.expect(core::characterCount(s.board.word()) == width,
@@ -222,7 +222,7 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
         shown.insert(s.boxes.begin(), s.boxes.end());
     }
     for (int i = 0; i < bonus::kBonusCells; ++i) {
-        const bool chosen = shown.count(s.board.templet()[i]) > 0;
+        const bool chosen = shown.contains(s.board.templet()[i]);
         checks.expect(s.board.cells()[i].revealed == chosen, [&] {
             return "bonus cell " + std::to_string(i + 1) + " holding " + inQuotes(s.board.templet()[i]) + " is " +
                    (s.board.cells()[i].revealed ? "revealed" : "blue");

@@ -209,11 +209,11 @@ std::vector<std::string> Inputs::bonusBoxes()
         case 0:
         case 1: boxes.push_back(consonant()); break;
         case 2: boxes.push_back(vowel()); break;
-        case 3: boxes.push_back(""); break;
-        case 4: boxes.push_back("ab"); break;
-        case 5: boxes.push_back(" "); break;
-        case 6: boxes.push_back("7"); break;
-        case 7: boxes.push_back("é"); break;
+        case 3: boxes.emplace_back(""); break;
+        case 4: boxes.emplace_back("ab"); break;
+        case 5: boxes.emplace_back(" "); break;
+        case 6: boxes.emplace_back("7"); break;
+        case 7: boxes.emplace_back("é"); break;
         default: boxes.push_back(oneOf(std::vector<std::string>{"日", "ÿ", "😀", "Ab"})); break;
         }
     }

@@ -532,7 +532,7 @@ private:
     // phrase laid whole on the rows when its words fit them.
     std::string stored(PuzzleList list, const std::string& typed) const
     {
-        const std::string upper = core::upperCase(typed);
+        std::string upper = core::upperCase(typed);
         if (list == PuzzleList::Regular && m_ui.choicesNow.keepWordsWhole) {
             return storage::laidForList(list, upper).value_or(upper);
         }

@@ -91,7 +91,7 @@ const Damage kDamages[] = {
          keepGames(file, 300);
          std::string bytes = testing::readFile(file);
          EXPECT_GT(bytes.size(), 4 * 4096U);
-         bytes.replace(2 * 4096, 4096, std::string(4096, '\x5A'));
+         bytes.replace(std::size_t{2} * 4096, 4096, std::string(4096, '\x5A'));
          testing::writeFile(file, bytes);
      },
      {},

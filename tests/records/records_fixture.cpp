@@ -137,13 +137,13 @@ std::string Writer::readAll()
     return all;
 }
 
-void Writer::send(const std::string& line)
+void Writer::send(const std::string& line) const
 {
     const std::string text = line + "\n";
     EXPECT_EQ(::write(m_in, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-void Writer::kill()
+void Writer::kill() const
 {
     if (m_pid > 0) {
         ::kill(m_pid, SIGKILL);

@@ -54,8 +54,8 @@ public:
 
     std::string readLine();  // without its line break; empty at the end of the output
     std::string readAll();
-    void send(const std::string& line);
-    void kill();
+    void send(const std::string& line) const;
+    void kill() const;
     // The exit status, or 128 plus the signal that ended it.
     int wait();
 

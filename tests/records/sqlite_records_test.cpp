@@ -19,7 +19,7 @@ protected:
     fs::path file() const { return folder.path() / "talvoria" / "records.sqlite"; }
 
     // A game whose bonus round ends, won or lost, with `grandTotal`; the winner is seat 1.
-    EntryId keep(SqliteRecords& records, const std::string& winner, long long grandTotal, bool won, int minutes)
+    static EntryId keep(SqliteRecords& records, const std::string& winner, long long grandTotal, bool won, int minutes)
     {
         const long long total = won ? grandTotal - 25000 : grandTotal;
         const std::optional<EntryId> entry =
@@ -180,7 +180,8 @@ TEST(DefaultRecordsFile, IsInTheDataFolderOfXdgDataHomeWhenItIsAbsoluteElseOfThe
         {"", "/home/player/.local/share/talvoria/records.sqlite"},
         {"relative/data", "/home/player/.local/share/talvoria/records.sqlite"},
     };
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* homeFolder = std::getenv("HOME");
+    const std::string home = homeFolder ? homeFolder : "";
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const std::string savedDataHome = dataHome ? dataHome : "";
     ::setenv("HOME", "/home/player", 1);

@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     // The spin label rolling to 750: a frame every 100 ms from the click, one under the other.
     random.values = {testing::wheelDraw(37)};
     click(main, "&SPIN");
-    QLabel* wheel = main.findChild<QLabel*>(QStringLiteral("spin"));
+    auto* wheel = main.findChild<QLabel*>(QStringLiteral("spin"));
     const QRect around = wheel->geometry().adjusted(-48, -8, 48, 8);
     std::vector<QPixmap> frames;
     for (int k = 0; k <= 7; ++k) {

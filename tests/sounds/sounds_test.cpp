@@ -64,7 +64,8 @@ std::optional<Wav> readWav(const std::string& path, std::string& error)
         return std::nullopt;
     }
     Wav wav;
-    bool haveFormat = false, haveData = false;
+    bool haveFormat = false;
+    bool haveData = false;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string id = bytes.substr(at, 4);
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
@@ -143,14 +144,17 @@ int peakOf(std::span<const std::int16_t> samples)
 double pitchAt(std::span<const std::int16_t> samples, double seconds)
 {
     constexpr std::size_t window = sampleRate / 25;
-    constexpr std::size_t shortest = sampleRate / 2000, longest = sampleRate / 60;
+    constexpr std::size_t shortest = sampleRate / 2000;
+    constexpr std::size_t longest = sampleRate / 60;
     const auto start = static_cast<std::size_t>(seconds * sampleRate);
     if (start + window + longest > samples.size()) {
         return 0.0;
     }
     std::vector<double> correlation(longest + 1, 0.0);
     for (std::size_t lag = shortest; lag <= longest; ++lag) {
-        double cross = 0.0, a = 0.0, b = 0.0;
+        double cross = 0.0;
+        double a = 0.0;
+        double b = 0.0;
         for (std::size_t i = start; i < start + window; ++i) {
             cross += double(samples[i]) * samples[i + lag];
             a += double(samples[i]) * samples[i];

@@ -23,7 +23,7 @@ using services::Choices;
 
 // Runs `inside` once the next modal dialog is open, then dismisses it with `button`
 // (Cancel/No/OK); for an input dialog, `typed` is entered first.
-void whenDialogOpens(std::function<void(QWidget*)> inside, const QString& typed = {}, bool accept = true)
+void whenDialogOpens(const std::function<void(QWidget*)>& inside, const QString& typed = {}, bool accept = true)
 {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [=] {
@@ -289,7 +289,7 @@ TEST(QtServices, ASettingsFileOverAMegabyteIsNotReadAndLeftAsItIs)
 {
     const QString file = settingsFile();
     QDir().mkpath(QFileInfo(file).path());
-    const QByteArray big = "[General]\nfitToWindow=true\n" + QByteArray(2 * 1024 * 1024, '#');
+    const QByteArray big = "[General]\nfitToWindow=true\n" + QByteArray(qsizetype{2} * 1024 * 1024, '#');
     {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
