@@ -1,11 +1,9 @@
-// The main window's start-up against a bare window with as many plain controls, the first sound,
-// and the editor opened on the whole list and adding to it, each beside the least the same work
-// costs.
+// The first sound, and the editor opened on the whole list and adding to it, each beside the
+// least the same work costs. The game's start-up is timed as a whole process by
+// talvoria_startup_bench (first_frame.cpp).
 #include "bench_list.h"
 
 #include "editor/widgets/edit.h"
-#include "game/main_game.h"
-#include "game/widgets/form1.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 #include "storage/record_file.h"
@@ -15,11 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -58,62 +52,6 @@ bool showAndPaint(QMainWindow& window)
     QApplication::processEvents();
     window.centralWidget()->removeEventFilter(&counter);
     return counter.paints > 0;
-}
-
-bool startUpMainWindow(storage::PuzzleFiles& files)
-{
-    testing::ScriptedUi ui;
-    ui.prompts = {"ANN", "BOB", "CY"};
-    testing::FixedRandom random{0.5};
-    game::MainGame logic(ui, ui, files, random);
-    auto window = std::make_unique<game::Form1>(logic);
-    logic.load();
-    // A failed start-up would end the game with an error message instead of dealing round 1.
-    if (ui.log.empty() || ui.log.back() != "message: Prepare to start round 1") {
-        return false;
-    }
-    return showAndPaint(*window);
-}
-
-bool startUpBareWindow()
-{
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Talvoria"));
-    auto* client = new QWidget(&window);
-    client->setMinimumSize(game::Form1::kClientWidth, game::Form1::kClientHeight);
-    window.setCentralWidget(client);
-    for (int i = 0; i < game::kCells; ++i) {
-        auto* cell = new QLabel(client);
-        const int row = i < 18 ? 0 : i < 34 ? 1 : 2;
-        const int column = i < 18 ? i : i < 34 ? i - 18 : i - 34;
-        cell->setGeometry(104 + 24 * column, 40 + 40 * row, 25, 33);
-    }
-    for (int i = 0; i < 20; ++i) {
-        auto* label = new QLabel(QStringLiteral("Label %1").arg(i), client);
-        label->setGeometry(32 + 128 * (i % 4), 232 + 36 * (i / 4), 89, 17);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QStringLiteral("Button %1").arg(i), client);
-        button->setGeometry(184 + 96 * i, 184, 73, 33);
-    }
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Edit Phrases"));
-    file->addAction(QStringLiteral("E&xit"));
-    QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
-    QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
-    for (int k = 0; k < game::kPlayers; ++k) {
-        rename->addAction(QStringLiteral("Player %1").arg(k + 1));
-    }
-    options->addAction(QStringLiteral("&Fit to Window"))->setCheckable(true);
-    QMenu* clocks = options->addMenu(QStringLiteral("&Clocks"));
-    for (const char* pace : {"Normal", "Relaxed", "Unhurried"}) {
-        clocks->addAction(QString::fromLatin1(pace))->setCheckable(true);
-    }
-    options->addSeparator();
-    for (const QString& choice : {QStringLiteral("&Sound"), QStringLiteral("&Animations")}) {
-        options->addAction(choice)->setCheckable(true);
-    }
-    return showAndPaint(window);
 }
 
 long statusKb(const char* key)
@@ -179,32 +117,31 @@ template <class StartUp> void measure(benchmark::State& state, StartUp startUp)
     state.counters["rss_growth_kb"] = static_cast<double>(memory->peakKb - memory->startKb);
 }
 
-void BM_StartUp(benchmark::State& state)
-{
-    storage::PuzzleFiles files(listFolder());
-    measure(state, [&files] { return startUpMainWindow(files); });
-}
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BareWindow(benchmark::State& state)
-{
-    measure(state, [] { return startUpBareWindow(); });
-}
-BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // What the game defers past its start-up: the sound service opened by the first sound asked
-// for (the audio outputs looked up and the effects made), where an audio output exists.
+// for (the audio outputs looked up and the effects made). Without an audio output, or without
+// the sounds, that opens nothing, and there is nothing to measure.
 void BM_FirstSound(benchmark::State& state)
 {
     const ui::Choices choices;
+    {
+        ui::QtSound probe(choices);
+        probe.play(ui::Sound::Tick);
+        if (probe.output() != ui::QtSound::Output::Open) {
+            state.SkipWithError(ui::findSounds(QCoreApplication::applicationDirPath()).isEmpty()
+                                    ? "the sounds were not found, so nothing is opened: nothing to measure"
+                                    : "no audio output (no sound card or sound server), so the game stays silent "
+                                      "and opens nothing: nothing to measure");
+            return;
+        }
+    }
     for (auto _ : state) {
         ui::QtSound sound(choices);
         sound.play(ui::Sound::Tick);
-        benchmark::DoNotOptimize(sound.output());
+        if (sound.output() != ui::QtSound::Output::Open) {
+            state.SkipWithError("the audio output went away during the measurement");
+            return;
+        }
     }
-    ui::QtSound probe(choices);
-    probe.play(ui::Sound::Tick);
-    state.counters["audio_output"] = probe.output() == ui::QtSound::Output::Open ? 1 : 0;
 }
 BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -20,6 +20,8 @@ test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   xvfb xauth imagemagick xdotool openbox
   desktop-file-utils appstream man-db dpkg-dev
+  # The whole-process start-up benchmark sees the first frame through the X server's DAMAGE.
+  libxcb-damage0-dev
   # A PulseAudio server with its tools, for the test that listens on a null sink.
   pulseaudio pulseaudio-utils
 )

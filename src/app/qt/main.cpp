@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(true);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
-    QApplication::setWindowIcon(talvoria::app::gameIcon());
+    talvoria::app::setIconAfterFirstFrame();
 
     talvoria::ui::QtUiServices ui;
     talvoria::core::TimeSeededRandom random;

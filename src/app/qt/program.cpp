@@ -3,8 +3,41 @@
 #include "app/qt/session.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <functional>
 
 namespace talvoria::app {
+namespace {
+
+// Watches the application's events for the first paint of a window. A widget's paint is flushed
+// to the screen before control is back in the event loop, so a call queued then follows the
+// first frame.
+class FirstFrame final : public QObject {
+public:
+    explicit FirstFrame(std::function<void()> then) : QObject(QCoreApplication::instance()), m_then(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_then();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+}  // namespace
 
 QIcon gameIcon()
 {
@@ -16,6 +49,11 @@ QIcon gameIcon()
         }
     }
     return icon;
+}
+
+void setIconAfterFirstFrame()
+{
+    new FirstFrame([] { QApplication::setWindowIcon(gameIcon()); });
 }
 
 int runGame(ui::UiServices& ui, core::RandomSource& random)

@@ -56,9 +56,11 @@ Session::~Session()
     delete m_editor.data();
 }
 
+// The main window is built when it is first presented: its load asks the names and deals the
+// round before it shows, and the first of those prompts is the player's first sight of the game.
 void Session::wrap(game::MainGame& logic)
 {
-    m_main = new game::Form1(logic);
+    m_mainLogic = &logic;
 }
 
 void Session::wrap(bonus::BonusRound& logic)
@@ -74,7 +76,12 @@ void Session::wrap(editor::PhraseEditor& logic)
 void Session::present(ui::Window window)
 {
     switch (window) {
-    case ui::Window::Main: presentMaximized(m_main.data()); break;
+    case ui::Window::Main:
+        if (!m_main) {
+            m_main = new game::Form1(*m_mainLogic);
+        }
+        presentMaximized(m_main.data());
+        break;
     case ui::Window::Bonus: presentMaximized(m_bonus.data()); break;
     case ui::Window::Editor:
         m_editor->show();
@@ -87,7 +94,10 @@ void Session::present(ui::Window window)
 void Session::release(ui::Window window)
 {
     switch (window) {
-    case ui::Window::Main: releaseLater(m_main, m_released); break;
+    case ui::Window::Main:
+        m_mainLogic = nullptr;
+        releaseLater(m_main, m_released);
+        break;
     case ui::Window::Bonus: releaseLater(m_bonus, m_released); break;
     case ui::Window::Editor: releaseLater(m_editor, m_released); break;
     }

@@ -28,6 +28,7 @@ public:
     // Called once when the program is to end; the default leaves the event loop.
     void setEndHandler(std::function<void(int)> handler) { m_onEnd = std::move(handler); }
 
+    // The main window, from when it is first presented.
     game::Form1* mainWindow() const { return m_main; }
     bonus::Bround* bonusWindow() const { return m_bonus; }
     editor::Edit* editorWindow() const { return m_editor; }
@@ -42,6 +43,7 @@ private:
     void end(int status) override;
 
     Lifecycle m_lifecycle;
+    game::MainGame* m_mainLogic = nullptr;  // the main game wrapped last; its window waits for present
     QPointer<game::Form1> m_main;
     QPointer<bonus::Bround> m_bonus;
     QPointer<editor::Edit> m_editor;
