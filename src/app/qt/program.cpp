@@ -17,6 +17,12 @@ class FirstFrame final : public QObject {
 public:
     explicit FirstFrame(std::function<void()> then) : QObject(QCoreApplication::instance()), m_then(std::move(then))
     {
+        m_after.setSingleShot(true);
+        m_after.setInterval(0);
+        connect(&m_after, &QTimer::timeout, this, [this] {
+            m_then();
+            deleteLater();
+        });
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -25,16 +31,14 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_then();
-                deleteLater();
-            });
+            m_after.start();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_then;
+    QTimer m_after;  // once control is back in the event loop
 };
 
 }  // namespace
