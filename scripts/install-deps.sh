@@ -19,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
   xvfb xauth imagemagick xdotool openbox
-  desktop-file-utils appstream man-db dpkg-dev
+  desktop-file-utils appstream man-db dpkg-dev lintian
   # The whole-process start-up benchmark sees the first frame through the X server's DAMAGE.
   libxcb-damage0-dev
   # A PulseAudio server with its tools, for the test that listens on a null sink.
