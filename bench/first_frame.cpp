@@ -79,7 +79,8 @@ struct Options {
 const char* const kUsage =
     "usage: talvoria_startup_bench [--rounds N] [--warmup N] [--display :N] [--game PROGRAM]\n"
     "Times the game (the one built beside this, or PROGRAM) and a bare window of the size of its\n"
-    "first frame from exec to that frame, in turns, on a private Xvfb (or on the X server given),\n"
+    "first frame from exec to that frame, in turns, on a private Xvfb (or on the X server given,\n"
+    "which should have no window manager: a window manager's frame would count as the program's),\n"
     "and prints the medians and their ratio.\n";
 
 Options parse(int argc, char** argv)
@@ -110,7 +111,6 @@ Options parse(int argc, char** argv)
 // A child process, killed and reaped when it goes out of scope unless reaped before.
 class Child {
 public:
-    Child() = default;
     Child(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
           const fs::path& folder)
     {
@@ -140,15 +140,7 @@ public:
     ~Child() { stop(); }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
-    Child(Child&& other) noexcept : m_pid(std::exchange(other.m_pid, -1)) {}
-    Child& operator=(Child&& other) noexcept
-    {
-        stop();
-        m_pid = std::exchange(other.m_pid, -1);
-        return *this;
-    }
 
-    pid_t pid() const { return m_pid; }
     // Kills and reaps the child; its peak resident size in KiB.
     long stop()
     {
@@ -201,8 +193,8 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        for (const int fd : {0, 1, 2}) {
-            posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        for (const int standard : {0, 1, 2}) {
+            posix_spawn_file_actions_addopen(&actions, standard, "/dev/null", standard == 0 ? O_RDONLY : O_WRONLY, 0);
         }
         const int error = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -218,22 +210,28 @@ public:
         }
         ::close(pipe[0]);
         if (number.empty()) {
+            stop();
             fail("Xvfb did not name its display");
         }
         m_display = ":" + number;
     }
-    ~PrivateServer()
-    {
-        ::kill(m_pid, SIGTERM);
-        ::waitpid(m_pid, nullptr, 0);
-        serverPid = -1;
-    }
+    ~PrivateServer() { stop(); }
     PrivateServer(const PrivateServer&) = delete;
     PrivateServer& operator=(const PrivateServer&) = delete;
 
     const std::string& display() const { return m_display; }
 
 private:
+    void stop()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = -1;
+        serverPid = -1;
+    }
+
     pid_t m_pid = -1;
     std::string m_display;
 };
