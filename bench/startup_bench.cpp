@@ -1,11 +1,9 @@
-// The main window's start-up against a bare window with as many plain controls, the first sound,
-// and the editor opened on the whole list and adding to it, each beside the least the same work
-// costs.
+// The first sound, and the editor opened on the whole list and adding to it, each beside the
+// least the same work costs. The game's start-up is timed as a whole process by
+// talvoria_startup_bench (first_frame.cpp).
 #include "bench_list.h"
 
 #include "editor/widgets/editor_window.h"
-#include "game/main_game.h"
-#include "game/widgets/main_window.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 #include "storage/record_file.h"
@@ -15,11 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -59,62 +53,6 @@ bool showAndPaint(QMainWindow& window)
     QApplication::processEvents();
     window.centralWidget()->removeEventFilter(&counter);
     return counter.paints > 0;
-}
-
-bool startUpMainWindow(storage::PuzzleFiles& files)
-{
-    testing::ScriptedUi ui;
-    ui.prompts = {"ANN", "BOB", "CY"};
-    testing::FixedRandom random{0.5};
-    game::MainGame logic(ui, ui, files, random, ui.drawnRegular);
-    auto window = std::make_unique<game::MainWindow>(logic);
-    logic.load();
-    // A failed start-up would end the game with an error message instead of dealing round 1.
-    if (ui.log.empty() || ui.log.back() != "message: Prepare to start round 1") {
-        return false;
-    }
-    return showAndPaint(*window);
-}
-
-bool startUpBareWindow()
-{
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Talvoria"));
-    auto* client = new QWidget(&window);
-    client->setMinimumSize(game::MainWindow::kClientWidth, game::MainWindow::kClientHeight);
-    window.setCentralWidget(client);
-    for (int i = 0; i < game::kCells; ++i) {
-        auto* cell = new QLabel(client);
-        const int row = i < 18 ? 0 : i < 34 ? 1 : 2;
-        const int column = i < 18 ? i : i < 34 ? i - 18 : i - 34;
-        cell->setGeometry(104 + 24 * column, 40 + 40 * row, 25, 33);
-    }
-    for (int i = 0; i < 20; ++i) {
-        auto* label = new QLabel(QStringLiteral("Label %1").arg(i), client);
-        label->setGeometry(32 + 128 * (i % 4), 232 + 36 * (i / 4), 89, 17);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QStringLiteral("Button %1").arg(i), client);
-        button->setGeometry(184 + 96 * i, 184, 73, 33);
-    }
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Edit Phrases"));
-    file->addAction(QStringLiteral("E&xit"));
-    QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
-    QMenu* rename = options->addMenu(QStringLiteral("Rename Players"));
-    for (int k = 0; k < game::kPlayers; ++k) {
-        rename->addAction(QStringLiteral("Player %1").arg(k + 1));
-    }
-    options->addAction(QStringLiteral("&Fit to Window"))->setCheckable(true);
-    QMenu* clocks = options->addMenu(QStringLiteral("&Clocks"));
-    for (const char* pace : {"Normal", "Relaxed", "Unhurried"}) {
-        clocks->addAction(QString::fromLatin1(pace))->setCheckable(true);
-    }
-    options->addSeparator();
-    for (const QString& choice : {QStringLiteral("&Sound"), QStringLiteral("&Animations")}) {
-        options->addAction(choice)->setCheckable(true);
-    }
-    return showAndPaint(window);
 }
 
 long statusKb(const char* key)
@@ -180,25 +118,24 @@ template <class StartUp> void measure(benchmark::State& state, StartUp startUp)
     state.counters["rss_growth_kb"] = static_cast<double>(memory->peakKb - memory->startKb);
 }
 
-void BM_StartUp(benchmark::State& state)
-{
-    storage::PuzzleFiles files(listFolder());
-    measure(state, [&files] { return startUpMainWindow(files); });
-}
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BareWindow(benchmark::State& state)
-{
-    measure(state, [] { return startUpBareWindow(); });
-}
-BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The first sound asked for: what it costs the game (the sounds' folder found and the output's
-// thread started; the time measured), and how long the output then takes to open on its own
-// thread (open_ms), where an audio output exists.
+// What the game defers past its start-up: the sound output opened by the first sound asked for
+// (the sounds' folder found and the output's thread started; the time measured), and how long
+// the output then takes to open on its own thread (open_ms). Without an audio output, or without
+// the sounds, that opens nothing, and there is nothing to measure.
 void BM_FirstSound(benchmark::State& state)
 {
     const services::Choices choices;
+    {
+        ui::QtSound probe(choices);
+        probe.play(services::Sound::Tick);
+        if (probe.settle(std::chrono::seconds(90)) != ui::QtSound::Output::Open) {
+            state.SkipWithError(ui::findSounds(QCoreApplication::applicationDirPath()).isEmpty()
+                                    ? "the sounds were not found, so nothing is opened: nothing to measure"
+                                    : "no audio output (no sound card or sound server), so the game stays silent "
+                                      "and opens nothing: nothing to measure");
+            return;
+        }
+    }
     double openMs = 0;
     for (auto _ : state) {
         ui::QtSound sound(choices);
@@ -206,12 +143,12 @@ void BM_FirstSound(benchmark::State& state)
         sound.play(services::Sound::Tick);
         const auto played = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(played - start).count());
-        benchmark::DoNotOptimize(sound.settle(std::chrono::seconds(90)));
+        if (sound.settle(std::chrono::seconds(90)) != ui::QtSound::Output::Open) {
+            state.SkipWithError("the audio output went away during the measurement");
+            return;
+        }
         openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    ui::QtSound probe(choices);
-    probe.play(services::Sound::Tick);
-    state.counters["audio_output"] = probe.settle(std::chrono::seconds(90)) == ui::QtSound::Output::Open ? 1 : 0;
     state.counters["open_ms"] = openMs;
 }
 // A fixed count: each run opens and closes the output, which the time leaves out.

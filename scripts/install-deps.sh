@@ -21,7 +21,9 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
   xvfb xauth imagemagick xdotool openbox
-  desktop-file-utils appstream man-db dpkg-dev
+  desktop-file-utils appstream man-db dpkg-dev lintian
+  # The whole-process start-up benchmark sees the first frame through the X server's DAMAGE.
+  libxcb-damage0-dev
   # A PulseAudio server with its tools, for the test that listens on a null sink.
   pulseaudio pulseaudio-utils
 )
@@ -51,6 +53,28 @@ else
   echo "These packages are missing and neither root nor sudo is at hand: ${missing[*]}" >&2
   exit 1
 fi
+# apt_get ARGS...: apt-get, waiting for another apt or dpkg to finish instead of failing. dpkg's
+# lock is waited for by apt itself (DPkg::Lock::Timeout); the package lists' lock, which
+# apt-get update takes and does not wait for, by trying again.
+lock_wait=${TALVORIA_APT_LOCK_WAIT:-600}
+apt_get() {
+  local log status waited=0
+  log="$(mktemp)"
+  while :; do
+    status=0
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" \
+      2>"$log" || status=$?
+    cat "$log" >&2
+    if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" "$log" || [ "$waited" -ge "$lock_wait" ]; then
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "install-deps: another apt or dpkg holds its lock; trying again in 5 s" >&2
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,16 +1,30 @@
 // The program's entry: a game on the puzzle files of the working directory.
+#include "app/command_line.h"
 #include "app/qt/program.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Read before Qt starts: --help and --version need no display and touch no file.
+    const talvoria::app::CommandLine command = talvoria::app::readCommandLine({argv + 1, argv + argc});
+    if (!command.play) {
+        std::fputs(command.err.c_str(), stderr);
+        if (std::fputs(command.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::perror("talvoria: cannot write to standard output");
+            return 1;
+        }
+        return command.status;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvoria"));
     QApplication::setQuitOnLastWindowClosed(true);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
-    QApplication::setWindowIcon(talvoria::app::gameIcon());
+    talvoria::app::setIconAfterFirstFrame();
 
     talvoria::ui::QtServices services;
     talvoria::core::TimeSeededRandom random;

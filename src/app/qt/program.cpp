@@ -4,8 +4,45 @@
 #include "records/sqlite_records.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <functional>
 
 namespace talvoria::app {
+namespace {
+
+// Watches the application's events for the first paint of a window. A widget's paint is flushed
+// to the screen before control is back in the event loop, so a call queued then follows the
+// first frame.
+class FirstFrame final : public QObject {
+public:
+    explicit FirstFrame(std::function<void()> then) : QObject(QCoreApplication::instance()), m_then(std::move(then))
+    {
+        m_after.setSingleShot(true);
+        m_after.setInterval(0);
+        connect(&m_after, &QTimer::timeout, this, [this] {
+            m_then();
+            deleteLater();
+        });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            m_after.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_then;
+    QTimer m_after;  // once control is back in the event loop
+};
+
+}  // namespace
 
 QIcon gameIcon()
 {
@@ -17,6 +54,11 @@ QIcon gameIcon()
         }
     }
     return icon;
+}
+
+void setIconAfterFirstFrame()
+{
+    new FirstFrame([] { QApplication::setWindowIcon(gameIcon()); });
 }
 
 int runGame(ui::QtServices& services, core::RandomSource& random)

@@ -13,6 +13,11 @@ namespace talvoria::app {
 // PNGs in the source tree, so that a game run from its build folder shows it too.
 QIcon gameIcon();
 
+// Makes gameIcon() the window icon of every window once the first frame is on the screen:
+// looking it up in the icon themes and decoding its sizes would otherwise hold that frame back.
+// Needs a QApplication.
+void setIconAfterFirstFrame();
+
 // Creates any missing puzzle file, starts the first game and runs the event loop until the
 // program ends; returns the exit status. A puzzle file that cannot be created or read ends it
 // with a message and status 1. Needs a QApplication.

@@ -57,9 +57,11 @@ Session::~Session()
     delete m_editor.data();
 }
 
+// The main window is built when it is first presented: its load asks the names and deals the
+// round before it shows, and the first of those prompts is the player's first sight of the game.
 void Session::wrap(game::MainGame& logic)
 {
-    m_main = new game::MainWindow(logic);
+    m_mainLogic = &logic;
 }
 
 void Session::wrap(bonus::BonusRound& logic)
@@ -75,7 +77,12 @@ void Session::wrap(editor::PhraseEditor& logic)
 void Session::present(services::Window window)
 {
     switch (window) {
-    case services::Window::Main: presentMaximized(m_main.data()); break;
+    case services::Window::Main:
+        if (!m_main) {
+            m_main = new game::MainWindow(*m_mainLogic);
+        }
+        presentMaximized(m_main.data());
+        break;
     case services::Window::Bonus: presentMaximized(m_bonus.data()); break;
     case services::Window::Editor:
         m_editor->show();
@@ -88,7 +95,10 @@ void Session::present(services::Window window)
 void Session::release(services::Window window)
 {
     switch (window) {
-    case services::Window::Main: releaseLater(m_main, m_released); break;
+    case services::Window::Main:
+        m_mainLogic = nullptr;
+        releaseLater(m_main, m_released);
+        break;
     case services::Window::Bonus: releaseLater(m_bonus, m_released); break;
     case services::Window::Editor: releaseLater(m_editor, m_released); break;
     }

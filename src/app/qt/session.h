@@ -29,6 +29,7 @@ public:
     // Called once when the program is to end; the default leaves the event loop.
     void setEndHandler(std::function<void(int)> handler) { m_onEnd = std::move(handler); }
 
+    // The main window, from when it is first presented.
     game::MainWindow* mainWindow() const { return m_main; }
     bonus::BonusWindow* bonusWindow() const { return m_bonus; }
     editor::EditorWindow* editorWindow() const { return m_editor; }
@@ -43,6 +44,7 @@ private:
     void end(int status) override;
 
     Lifecycle m_lifecycle;
+    game::MainGame* m_mainLogic = nullptr;  // the main game wrapped last; its window waits for present
     QPointer<game::MainWindow> m_main;
     QPointer<bonus::BonusWindow> m_bonus;
     QPointer<editor::EditorWindow> m_editor;
