@@ -3,46 +3,101 @@
 #include "core/codepage.h"
 #include "core/phrase.h"
 
+#include <algorithm>
+
 namespace talvoria::core {
 
-std::optional<std::string> layOnRows(std::string_view text, BoardShape shape)
+namespace {
+
+// Lays the words of the text (parted by runs of spaces) on the rows of the board, handing what
+// the laid phrase holds to the sink piece by piece: sink.spaces(n) for n spaces, sink.word(w)
+// for a word. False when the words do not fit, or when the sink says stop by returning false.
+template <class Sink> bool layWords(std::string_view text, BoardShape shape, Sink& sink)
 {
-    std::vector<std::string> words;
-    const std::string single = collapseSpaces(text);
-    std::size_t start = 0;
-    while (start < single.size()) {
-        std::size_t end = single.find(' ', start);
-        if (end == std::string::npos) {
-            end = single.size();
-        }
-        words.push_back(single.substr(start, end - start));
-        start = end + 1;
-    }
     const std::span<const int> rows = shape.rows();
-    std::string out;
     std::size_t row = 0;
     std::size_t used = 0;  // characters on the current row
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        const std::size_t length = characterCount(words[w]);
+    std::size_t start = text.find_first_not_of(' ');
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        const std::size_t next = text.find_first_not_of(' ', end);
+        const std::size_t length = characterCount(word);
         // A word with more words after it keeps a space behind it on its row, so that the stored
         // phrase always parts its words with a space.
-        const std::size_t after = w + 1 < words.size() ? 1 : 0;
+        const std::size_t after = next == std::string_view::npos ? 0 : 1;
         while (row < rows.size() && (used == 0 ? 0 : used + 1) + length + after > static_cast<std::size_t>(rows[row])) {
-            out.append(static_cast<std::size_t>(rows[row]) - used, ' ');
+            if (!sink.spaces(static_cast<std::size_t>(rows[row]) - used)) {
+                return false;
+            }
             ++row;
             used = 0;
         }
         if (row == rows.size()) {
-            return std::nullopt;
+            return false;
         }
         if (used > 0) {
-            out += ' ';
+            if (!sink.spaces(1)) {
+                return false;
+            }
             ++used;
         }
-        out += words[w];
+        if (!sink.word(word)) {
+            return false;
+        }
         used += length;
+        start = next;
     }
-    return out;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> layOnRows(std::string_view text, BoardShape shape)
+{
+    struct Writer {
+        std::string out;
+        bool spaces(std::size_t n)
+        {
+            out.append(n, ' ');
+            return true;
+        }
+        bool word(std::string_view w)
+        {
+            out += w;
+            return true;
+        }
+    } writer;
+    writer.out.reserve(static_cast<std::size_t>(shape.cells()));
+    if (!layWords(text, shape, writer)) {
+        return std::nullopt;
+    }
+    return std::move(writer.out);
+}
+
+bool isLaidOnRows(std::string_view phrase, BoardShape shape)
+{
+    // Compares as it lays, so that nothing is built.
+    struct Comparer {
+        std::string_view rest;
+        bool spaces(std::size_t n)
+        {
+            if (rest.size() < n || rest.find_first_not_of(' ') < n) {
+                return false;
+            }
+            rest.remove_prefix(n);
+            return true;
+        }
+        bool word(std::string_view w)
+        {
+            if (rest.substr(0, w.size()) != w) {
+                return false;
+            }
+            rest.remove_prefix(w.size());
+            return true;
+        }
+    } comparer{phrase};
+    return layWords(phrase, shape, comparer) && comparer.rest.empty();
 }
 
 Board::Board(BoardShape shape)

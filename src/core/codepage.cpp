@@ -175,6 +175,15 @@ std::string fromCp1252(std::string&& bytes)
 std::string upperCase(std::string_view utf8)
 {
     std::string out;
+    if (isAscii(utf8)) {
+        out.assign(utf8);
+        for (char& c : out) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+        return out;
+    }
     out.reserve(utf8.size());
     while (!utf8.empty()) {
         const Decoded d = decodeOne(utf8);
@@ -202,6 +211,9 @@ std::vector<std::string> characters(std::string_view utf8)
 
 std::size_t characterCount(std::string_view utf8)
 {
+    if (isAscii(utf8)) {
+        return utf8.size();
+    }
     std::size_t count = 0;
     while (!utf8.empty()) {
         utf8.remove_prefix(decodeOne(utf8).length);

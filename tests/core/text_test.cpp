@@ -111,9 +111,32 @@ TEST(Phrase, WordsAreLaidOnTheBoardRows)
     };
     for (const auto& [text, laid] : cases) {
         EXPECT_EQ(layOnRows(text, kMainBoard), laid) << text;
+        EXPECT_EQ(isLaidOnRows(text, kMainBoard), laid == text) << text;
         if (laid) {
             EXPECT_EQ(unlay(*laid), collapseSpaces(text));
+            EXPECT_TRUE(isLaidOnRows(*laid, kMainBoard)) << *laid;
+            EXPECT_FALSE(isLaidOnRows(*laid + " ", kMainBoard)) << "no space after the last word";
+            EXPECT_FALSE(isLaidOnRows(" " + *laid, kMainBoard)) << "no space before the first";
         }
+    }
+    // A row padded one space short or one too long.
+    EXPECT_FALSE(isLaidOnRows("A PATIENT        GARDENER GROWS", kMainBoard));
+    EXPECT_FALSE(isLaidOnRows("A PATIENT          GARDENER GROWS", kMainBoard));
+}
+
+TEST(Phrase, UncallableCharactersAreAllButTheLettersAToZAndTheSpace)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"HOT COCOA", {}},
+        {"", {}},
+        {"CAUGHT RED-HANDED", {"-"}},
+        {"DON'T COUNT ON IT - WON'T YOU", {"'", "-"}},
+        {"CAF\xC3\x89 AU LAIT 2", {"\xC3\x89", "2"}},
+        {"as Typed", {"a", "s", "y", "p", "e", "d"}},
+        {"TAB\tHERE", {"\t"}},
+    };
+    for (const auto& [phrase, hidden] : cases) {
+        EXPECT_EQ(uncallableCharacters(phrase), hidden) << phrase;
     }
 }
 
