@@ -15,17 +15,29 @@ namespace {
 template <class Sink> bool layWords(std::string_view text, BoardShape shape, Sink& sink)
 {
     const std::span<const int> rows = shape.rows();
+    // Scanned by hand: the words are short, and an import lays a hundred thousand phrases.
+    const auto skipSpaces = [&](std::size_t at) {
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
+        }
+        return at;
+    };
     std::size_t row = 0;
     std::size_t used = 0;  // characters on the current row
-    std::size_t start = text.find_first_not_of(' ');
-    while (start != std::string_view::npos) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
+    std::size_t start = skipSpaces(0);
+    while (start < text.size()) {
+        std::size_t end = start;
+        unsigned char bytes = 0;  // every byte of the word or'ed: below 0x80 means ASCII
+        while (end < text.size() && text[end] != ' ') {
+            bytes |= static_cast<unsigned char>(text[end]);
+            ++end;
+        }
         const std::string_view word = text.substr(start, end - start);
-        const std::size_t next = text.find_first_not_of(' ', end);
-        const std::size_t length = characterCount(word);
+        const std::size_t next = skipSpaces(end);
+        const std::size_t length = bytes < 0x80 ? word.size() : characterCount(word);
         // A word with more words after it keeps a space behind it on its row, so that the stored
         // phrase always parts its words with a space.
-        const std::size_t after = next == std::string_view::npos ? 0 : 1;
+        const std::size_t after = next < text.size() ? 1 : 0;
         while (row < rows.size() && (used == 0 ? 0 : used + 1) + length + after > static_cast<std::size_t>(rows[row])) {
             if (!sink.spaces(static_cast<std::size_t>(rows[row]) - used)) {
                 return false;
@@ -53,26 +65,39 @@ template <class Sink> bool layWords(std::string_view text, BoardShape shape, Sin
 
 }  // namespace
 
-std::optional<std::string> layOnRows(std::string_view text, BoardShape shape)
+bool appendLaidOnRows(std::string& out, std::string_view text, BoardShape shape)
 {
+    // Written through a cursor into room made beforehand: the laid phrase is never longer than
+    // the words and the spaces of the rows.
     struct Writer {
-        std::string out;
+        char* at;
         bool spaces(std::size_t n)
         {
-            out.append(n, ' ');
+            at = std::fill_n(at, n, ' ');
             return true;
         }
         bool word(std::string_view w)
         {
-            out += w;
+            at = std::copy(w.begin(), w.end(), at);
             return true;
         }
-    } writer;
-    writer.out.reserve(static_cast<std::size_t>(shape.cells()));
-    if (!layWords(text, shape, writer)) {
+    };
+    const std::size_t before = out.size();
+    out.resize(before + text.size() + static_cast<std::size_t>(shape.cells()));
+    Writer writer{out.data() + before};
+    const bool fits = layWords(text, shape, writer);
+    out.resize(fits ? static_cast<std::size_t>(writer.at - out.data()) : before);
+    return fits;
+}
+
+std::optional<std::string> layOnRows(std::string_view text, BoardShape shape)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(shape.cells()));
+    if (!appendLaidOnRows(out, text, shape)) {
         return std::nullopt;
     }
-    return std::move(writer.out);
+    return out;
 }
 
 bool isLaidOnRows(std::string_view phrase, BoardShape shape)

@@ -203,11 +203,14 @@ std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase)
     if (phrase.find_first_not_of(' ') == std::string_view::npos) {
         return PhraseFault::Blank;
     }
-    if (core::characterCount(phrase) > static_cast<std::size_t>(filesOf(list).board.cells())) {
+    // Plain ASCII is in the code page, a byte a character: the import and the export ask this
+    // of every phrase.
+    const bool ascii = core::isAscii(phrase);
+    if ((ascii ? phrase.size() : core::characterCount(phrase)) >
+        static_cast<std::size_t>(filesOf(list).board.cells())) {
         return PhraseFault::TooLong;
     }
-    // Plain ASCII is in the code page: the import and the export ask this of every phrase.
-    if (!core::isAscii(phrase) && !core::toCp1252(phrase)) {
+    if (!ascii && !core::toCp1252(phrase)) {
         return PhraseFault::NotInCodePage;
     }
     if (core::hasControlCharacter(phrase)) {
@@ -283,10 +286,12 @@ void PuzzleFiles::encodeRecordInto(PuzzleList list, std::string_view text, std::
 {
     // Plain ASCII is its own code-page text: no conversion, no string of its own.
     if (text.size() <= kMaxTextBytes && core::isAscii(text)) {
-        std::memset(into, 0, kRecordSize);
         into[0] = kTagText;
+        into[1] = 0;
         into[2] = static_cast<unsigned char>(text.size());
+        into[3] = 0;
         std::memcpy(into + 4, text.data(), text.size());
+        std::memset(into + 4 + text.size(), 0, kMaxTextBytes - text.size());
         return;
     }
     const RecordBytes bytes = encodeRecord(encodePhrase(list, text, record));
@@ -337,40 +342,38 @@ std::int32_t PuzzleFiles::appendAll(PuzzleList list, std::span<const std::string
     }
     RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
     const auto taken = std::min(phrases.size(), static_cast<std::size_t>(kMaxCount - count));
-    // A megabyte at a time: a few large writes, and a buffer that stays in the cache.
-    constexpr std::size_t kRunRecords = 8192;
-    std::vector<unsigned char> run;
-    run.reserve(std::min(taken, kRunRecords) * kRecordSize);
+    // A quarter of a megabyte at a time: few writes, and a buffer that stays in the cache.
+    constexpr std::size_t kRunRecords = 2048;
+    std::vector<unsigned char> run(std::min(taken, kRunRecords) * kRecordSize);
+    std::size_t used = 0;      // bytes of the run filled
     std::int64_t written = 0;  // records of these phrases wholly in the file
     auto writeRun = [&] {
         try {
-            file.writeRun(count + 1 + written, run);
+            file.writeRun(count + 1 + written, std::span(run.data(), used));
         } catch (const RunCutShort& error) {
             written += error.whole();
             throw;
         }
-        written += static_cast<std::int64_t>(run.size() / kRecordSize);
-        run.clear();
+        written += static_cast<std::int64_t>(used / kRecordSize);
+        used = 0;
     };
     std::exception_ptr stopped;
     try {
         for (std::size_t i = 0; i < taken; ++i) {
-            const std::size_t at = run.size();
-            run.resize(at + kRecordSize);
             try {
-                encodeRecordInto(list, phrases[i], count + 1 + static_cast<std::int64_t>(i), run.data() + at);
+                encodeRecordInto(list, phrases[i], count + 1 + static_cast<std::int64_t>(i), run.data() + used);
             } catch (const StorageError&) {
-                run.resize(at);
-                if (!run.empty()) {
+                if (used > 0) {
                     writeRun();
                 }
                 throw;
             }
-            if (run.size() == kRunRecords * kRecordSize) {
+            used += kRecordSize;
+            if (used == run.size()) {
                 writeRun();
             }
         }
-        if (!run.empty()) {
+        if (used > 0) {
             writeRun();
         }
         if (taken < phrases.size()) {

@@ -435,8 +435,7 @@ void RecordFile::writeRun(std::int64_t first, std::span<const unsigned char> rec
     std::string what = "cannot be written: " + reasonOf(error);
     const std::int64_t wholeEnd = offset + whole * static_cast<std::int64_t>(kRecordSize);
     if (written % kRecordSize != 0 && offset + static_cast<std::int64_t>(written) > oldSize &&
-        retried([&] { return systemCalls().ftruncate(m_fd, static_cast<off_t>(std::max(oldSize, wholeEnd))); }) !=
-            0) {
+        retried([&] { return systemCalls().ftruncate(m_fd, static_cast<off_t>(std::max(oldSize, wholeEnd))); }) != 0) {
         what += std::string("; the part of the record that went in could not be cut off: ") + std::strerror(errno);
     }
     throw RunCutShort(*m_name, first + whole, what, whole);

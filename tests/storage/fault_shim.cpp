@@ -14,9 +14,9 @@ FaultShim* current = nullptr;
 FaultShim::FaultShim(std::vector<Fault> faults) : m_faults(std::move(faults))
 {
     current = this;
-    storage::systemCalls() = {&FaultShim::open,  &FaultShim::pread,     &FaultShim::pwrite,
+    storage::systemCalls() = {&FaultShim::open,      &FaultShim::pread,     &FaultShim::pwrite,
                               &FaultShim::ftruncate, &FaultShim::fdatasync, &FaultShim::flock,
-                              &FaultShim::fcntlLock, &FaultShim::fstat, &FaultShim::close};
+                              &FaultShim::fcntlLock, &FaultShim::fstat,     &FaultShim::close};
 }
 
 FaultShim::~FaultShim()

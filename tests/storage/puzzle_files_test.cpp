@@ -377,8 +377,9 @@ TEST_P(DamagedListTest, IsRefusedByEveryWriterWithNothingWritten)
     writeFile(file("words.dat"), words);
     c.make(file("stats.dat"));
     const auto count = [&] {
-        return std::filesystem::is_symlink(std::filesystem::symlink_status(file("stats.dat"))) ? std::string("link")
-                                                                                                : readFile(file("stats.dat"));
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(file("stats.dat")))
+                   ? std::string("link")
+                   : readFile(file("stats.dat"));
     };
     const std::string before = count();
     const std::vector<std::string_view> two{"C", "D"};
