@@ -11,11 +11,8 @@ cmake --build --preset release
 data="${XDG_DATA_HOME:-$HOME/.local/share}/talvoria"
 mkdir -p "$data"
 tool="$top/build/release/src/tools/talvoria-puzzles"
-if [ ! -e "$data/stats.dat" ] && [ ! -e "$data/words.dat" ]; then
-  (cd "$data" && "$tool" import regular "$top/data/regular.txt")
-fi
-if [ ! -e "$data/pstats.dat" ] && [ ! -e "$data/bonus.dat" ]; then
-  (cd "$data" && "$tool" import bonus "$top/data/bonus.txt")
-fi
+# Each list is seeded while it holds no phrase, under its lock: once, however many start at once.
+(cd "$data" && "$tool" import --if-empty regular "$top/data/regular.txt")
+(cd "$data" && "$tool" import --if-empty bonus "$top/data/bonus.txt")
 cd "$data"
 exec "$top/build/release/src/app/talvoria"

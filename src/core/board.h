@@ -79,6 +79,12 @@ static_assert(kMainBoard.cells() == 52 && kBonusBoard.cells() == 20);
 // last filled with spaces to its end. Nothing when the words do not fit.
 std::optional<std::string> layOnRows(std::string_view text, BoardShape shape);
 
+// The same laid phrase appended to `out`; false, with `out` as it was, when the words do not fit.
+bool appendLaidOnRows(std::string& out, std::string_view text, BoardShape shape);
+
+// Whether the phrase is exactly what layOnRows() makes of its own words.
+bool isLaidOnRows(std::string_view phrase, BoardShape shape);
+
 class Board {
 public:
     explicit Board(BoardShape shape);

@@ -150,21 +150,20 @@ std::string fromCp1252(std::string_view bytes)
 
 bool isAscii(std::string_view text)
 {
-    // Eight bytes at a time: the editor's listing asks this of every phrase in the list.
+    // Eight bytes at a time and without a branch, which the compiler widens further: the
+    // listing and the import ask this of every phrase.
     constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    std::uint64_t all = 0;
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + i, 8);
-        if ((word & kHighBits) != 0) {
-            return false;
-        }
+        all |= word;
     }
-    unsigned char rest = 0;
     for (; i < text.size(); ++i) {
-        rest |= static_cast<unsigned char>(text[i]);
+        all |= static_cast<unsigned char>(text[i]);
     }
-    return rest < 0x80;
+    return (all & kHighBits) == 0;
 }
 
 std::string fromCp1252(std::string&& bytes)
@@ -175,6 +174,15 @@ std::string fromCp1252(std::string&& bytes)
 std::string upperCase(std::string_view utf8)
 {
     std::string out;
+    if (isAscii(utf8)) {
+        out.assign(utf8);
+        for (char& c : out) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+        return out;
+    }
     out.reserve(utf8.size());
     while (!utf8.empty()) {
         const Decoded d = decodeOne(utf8);
@@ -202,6 +210,9 @@ std::vector<std::string> characters(std::string_view utf8)
 
 std::size_t characterCount(std::string_view utf8)
 {
+    if (isAscii(utf8)) {
+        return utf8.size();
+    }
     std::size_t count = 0;
     while (!utf8.empty()) {
         utf8.remove_prefix(decodeOne(utf8).length);
@@ -212,6 +223,31 @@ std::size_t characterCount(std::string_view utf8)
 
 bool hasControlCharacter(std::string_view utf8)
 {
+    // Eight bytes at a time while the text is ASCII, as most phrases are throughout: a byte
+    // below 0x20 or of 0x7F sets the high bit of its place in `low` or `del`.
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    std::size_t ascii = 0;
+    for (; ascii + 8 <= utf8.size(); ascii += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, utf8.data() + ascii, 8);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+        const std::uint64_t low = (word - 0x20 * kOnes) & ~word & kHighBits;
+        const std::uint64_t flipped = word ^ (0x7F * kOnes);
+        const std::uint64_t del = (flipped - kOnes) & ~flipped & kHighBits;
+        if ((low | del) != 0) {
+            return true;
+        }
+    }
+    for (; ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80; ++ascii) {
+        const auto b = static_cast<unsigned char>(utf8[ascii]);
+        if (b < 0x20 || b == 0x7F) {
+            return true;
+        }
+    }
+    utf8.remove_prefix(ascii);
     while (!utf8.empty()) {
         const Decoded d = decodeOne(utf8);
         if (d.codePoint < 0x20 || (d.codePoint >= 0x7F && d.codePoint <= 0x9F)) {
@@ -224,7 +260,17 @@ bool hasControlCharacter(std::string_view utf8)
 
 bool isUtf8(std::string_view bytes)
 {
+    // ASCII eight bytes at a time: an import asks this of the whole of its file.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
     while (!bytes.empty()) {
+        if (bytes.size() >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data(), 8);
+            if ((word & kHighBits) == 0) {
+                bytes.remove_prefix(8);
+                continue;
+            }
+        }
         const Decoded d = decodeOne(bytes);
         if (d.codePoint == kInvalid) {
             return false;

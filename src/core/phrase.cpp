@@ -2,6 +2,8 @@
 
 #include "core/codepage.h"
 
+#include <algorithm>
+
 namespace talvoria::core {
 
 std::string padRight(std::string_view text, std::size_t width)
@@ -31,6 +33,22 @@ std::string collapseSpaces(std::string_view text)
         out += c;
     }
     return out;
+}
+
+std::vector<std::string> uncallableCharacters(std::string_view phrase)
+{
+    std::vector<std::string> found;
+    const auto callable = [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; };
+    if (std::all_of(phrase.begin(), phrase.end(), callable)) {
+        return found;
+    }
+    for (std::string& character : characters(phrase)) {
+        if ((character.size() != 1 || !callable(character[0])) &&
+            std::find(found.begin(), found.end(), character) == found.end()) {
+            found.push_back(std::move(character));
+        }
+    }
+    return found;
 }
 
 bool solves(std::string_view answer, std::string_view phrase)

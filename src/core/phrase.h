@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvoria::core {
 
@@ -16,6 +17,12 @@ std::string collapseSpaces(std::string_view text);
 // words on the board's rows or typed around the words do not count. Every other character must
 // match.
 bool solves(std::string_view answer, std::string_view phrase);
+
+// The characters of the phrase that no letter call can show: every one but the letters A to Z
+// and the space, each named once, in the order they first appear. A call names one of A to Z,
+// so the cell of any other character (a hyphen, a digit, an accented or a small letter) stays
+// hidden, looking like a letter not yet called, until the phrase is solved.
+std::vector<std::string> uncallableCharacters(std::string_view phrase);
 
 // Whether the letter is one of the five vowels A, E, I, O and U.
 inline bool isVowel(std::string_view letter)

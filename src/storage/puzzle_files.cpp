@@ -3,6 +3,11 @@
 #include "core/codepage.h"
 #include "core/phrase.h"
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <sys/stat.h>
+
 namespace talvoria::storage {
 
 PuzzleFiles::PuzzleFiles(const std::filesystem::path& folder, Flush flush) : m_flush(flush)
@@ -32,6 +37,11 @@ void PuzzleFiles::flush(RecordFile& file, std::string_view consequence) const
     }
 }
 
+RecordFile::Mode PuzzleFiles::readMode() const
+{
+    return m_leaveMissing ? RecordFile::Mode::ReadIfPresent : RecordFile::Mode::Read;
+}
+
 RecordFile PuzzleFiles::open(const File& file, RecordFile::Mode mode)
 {
     return {file.path, file.name, mode};
@@ -55,8 +65,15 @@ void PuzzleFiles::refuseLostCount(PuzzleList list) const
     if (std::filesystem::exists(std::filesystem::symlink_status(countFile(list).path, error))) {
         return;
     }
-    throw StorageError(countFile(list).name, 0,
-                       "is missing while " + phraseFile(list).name + " holds phrases: the list is damaged");
+    throw ListDamaged(countFile(list).name, 0,
+                      "is missing while " + phraseFile(list).name + " holds phrases: the list is damaged");
+}
+
+bool PuzzleFiles::listExists(PuzzleList list) const
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(countFile(list).path, error)) ||
+           std::filesystem::exists(std::filesystem::symlink_status(phraseFile(list).path, error));
 }
 
 void PuzzleFiles::lockList(RecordFile& counts, PuzzleList list) const
@@ -69,18 +86,22 @@ void PuzzleFiles::lockList(RecordFile& counts, PuzzleList list) const
 void PuzzleFiles::createMissing() const
 {
     for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
-        openCount(list, RecordFile::Mode::Read);
-        open(phraseFile(list), RecordFile::Mode::Read);
+        const RecordFile counts = openCount(list, readMode());
+        open(phraseFile(list), readMode());
+        countFrom(counts, list);
     }
 }
 
-std::int32_t PuzzleFiles::countFrom(const RecordFile& file, PuzzleList list) const
+std::optional<std::int32_t> PuzzleFiles::countValue(const RecordFile& file, PuzzleList list) const
 {
     const Value value = file.read(1);
     if (std::holds_alternative<std::string>(value)) {
         throw StorageError(countFile(list).name, 1, "holds text where the count belongs");
     }
-    const std::int32_t count = std::holds_alternative<std::int32_t>(value) ? std::get<std::int32_t>(value) : 0;
+    if (!std::holds_alternative<std::int32_t>(value)) {
+        return std::nullopt;
+    }
+    const std::int32_t count = std::get<std::int32_t>(value);
     if (count < 0) {
         throw StorageError(countFile(list).name, 1, "the count " + std::to_string(count) + " is negative");
     }
@@ -89,6 +110,76 @@ std::int32_t PuzzleFiles::countFrom(const RecordFile& file, PuzzleList list) con
                            "the count " + std::to_string(count) + " is more than a phrase file can hold");
     }
     return count;
+}
+
+std::int64_t PuzzleFiles::phraseRecords(PuzzleList list) const
+{
+    const File& file = phraseFile(list);
+    struct stat st {};
+    if (::stat(file.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Missing, or a link to nothing, a folder, a pipe, a file that cannot be reached: an
+        // opening that creates nothing says what is wrong, if anything is.
+        open(file, RecordFile::Mode::ReadIfPresent);
+        return 0;
+    }
+    const auto record = static_cast<std::int64_t>(kRecordSize);
+    return (static_cast<std::int64_t>(st.st_size) + record - 1) / record;
+}
+
+std::int32_t PuzzleFiles::countFrom(const RecordFile& file, PuzzleList list) const
+{
+    if (const auto count = countValue(file, list)) {
+        return *count;
+    }
+    // Every writer raises the count before it writes a second phrase, so a count with no value
+    // lies beside one phrase record at most: the one a crash before the first count left, which
+    // the next add writes over.
+    const std::int64_t records = phraseRecords(list);
+    if (records <= 1) {
+        return 0;
+    }
+    // The phrase file was measured after the count was read: a writer may have raised it since.
+    if (const auto count = countValue(file, list)) {
+        return *count;
+    }
+    throw ListDamaged(countFile(list).name, 0,
+                      "holds no count while " + phraseFile(list).name + " holds " + std::to_string(records) +
+                          " records: the list is damaged");
+}
+
+std::int32_t PuzzleFiles::countForWriting(const RecordFile& counts, PuzzleList list, bool adding) const
+{
+    const std::int32_t count = countFrom(counts, list);
+    if (adding && count == kMaxCount) {
+        throw ListFull(countFile(list).name, 0,
+                       "the list is full: it holds " + std::to_string(kMaxCount) +
+                           " phrases, the most a list can hold; nothing was stored");
+    }
+    // Each phrase reaches its file before the count that covers it: a count past the records
+    // was never written by a writer of the list.
+    const std::int64_t records = phraseRecords(list);
+    if (count > records) {
+        throw ListDamaged(countFile(list).name, 1,
+                          "the count " + std::to_string(count) + " runs past the " + std::to_string(records) +
+                              " records of " + phraseFile(list).name + ": the list is damaged; nothing was stored");
+    }
+    return count;
+}
+
+void PuzzleFiles::writeCount(RecordFile& counts, PuzzleList list, std::int32_t count, const std::string& inList) const
+{
+    try {
+        counts.write(1, count);
+    } catch (const RecordNotWritten& error) {
+        if (error.left() == RecordNotWritten::Left::Torn) {
+            throw ListDamaged(countFile(list).name, 1, error.reason() + ": the list is damaged");
+        }
+        if (error.left() == RecordNotWritten::Left::New && !inList.empty()) {
+            throw StorageError(countFile(list).name, 1, error.reason() + ": " + inList);
+        }
+        throw;
+    }
+    flush(counts, inList.empty() ? std::string() : inList + " but may not have reached the disk");
 }
 
 void PuzzleFiles::refuseNumber(PuzzleList list, std::int64_t record) const
@@ -112,11 +203,14 @@ std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase)
     if (phrase.find_first_not_of(' ') == std::string_view::npos) {
         return PhraseFault::Blank;
     }
-    if (core::characterCount(phrase) > static_cast<std::size_t>(filesOf(list).board.cells())) {
+    // Plain ASCII is in the code page, a byte a character: the import and the export ask this
+    // of every phrase.
+    const bool ascii = core::isAscii(phrase);
+    if ((ascii ? phrase.size() : core::characterCount(phrase)) >
+        static_cast<std::size_t>(filesOf(list).board.cells())) {
         return PhraseFault::TooLong;
     }
-    const auto bytes = core::toCp1252(phrase);
-    if (!bytes) {
+    if (!ascii && !core::toCp1252(phrase)) {
         return PhraseFault::NotInCodePage;
     }
     if (core::hasControlCharacter(phrase)) {
@@ -141,21 +235,21 @@ std::string describe(PhraseFault fault, PuzzleList list)
 
 std::optional<std::string> laidForList(PuzzleList list, std::string_view text)
 {
-    std::string single = core::upperCase(core::collapseSpaces(text));
     if (list == PuzzleList::Regular) {
-        return core::layOnRows(single, filesOf(list).board);
+        // Laying takes every run of spaces as one and drops them at the ends.
+        return core::layOnRows(core::upperCase(text), filesOf(list).board);
     }
-    return single;
+    return core::upperCase(core::collapseSpaces(text));
 }
 
 std::int32_t PuzzleFiles::readCount(PuzzleList list) const
 {
-    return countFrom(openCount(list, RecordFile::Mode::Read), list);
+    return countFrom(openCount(list, readMode()), list);
 }
 
 std::string PuzzleFiles::readPhrase(PuzzleList list, std::int64_t n) const
 {
-    const RecordFile file = open(phraseFile(list), RecordFile::Mode::Read);
+    const RecordFile file = open(phraseFile(list), readMode());
     return phraseFrom(file.read(n), list, n);
 }
 
@@ -187,36 +281,153 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
     return *bytes;
 }
 
+void PuzzleFiles::encodeRecordInto(PuzzleList list, std::string_view text, std::int64_t record,
+                                   unsigned char* into) const
+{
+    // Plain ASCII is its own code-page text: no conversion, no string of its own.
+    if (text.size() <= kMaxTextBytes && core::isAscii(text)) {
+        into[0] = kTagText;
+        into[1] = 0;
+        into[2] = static_cast<unsigned char>(text.size());
+        into[3] = 0;
+        std::memcpy(into + 4, text.data(), text.size());
+        std::memset(into + 4 + text.size(), 0, kMaxTextBytes - text.size());
+        return;
+    }
+    const RecordBytes bytes = encodeRecord(encodePhrase(list, text, record));
+    std::copy(bytes.begin(), bytes.end(), into);
+}
+
 std::int32_t PuzzleFiles::append(PuzzleList list, std::string_view text)
 {
     RecordFile counts = openCount(list, RecordFile::Mode::ReadWrite);
     lockList(counts, list);
-    const std::int32_t count = countFrom(counts, list);
-    if (count == kMaxCount) {
-        throw StorageError(countFile(list).name, 1, "the list is full");
-    }
+    const std::int32_t count = countForWriting(counts, list, true);
     const std::int32_t next = count + 1;
     const std::string bytes = encodePhrase(list, text, next);
     // The phrase reaches the disk before the count that makes it part of the list, so that a
     // write cut short leaves either the old list or the new one.
     {
         RecordFile phrases = open(phraseFile(list), RecordFile::Mode::ReadWrite);
-        phrases.write(next, bytes);
+        try {
+            phrases.write(next, bytes);
+        } catch (const RecordNotWritten& error) {
+            if (error.left() == RecordNotWritten::Left::Old) {
+                throw;
+            }
+            throw StorageError(phraseFile(list).name, next,
+                               error.reason() + "; the list is as it was, as its count was not raised");
+        }
         flush(phrases);
     }
-    counts.write(1, next);
-    flush(counts, "the phrase is in the list but may not have reached the disk");
+    writeCount(counts, list, next, "the phrase is in the list");
     return next;
+}
+
+std::int32_t PuzzleFiles::appendAll(PuzzleList list, std::span<const std::string_view> phrases, std::size_t& kept,
+                                    Into into)
+{
+    kept = 0;
+    RecordFile counts = openCount(list, RecordFile::Mode::ReadWrite);
+    lockList(counts, list);
+    const bool counted = countValue(counts, list).has_value();
+    const std::int32_t count = countForWriting(counts, list, !phrases.empty() && into == Into::AnyList);
+    if (phrases.empty() || (into == Into::EmptyList && count > 0)) {
+        return count;
+    }
+    // A count with no value beside more than one phrase record is damage: a crash while these
+    // records go in must not leave that.
+    if (!counted && phrases.size() > 1) {
+        writeCount(counts, list, 0, {});
+    }
+    RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
+    const auto taken = std::min(phrases.size(), static_cast<std::size_t>(kMaxCount - count));
+    // A quarter of a megabyte at a time: few writes, and a buffer that stays in the cache.
+    constexpr std::size_t kRunRecords = 2048;
+    std::vector<unsigned char> run(std::min(taken, kRunRecords) * kRecordSize);
+    std::size_t used = 0;      // bytes of the run filled
+    std::int64_t written = 0;  // records of these phrases wholly in the file
+    auto writeRun = [&] {
+        try {
+            file.writeRun(count + 1 + written, std::span(run.data(), used));
+        } catch (const RunCutShort& error) {
+            written += error.whole();
+            throw;
+        }
+        written += static_cast<std::int64_t>(used / kRecordSize);
+        used = 0;
+    };
+    std::exception_ptr stopped;
+    try {
+        for (std::size_t i = 0; i < taken; ++i) {
+            try {
+                encodeRecordInto(list, phrases[i], count + 1 + static_cast<std::int64_t>(i), run.data() + used);
+            } catch (const StorageError&) {
+                if (used > 0) {
+                    writeRun();
+                }
+                throw;
+            }
+            used += kRecordSize;
+            if (used == run.size()) {
+                writeRun();
+            }
+        }
+        if (used > 0) {
+            writeRun();
+        }
+        if (taken < phrases.size()) {
+            throw ListFull(countFile(list).name, 0,
+                           "the list is full: it holds " + std::to_string(kMaxCount) +
+                               " phrases, the most a list can hold; the phrases from here on were not stored");
+        }
+    } catch (const StorageError&) {
+        stopped = std::current_exception();
+    }
+    if (written > 0) {
+        const std::string inList = written == 1 ? std::string("the phrase is in the list")
+                                                : "the " + std::to_string(written) + " phrases are in the list";
+        flush(file, "nothing was added, as the count was not raised");
+        try {
+            writeCount(counts, list, count + static_cast<std::int32_t>(written), inList);
+        } catch (const ListDamaged&) {
+            throw;
+        } catch (const RecordNotWritten&) {
+            throw;  // the count is as it was
+        } catch (const StorageError&) {
+            kept = static_cast<std::size_t>(written);  // the count reached the file
+            throw;
+        }
+        kept = static_cast<std::size_t>(written);
+    }
+    if (stopped) {
+        std::rethrow_exception(stopped);
+    }
+    return count + static_cast<std::int32_t>(written);
 }
 
 void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text)
 {
     const std::string bytes = encodePhrase(list, text, n);
-    // The lock needs no write access to the count file.
-    RecordFile counts = openCount(list, RecordFile::Mode::Read);
+    // Read and write: the fcntl lock, taken where flock cannot lock, needs both.
+    RecordFile counts = openCount(list, RecordFile::Mode::ReadWrite);
     lockList(counts, list);
+    const bool counted = countValue(counts, list).has_value();
+    const std::int32_t count = countForWriting(counts, list, false);
+    // The count of 0 that an empty count means, written out before a record past the first
+    // goes in: a count with no value beside more than one record is damage.
+    if (!counted && n > 1) {
+        writeCount(counts, list, 0, {});
+    }
     RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
-    file.write(n, bytes);
+    try {
+        file.write(n, bytes);
+    } catch (const RecordNotWritten& error) {
+        if (error.left() == RecordNotWritten::Left::Torn && n <= count) {
+            throw ListDamaged(phraseFile(list).name, n, error.reason() + ": the list is damaged");
+        }
+        throw;
+    }
     flush(file, "the new phrase is in the list but may not have reached the disk");
 }
 
@@ -244,13 +455,13 @@ void PuzzleFiles::phrasesFrom(const RecordFile& file, PuzzleList list, std::int6
 void PuzzleFiles::forEachPhrase(PuzzleList list, const std::function<void(std::string_view)>& onPhrase) const
 {
     const std::int32_t count = readCount(list);
-    phrasesFrom(open(phraseFile(list), RecordFile::Mode::Read), list, 1, count, onPhrase);
+    phrasesFrom(open(phraseFile(list), readMode()), list, 1, count, onPhrase);
 }
 
 void PuzzleFiles::readPhrases(PuzzleList list, std::int64_t first, std::int64_t count,
                               const std::function<void(std::string_view)>& onPhrase) const
 {
-    phrasesFrom(open(phraseFile(list), RecordFile::Mode::Read), list, first, count, onPhrase);
+    phrasesFrom(open(phraseFile(list), readMode()), list, first, count, onPhrase);
 }
 
 std::vector<std::string> PuzzleFiles::readAll(PuzzleList list) const

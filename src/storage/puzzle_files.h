@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,14 +60,17 @@ std::optional<std::string> laidForList(PuzzleList list, std::string_view text);
 
 // The four puzzle files of one folder. Every operation opens each file it needs in turn and
 // closes it before the next; nothing stays open between operations. Phrases go in and come out
-// as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError.
+// as UTF-8 and are stored as Windows-1252 bytes. Every failure throws StorageError; the refusals
+// a caller may want to tell apart are its kinds ListBusy, ListFull, ListDamaged and
+// LockUnavailable (record_file.h).
 //
-// One writer at a time: append and replace hold the advisory lock of the list's count file from
-// before they read the count until their last write is flushed. Readers take no lock: a phrase
-// reaches the disk before the count that makes it part of the list.
-//
-// A count file missing beside a phrase file that holds phrases is a damaged list, not an empty
-// one: every writer creates the count file before it writes a phrase.
+// One writer at a time: append, appendAll and replace hold the advisory lock of the list's count
+// file from before they read the count until their last write is flushed. Readers take no lock:
+// a phrase reaches the disk before the count that makes it part of the list, so the phrase
+// records past the count are at most the one a crash left behind before its count, which the
+// next add writes over. No writer writes to a list in a state that neither this order nor a
+// crash leaves; such a list is damaged (ListDamaged), and so, for every operation, is a count
+// missing beside phrases or holding no value beside more than one phrase record.
 class PuzzleFiles {
 public:
     enum class Flush { EachWrite, Never };
@@ -79,12 +83,21 @@ public:
     // with ListBusy; nothing means for as long as it takes.
     void setLockWait(std::optional<std::chrono::milliseconds> wait) { m_lockWait = wait; }
 
-    // Creates any of the four files that is missing, empty (a count file missing beside phrases
-    // is an error instead).
+    // With true, the reads create no file: a missing file reads as one of no bytes. For a
+    // program that only looks at the lists.
+    void setLeaveMissingFiles(bool leave) { m_leaveMissing = leave; }
+
+    // Whether either file of the list is there (a link counts, whatever it leads to).
+    bool listExists(PuzzleList list) const;
+
+    // Creates any of the four files that is missing, empty, and reads both counts, so that a
+    // list that cannot be read (a count missing or empty beside phrases, a damaged count) is
+    // refused before anything else is done with it.
     void createMissing() const;
 
     // Record 1 of the count file; empty or missing gives 0, a negative count or one past
-    // kMaxCount is an error, and so is a missing count file beside phrases.
+    // kMaxCount is an error, and so is a count missing beside phrases or empty beside more than
+    // one phrase record (ListDamaged).
     std::int32_t readCount(PuzzleList list) const;
 
     // Record n of the phrase file; past the end of the file it is the empty phrase.
@@ -102,13 +115,32 @@ public:
 
     // Stores the text as phrase N + 1, then raises the count to N + 1, each flushed to the disk
     // before the next step. A text that cannot be stored (longer than a record, or not
-    // writable in the code page) is refused before anything is written. Throws ListBusy, with
-    // nothing written, when the lock is not had within the lock wait. Returns N + 1, the count
-    // the list now has.
+    // writable in the code page) is refused before anything is written. Throws, with nothing
+    // written, ListBusy when the lock is not had within the lock wait, LockUnavailable where no
+    // lock can be taken, ListFull when the list holds kMaxCount phrases and ListDamaged for a
+    // damaged list. Returns N + 1, the count the list now has.
     std::int32_t append(PuzzleList list, std::string_view text);
 
-    // Writes the text to record n of the phrase file; the count is not touched. The record is
-    // wholly old or wholly new afterwards. Locks as append does.
+    // Which lists appendAll() stores into: any, or only one that holds no phrase yet (a count of
+    // 0), decided under the lock, so that of several programs seeding one list at once exactly
+    // one stores.
+    enum class Into { AnyList, EmptyList };
+
+    // Stores the phrases as phrases N + 1, N + 2, ... under one taking of the lock: the records
+    // go in with a few large writes and one flush, and only then is the count raised, once, and
+    // flushed, so that a crash at any moment leaves the old list or the new one. Returns the
+    // count the list now has. `kept` says how many of the phrases, from the first, are in the
+    // list, also when it throws: a failure part way (a phrase that cannot be stored, a write that
+    // fails, the list filling up: ListFull) keeps those before it, which are flushed and counted
+    // before the error is thrown. Refuses as append does. Into::EmptyList with a list that holds
+    // phrases stores nothing and returns its count.
+    std::int32_t appendAll(PuzzleList list, std::span<const std::string_view> phrases, std::size_t& kept,
+                           Into into = Into::AnyList);
+
+    // Writes the text to record n of the phrase file; the count keeps its number (a count file
+    // with no value has 0 written to it first when n is past 1). The record is wholly old or
+    // wholly new afterwards, or the error says that the list is damaged. Locks and refuses as
+    // append does (but for ListFull).
     void replace(PuzzleList list, std::int64_t n, std::string_view text);
 
     // Phrases 1 to N in one opening of each file and one sequential pass over the phrases.
@@ -130,13 +162,27 @@ private:
     };
     const File& countFile(PuzzleList list) const;
     const File& phraseFile(PuzzleList list) const;
+    RecordFile::Mode readMode() const;
     static RecordFile open(const File& file, RecordFile::Mode mode);
     // The count file, refused rather than created when it is missing beside phrases.
     RecordFile openCount(PuzzleList list, RecordFile::Mode mode) const;
     void refuseLostCount(PuzzleList list) const;
     void lockList(RecordFile& counts, PuzzleList list) const;
     void flush(RecordFile& file, std::string_view consequence = {}) const;
+    // The count record's number, nothing when it holds no value.
+    std::optional<std::int32_t> countValue(const RecordFile& file, PuzzleList list) const;
+    // The list's count, refusing a count with no value beside more than one phrase record.
     std::int32_t countFrom(const RecordFile& file, PuzzleList list) const;
+    // Under the lock: the count, refusing a list no writer may write to (and, when `adding`,
+    // a full one).
+    std::int32_t countForWriting(const RecordFile& counts, PuzzleList list, bool adding) const;
+    // How many records the phrase file holds (a last one cut short counts); 0 when it is missing.
+    std::int64_t phraseRecords(PuzzleList list) const;
+    // Writes the count and flushes it. `inList` says what the count means for the list once it
+    // reached the file (nothing: the error alone says enough).
+    void writeCount(RecordFile& counts, PuzzleList list, std::int32_t count, const std::string& inList) const;
+    // Puts the record of the phrase at `into` (kRecordSize bytes).
+    void encodeRecordInto(PuzzleList list, std::string_view text, std::int64_t record, unsigned char* into) const;
     std::string phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const;
     void phrasesFrom(const RecordFile& file, PuzzleList list, std::int64_t first, std::int64_t count,
                      const std::function<void(std::string_view)>& onPhrase) const;
@@ -146,6 +192,7 @@ private:
     std::array<File, 4> m_files;
     Flush m_flush;
     std::optional<std::chrono::milliseconds> m_lockWait;
+    bool m_leaveMissing = false;
     // What pick() drew from the regular list, then from the bonus list.
     mutable std::array<core::DrawMemory, 2> m_picked;
 };

@@ -3,9 +3,7 @@
 #include "storage/system_calls.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -94,7 +92,7 @@ const char* notAFile(mode_t mode)
 }  // namespace
 
 StorageError::StorageError(std::string file, std::int64_t record, const std::string& reason)
-    : std::runtime_error(describe(file, record, reason)), m_file(std::move(file)), m_record(record)
+    : std::runtime_error(describe(file, record, reason)), m_file(std::move(file)), m_record(record), m_reason(reason)
 {
 }
 
@@ -179,13 +177,31 @@ RecordFile::RecordFile(const std::filesystem::path& path, const std::string& nam
     // Non-blocking and never a controlling terminal: opening a pipe or a device in place of a
     // file must neither wait for a writer nor take over a terminal. Such a file is refused below.
     const int common = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    m_fd = retried([&] { return calls.open(path.c_str(), (mode == Mode::Read ? O_RDONLY : O_RDWR) | common, 0); });
-    if (m_fd < 0 && errno == ENOENT) {
+    const int access = mode == Mode::ReadWrite ? O_RDWR : O_RDONLY;
+    // A file that another program creates between the opening and the creating is opened on
+    // the next round.
+    constexpr int kRounds = 8;
+    for (int round = 1;; ++round) {
+        m_fd = retried([&] { return calls.open(path.c_str(), access | common, 0); });
+        if (m_fd >= 0 || errno != ENOENT) {
+            break;
+        }
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            throw ListDamaged(name, 0, "is a link to a file that does not exist: the list is damaged");
+        }
         if (beforeCreating) {
             beforeCreating();
         }
-        m_fd = retried([&] { return calls.open(path.c_str(), O_RDWR | O_CREAT | common, 0666); });
-        if (m_fd < 0) {
+        if (mode == Mode::ReadIfPresent) {
+            return;
+        }
+        // Exclusive, so that a link put in the file's place meanwhile is not followed.
+        m_fd = retried([&] { return calls.open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | common, 0666); });
+        if (m_fd >= 0) {
+            break;
+        }
+        if (errno != EEXIST || round == kRounds) {
             fail(0, std::string("cannot be created: ") + std::strerror(errno));
         }
     }
@@ -273,9 +289,24 @@ Value RecordFile::read(std::int64_t record) const
     if (record <= 0 || record > kMaxRecord) {
         fail(record, "there is no record " + std::to_string(record));
     }
+    if (!present()) {
+        return std::monostate{};
+    }
     RecordBytes buffer{};
     const std::size_t got = readAt(buffer.data(), buffer.size(), offsetOf(record), record);
     return decodeRecord(std::span(buffer.data(), got), *m_name, record);
+}
+
+std::int64_t RecordFile::size() const
+{
+    if (!present()) {
+        return 0;
+    }
+    struct stat st {};
+    if (retried([&] { return systemCalls().fstat(m_fd, &st); }) != 0) {
+        fail(0, std::string("cannot be examined: ") + std::strerror(errno));
+    }
+    return std::max<std::int64_t>(st.st_size, 0);
 }
 
 void RecordFile::readRange(std::int64_t first, std::int64_t count,
@@ -285,15 +316,11 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count,
         fail(first, "there is no record " + std::to_string(first));
     }
     count = std::min(count, kMaxRecord - first + 1);
-    if (count <= 0) {
+    if (count <= 0 || !present()) {
         return;
     }
-    struct stat st {};
-    if (retried([&] { return systemCalls().fstat(m_fd, &st); }) != 0) {
-        fail(0, std::string("cannot be examined: ") + std::strerror(errno));
-    }
     // However large the count, no more is read than the file holds.
-    const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    const auto fileSize = static_cast<std::uint64_t>(size());
     const auto begin = static_cast<std::uint64_t>(first - 1) * kRecordSize;
     const std::uint64_t wanted =
         std::min<std::uint64_t>(fileSize, begin + static_cast<std::uint64_t>(count) * kRecordSize);
@@ -330,11 +357,7 @@ void RecordFile::write(std::int64_t record, const Value& value)
     const std::size_t had = readAt(old.data(), old.size(), offset, record);
     off_t oldEnd = offset + static_cast<off_t>(had);
     if (had == 0) {
-        struct stat st {};
-        if (retried([&] { return systemCalls().fstat(m_fd, &st); }) != 0) {
-            fail(0, std::string("cannot be examined: ") + std::strerror(errno));
-        }
-        oldEnd = std::min(st.st_size, offset);
+        oldEnd = std::min(static_cast<off_t>(size()), offset);
     }
     std::size_t written = 0;
     const int error = writeAt(bytes.data(), bytes.size(), offset, written);
@@ -350,28 +373,83 @@ void RecordFile::write(std::int64_t record, const Value& value)
             undoError = errno;
         }
     }
-    if (undoError != 0) {
-        what += "; the old record could not be put back: " + reasonOf(undoError);
+    if (undoError == 0) {
+        throw RecordNotWritten(*m_name, record, what, RecordNotWritten::Left::Old);
     }
-    fail(record, what);
+    what += "; the old record could not be put back: " + reasonOf(undoError);
+    const RecordNotWritten::Left left = leftAfter(record, value, old, had);
+    switch (left) {
+    case RecordNotWritten::Left::Old: what += ", but the record reads as it did"; break;
+    case RecordNotWritten::Left::New: what += ", and the record holds the new value"; break;
+    case RecordNotWritten::Left::Torn: what += ", and the record holds neither the old value nor the new one"; break;
+    }
+    throw RecordNotWritten(*m_name, record, what, left);
+}
+
+RecordNotWritten::Left RecordFile::leftAfter(std::int64_t record, const Value& value, const RecordBytes& old,
+                                             std::size_t had) const
+{
+    RecordBytes now{};
+    std::size_t got = 0;
+    try {
+        got = readAt(now.data(), now.size(), offsetOf(record), record);
+    } catch (const StorageError&) {
+        return RecordNotWritten::Left::Torn;  // what cannot be read back cannot be vouched for
+    }
+    if (got == had && std::equal(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(got), old.begin())) {
+        return RecordNotWritten::Left::Old;
+    }
+    std::optional<Value> reads;
+    try {
+        reads = decodeRecord(std::span(now.data(), got), *m_name, record);
+    } catch (const StorageError&) {
+        return RecordNotWritten::Left::Torn;
+    }
+    if (*reads == value) {
+        return RecordNotWritten::Left::New;
+    }
+    try {
+        if (*reads == decodeRecord(std::span(old.data(), had), *m_name, record)) {
+            return RecordNotWritten::Left::Old;
+        }
+    } catch (const StorageError&) {
+        // The old record did not decode: what is there now is not it.
+    }
+    return RecordNotWritten::Left::Torn;
+}
+
+void RecordFile::writeRun(std::int64_t first, std::span<const unsigned char> records)
+{
+    const auto count = static_cast<std::int64_t>(records.size() / kRecordSize);
+    if (first <= 0 || first > kMaxRecord - count) {
+        fail(first, "there is no record " + std::to_string(first + count));
+    }
+    const off_t offset = offsetOf(first);
+    const std::int64_t oldSize = size();
+    std::size_t written = 0;
+    const int error = writeAt(records.data(), records.size(), offset, written);
+    if (error == 0) {
+        return;
+    }
+    const auto whole = static_cast<std::int64_t>(written / kRecordSize);
+    std::string what = "cannot be written: " + reasonOf(error);
+    const std::int64_t wholeEnd = offset + whole * static_cast<std::int64_t>(kRecordSize);
+    if (written % kRecordSize != 0 && offset + static_cast<std::int64_t>(written) > oldSize &&
+        retried([&] { return systemCalls().ftruncate(m_fd, static_cast<off_t>(std::max(oldSize, wholeEnd))); }) != 0) {
+        what += std::string("; the part of the record that went in could not be cut off: ") + std::strerror(errno);
+    }
+    throw RunCutShort(*m_name, first + whole, what, whole);
 }
 
 bool RecordFile::lock(std::optional<std::chrono::milliseconds> wait)
 {
-    const SystemCalls& calls = systemCalls();
     if (!wait) {
-        if (retried([&] { return calls.flock(m_fd, LOCK_EX); }) == 0) {
-            return true;
-        }
-        return cannotLock(errno);
+        return tryLock(true);
     }
     const auto deadline = std::chrono::steady_clock::now() + *wait;
     for (;;) {
-        if (retried([&] { return calls.flock(m_fd, LOCK_EX | LOCK_NB); }) == 0) {
+        if (tryLock(false)) {
             return true;
-        }
-        if (errno != EWOULDBLOCK) {
-            return cannotLock(errno);
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
@@ -381,19 +459,56 @@ bool RecordFile::lock(std::optional<std::chrono::milliseconds> wait)
     }
 }
 
-bool RecordFile::cannotLock(int error) const
+bool RecordFile::cannotLockHere(int error)
 {
-    if (error != ENOLCK && error != EOPNOTSUPP && error != ENOSYS) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+bool RecordFile::tryLock(bool block)
+{
+    const SystemCalls& calls = systemCalls();
+    if (m_lockKind == LockKind::Flock) {
+        if (retried([&] { return calls.flock(m_fd, LOCK_EX | (block ? 0 : LOCK_NB)); }) == 0) {
+            return true;
+        }
+        if (!block && errno == EWOULDBLOCK) {
+            return false;
+        }
+        if (!cannotLockHere(errno)) {
+            fail(0, std::string("cannot be locked: ") + std::strerror(errno));
+        }
+        m_flockError = errno;
+        m_lockKind = LockKind::OpenFileFcntl;
+    }
+    for (;;) {
+        // The whole file, however long it grows. A lock of the open file, like flock's, is not
+        // let go when this process closes another opening of the file, as a process's lock is;
+        // that one serves only kernels without the other.
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        const bool ofd = m_lockKind == LockKind::OpenFileFcntl;
+        const int command = ofd ? (block ? F_OFD_SETLKW : F_OFD_SETLK) : (block ? F_SETLKW : F_SETLK);
+        if (retried([&] { return calls.fcntlLock(m_fd, command, &whole); }) == 0) {
+            return true;
+        }
+        const int error = errno;
+        if (!block && (error == EAGAIN || error == EACCES)) {
+            return false;
+        }
+        if (ofd && error == EINVAL) {
+            m_lockKind = LockKind::ProcessFcntl;
+            continue;
+        }
+        if (cannotLockHere(error)) {
+            throw LockUnavailable(*m_name, 0,
+                                  std::string("cannot be locked (flock: ") + std::strerror(m_flockError) +
+                                      "; fcntl: " + std::strerror(error) +
+                                      "): nothing was stored, as two programs changing the list at once could "
+                                      "lose phrases");
+        }
         fail(0, std::string("cannot be locked: ") + std::strerror(error));
     }
-    static std::atomic<bool> told{false};
-    if (!told.exchange(true)) {
-        std::fprintf(stderr,
-                     "%s: %s: cannot be locked: %s; going on without the lock, so two programs changing the list "
-                     "at once may lose phrases\n",
-                     program_invocation_short_name, m_name->c_str(), std::strerror(error));
-    }
-    return true;
 }
 
 void RecordFile::sync(std::string_view consequence)

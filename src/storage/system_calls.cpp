@@ -15,6 +15,7 @@ const SystemCalls& realSystemCalls()
         ::ftruncate,
         ::fdatasync,
         ::flock,
+        [](int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); },
         ::fstat,
         ::close,
     };

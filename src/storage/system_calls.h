@@ -1,12 +1,14 @@
 // The system calls the record files make, in one table that tests can fill with faulty ones.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 namespace talvoria::storage {
 
-// Each entry behaves as the system call of its name (open takes its mode always).
+// Each entry behaves as the system call of its name (open takes its mode always; fcntlLock is
+// fcntl with one of the lock commands).
 struct SystemCalls {
     int (*open)(const char* path, int flags, mode_t mode);
     ssize_t (*pread)(int fd, void* buffer, size_t size, off_t offset);
@@ -14,6 +16,7 @@ struct SystemCalls {
     int (*ftruncate)(int fd, off_t size);
     int (*fdatasync)(int fd);
     int (*flock)(int fd, int operation);
+    int (*fcntlLock)(int fd, int command, struct flock* lock);
     int (*fstat)(int fd, struct stat* status);
     int (*close)(int fd);
 };

@@ -1,8 +1,13 @@
 #include "tools/puzzle_lines.h"
 
+#include "core/board.h"
 #include "core/codepage.h"
 #include "core/phrase.h"
 #include "storage/record_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
 
 namespace talvoria::tools {
 namespace {
@@ -10,6 +15,7 @@ namespace {
 using storage::PuzzleList;
 
 constexpr char kQuote = '"';
+constexpr std::size_t kShortLine = 256;
 constexpr char kEscape = '\\';
 
 ImportedLine fault(std::string reason)
@@ -17,17 +23,51 @@ ImportedLine fault(std::string reason)
     return {ImportedLine::Kind::Fault, std::move(reason)};
 }
 
-ImportedLine importWords(PuzzleList list, std::string_view line)
+// The phrase that was appended to `phrases` from `start` on, or its fault, which takes it out.
+ImportedLine checked(PuzzleList list, std::string& phrases, std::size_t start, const char* ofTheLine)
 {
+    if (const auto problem = storage::phraseFault(list, std::string_view(phrases).substr(start))) {
+        phrases.resize(start);
+        const bool ofLength = *problem == storage::PhraseFault::TooLong;
+        return fault((ofLength ? "the phrase " : ofTheLine) + storage::describe(*problem, list));
+    }
+    return {ImportedLine::Kind::Phrase, {}};
+}
+
+ImportedLine importWords(PuzzleList list, std::string_view line, std::string& phrases)
+{
+    const std::size_t start = phrases.size();
+    if (list == PuzzleList::Regular && line.size() <= kShortLine) {
+        // Most lines are short, ASCII and free of control characters, and an import takes a
+        // hundred thousand of them at the speed of the disk: such a line is upper-cased on the
+        // stack and laid from there, as laidForList() lays it. What that lays keeps
+        // phraseFault()'s rule by itself: not blank (the line is not), no longer than the rows,
+        // in the code page and without a control character.
+        std::array<char, kShortLine> upper;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
+        bool clean = true;
+        bool plain = true;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            clean = clean && c >= 0x20 && c < 0x7F;
+            const char up = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+            plain = plain && ((up >= 'A' && up <= 'Z') || up == ' ');
+            upper[i] = up;
+        }
+        if (clean) {
+            if (!core::appendLaidOnRows(phrases, std::string_view(upper.data(), line.size()),
+                                        storage::filesOf(list).board)) {
+                return fault("the words do not fit on the rows of the board");
+            }
+            assert(!storage::phraseFault(list, std::string_view(phrases).substr(start)));
+            return {ImportedLine::Kind::Phrase, {}, plain};
+        }
+    }
     auto laid = storage::laidForList(list, line);
     if (!laid) {
         return fault("the words do not fit on the rows of the board");
     }
-    if (const auto problem = storage::phraseFault(list, *laid)) {
-        const bool ofLength = *problem == storage::PhraseFault::TooLong;
-        return fault((ofLength ? "the phrase " : "the line ") + storage::describe(*problem, list));
-    }
-    return {ImportedLine::Kind::Phrase, std::move(*laid)};
+    phrases += *laid;
+    return checked(list, phrases, start, "the line ");
 }
 
 int hexDigit(char c)
@@ -44,7 +84,7 @@ int hexDigit(char c)
     return -1;
 }
 
-ImportedLine importQuoted(PuzzleList list, std::string_view line)
+ImportedLine importQuoted(PuzzleList list, std::string_view line, std::string& phrases)
 {
     std::string phrase;
     std::size_t at = 1;
@@ -75,58 +115,105 @@ ImportedLine importQuoted(PuzzleList list, std::string_view line)
     if (line.find_first_not_of(" \t", at + 1) != std::string_view::npos) {
         return fault("the line goes on after the closing quote");
     }
-    const auto bytes = core::toCp1252(phrase);
-    if (!bytes) {
-        return fault("the line " + storage::describe(storage::PhraseFault::NotInCodePage, list));
+    if (phrase.empty()) {
+        return fault("the quoted phrase is empty");
     }
-    if (bytes->size() > storage::kMaxTextBytes) {
-        return fault("the phrase is longer than the " + std::to_string(storage::kMaxTextBytes) +
-                     " characters a record holds");
-    }
-    return {ImportedLine::Kind::Phrase, std::move(phrase)};
+    const std::size_t start = phrases.size();
+    phrases += phrase;
+    return checked(list, phrases, start, "the line ");
 }
 
-std::string quoted(std::string_view phrase)
+constexpr const char* kHexDigits = "0123456789ABCDEF";
+
+void appendEscaped(std::string& out, unsigned char byte)
 {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out(1, kQuote);
+    out += "\\x";
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0xF];
+}
+
+bool isControlByte(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7F;
+}
+
+void appendQuoted(std::string& out, std::string_view phrase)
+{
+    out += kQuote;
+    if (core::isAscii(phrase)) {
+        for (const char c : phrase) {
+            if (c == kQuote || c == kEscape) {
+                out += kEscape;
+                out += c;
+            } else if (isControlByte(static_cast<unsigned char>(c))) {
+                appendEscaped(out, static_cast<unsigned char>(c));
+            } else {
+                out += c;
+            }
+        }
+        out += kQuote;
+        return;
+    }
     for (const std::string& character : core::characters(phrase)) {
         if (character.size() == 1 && (character[0] == kQuote || character[0] == kEscape)) {
             out += kEscape;
             out += character;
         } else if (const auto byte = core::toCp1252(character); byte && core::hasControlCharacter(character)) {
-            const auto b = static_cast<unsigned char>((*byte)[0]);
-            out += "\\x";
-            out += digits[b >> 4];
-            out += digits[b & 0xF];
+            appendEscaped(out, static_cast<unsigned char>((*byte)[0]));
         } else {
             out += character;
         }
     }
     out += kQuote;
-    return out;
+}
+
+// Whether import stores the words of the phrase, which keeps the rule, single-spaced, as exactly
+// the phrase: it is upper case and laid as import lays words.
+bool storedFromItsWords(PuzzleList list, std::string_view phrase)
+{
+    if (phrase.front() == kQuote) {
+        return false;
+    }
+    const bool upper = core::isAscii(phrase)
+                           ? std::none_of(phrase.begin(), phrase.end(), [](char c) { return c >= 'a' && c <= 'z'; })
+                           : core::upperCase(phrase) == phrase;
+    if (!upper) {
+        return false;
+    }
+    if (list == PuzzleList::Regular) {
+        return core::isLaidOnRows(phrase, storage::filesOf(list).board);
+    }
+    return phrase.front() != ' ' && phrase.back() != ' ' && phrase.find("  ") == std::string_view::npos;
 }
 
 }  // namespace
 
-ImportedLine importLine(PuzzleList list, std::string_view line)
+ImportedLine importLine(PuzzleList list, std::string_view line, std::string& phrases)
 {
     if (line.find_first_not_of(" \t") == std::string_view::npos) {
         return {ImportedLine::Kind::Blank, {}};
     }
-    return line.front() == kQuote ? importQuoted(list, line) : importWords(list, line);
+    return line.front() == kQuote ? importQuoted(list, line, phrases) : importWords(list, line, phrases);
 }
 
-std::string exportLine(PuzzleList list, std::string_view phrase)
+std::optional<storage::PhraseFault> appendExportLine(std::string& out, PuzzleList list, std::string_view phrase)
 {
-    std::string words = core::unlay(phrase);
-    if (!words.empty() && words.front() != kQuote) {
-        const ImportedLine back = importWords(list, words);
-        if (back.kind == ImportedLine::Kind::Phrase && back.text == phrase) {
-            return words;
-        }
+    const auto fault = storage::phraseFault(list, phrase);
+    if (fault || !storedFromItsWords(list, phrase)) {
+        appendQuoted(out, phrase);
+        return fault;
     }
-    return quoted(phrase);
+    // The words alone: the runs of spaces that lay them on the rows taken as one.
+    for (std::size_t start = 0; start < phrase.size();) {
+        const std::size_t end = std::min(phrase.find(' ', start), phrase.size());
+        out.append(phrase.substr(start, end - start));
+        start = phrase.find_first_not_of(' ', end);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        out += ' ';
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvoria::tools

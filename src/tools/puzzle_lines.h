@@ -3,6 +3,7 @@
 
 #include "storage/puzzle_files.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,23 +13,27 @@ namespace talvoria::tools {
 struct ImportedLine {
     enum class Kind {
         Blank,   // nothing but spaces and tabs: passed over
-        Phrase,  // `text` is the phrase to store
-        Fault,   // `text` is why the line cannot be stored, the end of "skipped: ..."
+        Phrase,  // the phrase to store was appended to the caller's text
+        Fault,   // `fault` is why the line cannot be stored, the end of "skipped: ..."
     };
     Kind kind;
-    std::string text;
+    std::string fault;
+    // The phrase holds nothing but the letters A to Z and spaces (false: it may hold more).
+    bool plain = false;
 };
 
-// An ordinary line is taken as laidForList() takes it and must pass phraseFault(). A line that
-// starts with a double quote is a quoted phrase, stored exactly as it stands between its quotes:
-// \\ stands for a backslash, \" for a double quote and \xHH for the character the puzzle files
-// store as the byte HH (Windows-1252); only spaces and tabs may follow the closing quote, and the
-// phrase must fit a record.
-ImportedLine importLine(storage::PuzzleList list, std::string_view line);
+// An ordinary line is taken as laidForList() takes it. A line that starts with a double quote is
+// a quoted phrase, stored exactly as it stands between its quotes: \\ stands for a backslash, \"
+// for a double quote and \xHH for the character the puzzle files store as the byte HH
+// (Windows-1252); only spaces and tabs may follow the closing quote. Either way the phrase must
+// pass phraseFault(), the rule the editor keeps. The phrase is appended to `phrases`.
+ImportedLine importLine(storage::PuzzleList list, std::string_view line, std::string& phrases);
 
-// The line that importLine() takes back to exactly the phrase: its words, single-spaced, when
-// that gives the phrase back, else the phrase quoted with every backslash, double quote and
-// control character escaped.
-std::string exportLine(storage::PuzzleList list, std::string_view phrase);
+// Appends to `out` the line that importLine() takes back to exactly the phrase: its words,
+// single-spaced, when that gives the phrase back, else the phrase quoted with every backslash,
+// double quote and control character escaped. A phrase that breaks phraseFault()'s rule is
+// quoted too, and import refuses its line: its fault is returned.
+std::optional<storage::PhraseFault> appendExportLine(std::string& out, storage::PuzzleList list,
+                                                     std::string_view phrase);
 
 }  // namespace talvoria::tools

@@ -39,6 +39,29 @@ TEST(CodePage, ControlCharactersAreTheC0AndC1RangesAndDelete)
     for (const char* shown : {"", " ", "~", "\xC2\xA0", "\xC2\xA1", "\xE2\x82\xAC", "CAF\xC3\x89"}) {
         EXPECT_FALSE(hasControlCharacter(shown)) << shown;
     }
+    // The text is read eight bytes at a time: a control character at every place of a word, and
+    // after a letter of the code page.
+    for (const char control : {'\x00', '\x01', '\t', '\x1F', '\x7F'}) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text(17, '~');
+            text[at] = control;
+            EXPECT_TRUE(hasControlCharacter(text)) << at;
+            EXPECT_TRUE(hasControlCharacter("CAF\xC3\x89 " + text)) << at;
+        }
+    }
+    EXPECT_FALSE(hasControlCharacter(" !\"#$%&'()*+,-./0123456789:;<=>?@AZ[\\]^_`az{|}~ \xC3\x89 ~~~~~~~~"));
+}
+
+TEST(CodePage, Utf8IsCheckedWhereverItStrays)
+{
+    const std::string plain(40, 'A');
+    EXPECT_TRUE(isUtf8(plain + "CAF\xC3\x89" + plain + "\xE2\x82\xAC" + plain));
+    for (std::size_t at = 0; at < 40; at += 3) {
+        std::string stray = plain;
+        stray[at] = '\xC3';  // a lead byte followed by no continuation
+        EXPECT_FALSE(isUtf8(stray)) << at;
+        EXPECT_FALSE(isUtf8("\xC3\x89" + stray)) << at;
+    }
 }
 
 TEST(CodePage, CharactersOutsideTheCodePageAreRefused)
@@ -111,9 +134,32 @@ TEST(Phrase, WordsAreLaidOnTheBoardRows)
     };
     for (const auto& [text, laid] : cases) {
         EXPECT_EQ(layOnRows(text, kMainBoard), laid) << text;
+        EXPECT_EQ(isLaidOnRows(text, kMainBoard), laid == text) << text;
         if (laid) {
             EXPECT_EQ(unlay(*laid), collapseSpaces(text));
+            EXPECT_TRUE(isLaidOnRows(*laid, kMainBoard)) << *laid;
+            EXPECT_FALSE(isLaidOnRows(*laid + " ", kMainBoard)) << "no space after the last word";
+            EXPECT_FALSE(isLaidOnRows(" " + *laid, kMainBoard)) << "no space before the first";
         }
+    }
+    // A row padded one space short or one too long.
+    EXPECT_FALSE(isLaidOnRows("A PATIENT        GARDENER GROWS", kMainBoard));
+    EXPECT_FALSE(isLaidOnRows("A PATIENT          GARDENER GROWS", kMainBoard));
+}
+
+TEST(Phrase, UncallableCharactersAreAllButTheLettersAToZAndTheSpace)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"HOT COCOA", {}},
+        {"", {}},
+        {"CAUGHT RED-HANDED", {"-"}},
+        {"DON'T COUNT ON IT - WON'T YOU", {"'", "-"}},
+        {"CAF\xC3\x89 AU LAIT 2", {"\xC3\x89", "2"}},
+        {"as Typed", {"a", "s", "y", "p", "e", "d"}},
+        {"TAB\tHERE", {"\t"}},
+    };
+    for (const auto& [phrase, hidden] : cases) {
+        EXPECT_EQ(uncallableCharacters(phrase), hidden) << phrase;
     }
 }
 

@@ -135,7 +135,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "pstats.dat: is a pipe, not a file"},
         DamageCase{"CountFileMissingBesidePhrases",
                    [](const fs::path& f) { testing::writeFile(f / "words.dat", testing::record("0800 0100 41")); },
-                   "stats.dat: is missing while words.dat holds phrases: the list is damaged"}),
+                   "stats.dat: is missing while words.dat holds phrases: the list is damaged"},
+        // No crash leaves a count without a value beside more than one phrase record.
+        DamageCase{"CountFileEmptyBesidePhrases",
+                   [](const fs::path& f) {
+                       testing::writeFile(f / "stats.dat", "");
+                       testing::writeFile(f / "words.dat",
+                                          testing::record("0800 0100 41") + testing::record("0800 0100 42"));
+                   },
+                   "stats.dat: holds no count while words.dat holds 2 records: the list is damaged"},
+        DamageCase{"CountRecordZeroedBesidePhrases",
+                   [](const fs::path& f) {
+                       testing::writeFile(f / "pstats.dat", testing::record(""));
+                       testing::writeFile(f / "bonus.dat",
+                                          testing::record("0800 0100 41") + testing::record("0800 0100 42"));
+                   },
+                   "pstats.dat: holds no count while bonus.dat holds 2 records: the list is damaged"},
+        DamageCase{"CountFileALinkToNothing",
+                   [](const fs::path& f) { fs::create_symlink("gone.dat", f / "stats.dat"); },
+                   "stats.dat: is a link to a file that does not exist: the list is damaged"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(DamagedFiles, MissingCountBesidePhrasesIsLeftMissing)

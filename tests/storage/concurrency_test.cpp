@@ -6,8 +6,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace talvoria::storage {
@@ -155,6 +157,47 @@ TEST_F(ConcurrencyTest, AWriterThatWillNotWaitLongerGivesUpWritingNothing)
     ::close(other);
     files.append(PuzzleList::Regular, "TWO");
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"ONE", "TWO"}));
+}
+
+// Behind a writer that stopped while it held the lock, the tool says once that it waits, and
+// waits on until the lock is let go.
+TEST_F(ConcurrencyTest, TheToolSaysOnceThatItWaitsForAnotherProgramAndWaitsOn)
+{
+    files.createMissing();
+    const std::string countName = file("stats.dat").string();
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(countName.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+            ::_exit(1);
+        }
+        ::raise(SIGSTOP);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    const fs::path output = inputs.path() / "waiting.out";
+    const fs::path lines = inputs.path() / "waited.txt";
+    testing::writeFile(lines, "ONE\nTWO\nTHREE\nFOUR\nFIVE\n");
+    const pid_t import = startImport(folder.path(), lines, output);
+    const std::string waiting =
+        "talvoria-puzzles: another program is changing the regular list; waiting for it to finish\n";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (testing::readFile(output).find(waiting) == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(testing::readFile(output), waiting) << "said once, and nothing stored yet";
+    EXPECT_EQ(::waitpid(import, &status, WNOHANG), 0) << "still waiting";
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, &status, 0);
+    EXPECT_EQ(exitStatusOf(import), 0);
+    EXPECT_EQ(testing::readFile(output), waiting + "Added 5 phrases.\n");
+    EXPECT_EQ(files.readAll(PuzzleList::Regular).size(), 5u);
 }
 
 }  // namespace

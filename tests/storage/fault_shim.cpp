@@ -14,8 +14,9 @@ FaultShim* current = nullptr;
 FaultShim::FaultShim(std::vector<Fault> faults) : m_faults(std::move(faults))
 {
     current = this;
-    storage::systemCalls() = {&FaultShim::open,      &FaultShim::pread, &FaultShim::pwrite, &FaultShim::ftruncate,
-                              &FaultShim::fdatasync, &FaultShim::flock, &FaultShim::fstat,  &FaultShim::close};
+    storage::systemCalls() = {&FaultShim::open,      &FaultShim::pread,     &FaultShim::pwrite,
+                              &FaultShim::ftruncate, &FaultShim::fdatasync, &FaultShim::flock,
+                              &FaultShim::fcntlLock, &FaultShim::fstat,     &FaultShim::close};
 }
 
 FaultShim::~FaultShim()
@@ -123,6 +124,12 @@ int FaultShim::flock(int fd, int operation)
 {
     return failOr(current->faultFor(Call::Flock, current->nameOf(fd)),
                   [&] { return storage::realSystemCalls().flock(fd, operation); });
+}
+
+int FaultShim::fcntlLock(int fd, int command, struct flock* lock)
+{
+    return failOr(current->faultFor(Call::Fcntl, current->nameOf(fd)),
+                  [&] { return storage::realSystemCalls().fcntlLock(fd, command, lock); });
 }
 
 int FaultShim::fstat(int fd, struct stat* status)

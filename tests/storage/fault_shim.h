@@ -12,7 +12,7 @@
 
 namespace talvoria::testing {
 
-enum class Call { Open, Pread, Pwrite, Ftruncate, Fdatasync, Flock, Fstat, Close };
+enum class Call { Open, Pread, Pwrite, Ftruncate, Fdatasync, Flock, Fcntl, Fstat, Close };
 
 // Calls `first` to `first + times - 1` (counted from 0) of one kind on one file, named without
 // its folder, fail with `error`; with `error` 0 they move at most `bytes` bytes (pread, pwrite).
@@ -56,6 +56,7 @@ private:
     static int ftruncate(int fd, off_t size);
     static int fdatasync(int fd);
     static int flock(int fd, int operation);
+    static int fcntlLock(int fd, int command, struct flock* lock);
     static int fstat(int fd, struct stat* status);
     static int close(int fd);
 

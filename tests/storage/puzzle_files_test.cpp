@@ -108,6 +108,8 @@ TEST_F(PuzzleFilesTest, ARangeOfPhrasesReadsThoseRecordsWhateverTheCount)
 TEST_F(PuzzleFilesTest, CountCrossesFromSixteenToThirtyTwoBits)
 {
     writeFile(file("stats.dat"), record("0200 fe7f"));  // 32766
+    writeFile(file("words.dat"), "");
+    std::filesystem::resize_file(file("words.dat"), 32766u * 128u);  // as many empty records
     files.append(PuzzleList::Regular, "A");
     EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0200 ff7f")));
     files.append(PuzzleList::Regular, "B");
@@ -349,6 +351,177 @@ TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)
     files.append(PuzzleList::Regular, "LAST");
     EXPECT_EQ(files.readCount(PuzzleList::Regular), kCount + 1);
     EXPECT_EQ(files.readPhrase(PuzzleList::Regular, kCount + 1), "LAST");
+}
+
+// The states of a count beside two phrases that no writer and no crash leaves: every write is
+// refused as damage, with nothing written, and the count files that cannot be read are refused
+// by the reads too.
+struct DamageCase {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;  // makes stats.dat
+    std::string error;
+    bool readsRefuse;  // the count cannot be read either
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class DamagedListTest : public testing::StorageFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedListTest, IsRefusedByEveryWriterWithNothingWritten)
+{
+    const DamageCase& c = GetParam();
+    const std::string words = record("0800 0100 41") + record("0800 0100 42");
+    writeFile(file("words.dat"), words);
+    c.make(file("stats.dat"));
+    const auto count = [&] {
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(file("stats.dat")))
+                   ? std::string("link")
+                   : readFile(file("stats.dat"));
+    };
+    const std::string before = count();
+    const std::vector<std::string_view> two{"C", "D"};
+    std::size_t kept = 99;
+    const std::function<void()> writes[] = {
+        [&] { files.append(PuzzleList::Regular, "C"); },
+        [&] { files.appendAll(PuzzleList::Regular, two, kept); },
+        [&] { files.appendAll(PuzzleList::Regular, two, kept, PuzzleFiles::Into::EmptyList); },
+        [&] { files.replace(PuzzleList::Regular, 1, "C"); },
+        [&] { files.replace(PuzzleList::Regular, 2, "C"); },
+    };
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        EXPECT_THROW(writes[i](), ListDamaged) << "write " << i;
+        EXPECT_EQ(errorOf(writes[i]), c.error) << "write " << i;
+    }
+    EXPECT_EQ(kept, 0u);
+    EXPECT_EQ(readFile(file("words.dat")), words);
+    EXPECT_EQ(count(), before);
+    const std::function<void()> reads[] = {
+        [&] { files.readCount(PuzzleList::Regular); },
+        [&] { files.readAll(PuzzleList::Regular); },
+        [&] { files.pick(PuzzleList::Regular, 0.5); },
+        [&] { files.createMissing(); },
+    };
+    for (std::size_t i = 0; i < std::size(reads); ++i) {
+        EXPECT_EQ(errorOf(reads[i]), c.readsRefuse ? c.error : "no error") << "read " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, DamagedListTest,
+    ::testing::Values(
+        DamageCase{"EmptyCount", [](const auto& p) { writeFile(p, ""); },
+                   "stats.dat: holds no count while words.dat holds 2 records: the list is damaged", true},
+        DamageCase{"ZeroedCount", [](const auto& p) { writeFile(p, record("")); },
+                   "stats.dat: holds no count while words.dat holds 2 records: the list is damaged", true},
+        DamageCase{"DanglingLink", [](const auto& p) { std::filesystem::create_symlink("gone.dat", p); },
+                   "stats.dat: is a link to a file that does not exist: the list is damaged", true},
+        DamageCase{"CountPastTheRecords", [](const auto& p) { writeFile(p, record("0200 0300")); },
+                   "stats.dat, record 1: the count 3 runs past the 2 records of words.dat: the list is damaged; "
+                   "nothing was stored",
+                   false}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.what); });
+
+// A crash after the first phrase went in and before its count leaves a count with no value beside
+// one record: the next add writes over it.
+TEST_F(PuzzleFilesTest, ACountWithNoValueBesideOneRecordIsAnEmptyList)
+{
+    for (const std::string& count : {std::string(), record("")}) {
+        writeFile(file("stats.dat"), count);
+        writeFile(file("words.dat"), record("0800 0400 4c454654"));  // LEFT
+        EXPECT_EQ(files.readCount(PuzzleList::Regular), 0);
+        files.append(PuzzleList::Regular, "NEW");
+        EXPECT_EQ(files.readAll(PuzzleList::Regular), std::vector<std::string>{"NEW"});
+        EXPECT_EQ(hex(readFile(file("words.dat"))), hex(record("0800 0300 4e4557")));
+    }
+}
+
+// Writers never leave a count with no value beside more than one record, so that such a count
+// can be told from the one a crash leaves (the order of the writes: fault_test.cpp).
+TEST_F(PuzzleFilesTest, WritersOfASecondRecordGiveTheCountItsValueFirst)
+{
+    files.replace(PuzzleList::Regular, 2, "TWO");
+    EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0200 0000")));
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), std::vector<std::string>{});
+    files.replace(PuzzleList::Bonus, 1, "ONE");
+    EXPECT_EQ(readFile(file("pstats.dat")), "") << "one record beside no count is an empty list already";
+}
+
+TEST_F(PuzzleFilesTest, AppendAllStoresEveryPhraseInOrderBehindTheList)
+{
+    files.append(PuzzleList::Regular, "FIRST");
+    std::vector<std::string> many;
+    for (int i = 1; i <= 20000; ++i) {  // more than one run of writes
+        many.push_back(i % 3 == 0 ? "CAF\xC3\x89 " + std::to_string(i) : "P" + std::to_string(i));
+    }
+    const std::vector<std::string_view> views(many.begin(), many.end());
+    std::size_t kept = 0;
+    EXPECT_EQ(files.appendAll(PuzzleList::Regular, views, kept), 20001);
+    EXPECT_EQ(kept, 20000u);
+    const std::vector<std::string> all = files.readAll(PuzzleList::Regular);
+    ASSERT_EQ(all.size(), 20001u);
+    EXPECT_EQ(all.front(), "FIRST");
+    EXPECT_TRUE(std::equal(many.begin(), many.end(), all.begin() + 1));
+    EXPECT_EQ(std::filesystem::file_size(file("words.dat")), 20001u * 128u);
+    EXPECT_EQ(hex(readFile(file("words.dat")).substr(3 * 128, 128)), hex(record("0800 0600 434146c9 2033")))
+        << "phrase 3 in the code page";
+
+    EXPECT_EQ(files.appendAll(PuzzleList::Regular, {}, kept), 20001);
+    EXPECT_EQ(kept, 0u);
+    const std::vector<std::string_view> late{"LATE"};
+    EXPECT_EQ(files.appendAll(PuzzleList::Regular, late, kept, PuzzleFiles::Into::EmptyList), 20001)
+        << "a list that holds phrases is not seeded";
+    EXPECT_EQ(kept, 0u);
+    EXPECT_EQ(files.appendAll(PuzzleList::Bonus, late, kept, PuzzleFiles::Into::EmptyList), 1);
+    EXPECT_EQ(kept, 1u);
+    EXPECT_EQ(files.readAll(PuzzleList::Bonus), std::vector<std::string>{"LATE"});
+}
+
+TEST_F(PuzzleFilesTest, AFullListRefusesEveryAddAndAnAppendAllKeepsWhatFits)
+{
+    writeFile(file("stats.dat"), record("0300 00000001"));  // 16,777,216 and no phrase file
+    const std::vector<std::string_view> two{"ONE", "TWO"};
+    std::size_t kept = 99;
+    const std::string full = "stats.dat: the list is full: it holds 16777216 phrases, the most a list can hold; "
+                             "nothing was stored";
+    EXPECT_THROW(files.append(PuzzleList::Regular, "ONE"), ListFull);
+    EXPECT_EQ(errorOf([&] { files.append(PuzzleList::Regular, "ONE"); }), full);
+    EXPECT_EQ(errorOf([&] { files.appendAll(PuzzleList::Regular, two, kept); }), full);
+    EXPECT_EQ(kept, 0u);
+    EXPECT_FALSE(std::filesystem::exists(file("words.dat"))) << "a refusal creates nothing";
+
+    // Two short of full, over a phrase file that holds every record (sparse).
+    writeFile(file("stats.dat"), record("0300 feffff00"));
+    writeFile(file("words.dat"), "");
+    std::filesystem::resize_file(file("words.dat"), static_cast<std::uintmax_t>(kMaxCount - 2) * kRecordSize);
+    const std::vector<std::string_view> three{"ONE", "TWO", "THREE"};
+    EXPECT_THROW(files.appendAll(PuzzleList::Regular, three, kept), ListFull);
+    EXPECT_EQ(kept, 2u);
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), kMaxCount);
+    EXPECT_EQ(files.readPhrase(PuzzleList::Regular, kMaxCount), "TWO");
+    EXPECT_EQ(std::filesystem::file_size(file("words.dat")), static_cast<std::uintmax_t>(kMaxCount) * kRecordSize);
+    std::filesystem::remove(file("words.dat"));
+}
+
+TEST_F(PuzzleFilesTest, LookingWithoutCreatingLeavesMissingFilesMissing)
+{
+    files.setLeaveMissingFiles(true);
+    EXPECT_FALSE(files.listExists(PuzzleList::Regular));
+    EXPECT_EQ(files.readCount(PuzzleList::Regular), 0);
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), std::vector<std::string>{});
+    EXPECT_EQ(files.readPhrase(PuzzleList::Bonus, 3), "");
+    files.createMissing();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    writeFile(file("pstats.dat"), record("0200 0200"));
+    EXPECT_TRUE(files.listExists(PuzzleList::Bonus));
+    EXPECT_EQ(files.readAll(PuzzleList::Bonus), (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(std::filesystem::exists(file("bonus.dat")));
+    writeFile(file("words.dat"), record("0800 0100 41"));
+    EXPECT_EQ(errorOf([&] { files.readCount(PuzzleList::Regular); }),
+              "stats.dat: is missing while words.dat holds phrases: the list is damaged");
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ for entry in regular:400 bonus:150; do
 
   [ "$count" -ge "$least" ] || fail "$list" "$count phrases, fewer than $least"
 
-  mapfile -t odd < <(grep -nv "^[A-Z][A-Z '&-]*$" "$file" | grep -v '^[0-9]*:[[:space:]]*$')
+  mapfile -t odd < <(grep -nv "^[A-Z][A-Z ]*$" "$file" | grep -v '^[0-9]*:[[:space:]]*$')
   [ "${#odd[@]}" -eq 0 ] ||
-    fail "$list" "lines that are not upper-case letters, spaces and ' - &" "${odd[@]}"
+    fail "$list" "lines that are not upper-case letters and spaces" "${odd[@]}"
 
   mapfile -t twice < <(sort "$phrases" | uniq -d)
   [ "${#twice[@]}" -eq 0 ] || fail "$list" "phrases listed twice" "${twice[@]}"

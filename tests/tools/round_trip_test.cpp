@@ -1,6 +1,8 @@
 // export, then import into an empty folder, gives back every record of a list byte for byte.
+#include "core/codepage.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
+#include "storage/record_file.h"
 
 #include <gtest/gtest.h>
 
@@ -114,11 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                    PuzzleList::Bonus,
                    {"GREEN TEA", "GREEN  TEA", "GREEN TEA "},
                    {"GREEN TEA", "\"GREEN  TEA\"", "\"GREEN TEA \""}},
-        StoredCase{"EmptyAndAllSpaces",
-                   PuzzleList::Regular,
-                   {"", "   ", "SNOW DAY", ""},
-                   {"\"\"", "\"   \"", "SNOW DAY", "\"\""}},
-        StoredCase{"EmptyAndAllSpacesInTheBonusList", PuzzleList::Bonus, {" ", ""}, {"\" \"", "\"\""}},
         StoredCase{"Windows1252Letters",
                    PuzzleList::Bonus,
                    {"CAF\u00c9", "CAF\u00c9 AU LAIT", "caf\u00e9", "NA\u00cfVE \u20ac5", "\u0152UVRE"},
@@ -127,15 +124,92 @@ INSTANTIATE_TEST_SUITE_P(
                    PuzzleList::Regular,
                    {"CAF\u00c9", "\u00c0 LA CARTE"},
                    {"CAF\u00c9", "\u00c0 LA CARTE"}},
-        // What an older file or another program may hold: every byte a record can take.
-        StoredCase{"WhatOnlyAnOlderFileHolds",
+        // A phrase that starts with a double quote, lower case, and the escapes themselves.
+        StoredCase{"QuotedLowerCaseAndEscapes",
                    PuzzleList::Regular,
-                   {"\"QUOTED\" WORDS", "lower case", "TAB\tAND\nLINE", std::string("NUL\0BYTE", 8), "ENDS\r",
-                    "\u0081 UNDEFINED BYTE", std::string(124, 'X'), "\\\"\\x41"},
-                   {"\"\\\"QUOTED\\\" WORDS\"", "\"lower case\"", "\"TAB\\x09AND\\x0ALINE\"", "\"NUL\\x00BYTE\"",
-                    "\"ENDS\\x0D\"", "\"\\x81 UNDEFINED BYTE\"", "\"" + std::string(124, 'X') + "\"",
-                    "\"\\\\\\\"\\\\x41\""}}),
+                   {"\"QUOTED\" WORDS", "lower case", "\\\"\\x41"},
+                   {"\"\\\"QUOTED\\\" WORDS\"", "\"lower case\"", "\"\\\\\\\"\\\\x41\""}}),
     [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
+// Phrases that break the rule the editor keeps, as an older file or another program may hold
+// them: export still writes each one, quoted, names it, and ends with status 1; import skips
+// their lines and stores the rest.
+struct RefusedCase {
+    const char* name;
+    PuzzleList list;
+    std::vector<std::string> stored;
+    std::vector<std::string> exported;
+    std::vector<std::string> refusals;  // what export says on standard error
+    std::vector<std::string> kept;      // what an import of the export stores
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedPhrases : public RoundTrip, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedPhrases, AreNamedByExportAndSkippedByImport)
+{
+    const RefusedCase& c = GetParam();
+    PuzzleFiles files(from.path());
+    for (const std::string& phrase : c.stored) {
+        // What an older writer did: the text as it is, whatever it holds.
+        const std::int32_t next = files.readCount(c.list) + 1;
+        RecordFile phrases(from.path() / filesOf(c.list).phraseFile, "phrases", RecordFile::Mode::ReadWrite);
+        phrases.write(next, *core::toCp1252(phrase));
+        RecordFile counts(from.path() / filesOf(c.list).countFile, "count", RecordFile::Mode::ReadWrite);
+        counts.write(1, next);
+    }
+    const std::string name = listName(c.list);
+    EXPECT_EQ(runTool(from.path(), "export " + name + " > exported.txt 2> refused.txt"), 1);
+    EXPECT_EQ(readFile(from.path() / "exported.txt"), joinLines(c.exported));
+    EXPECT_EQ(readFile(from.path() / "refused.txt"), joinLines(c.refusals));
+    EXPECT_EQ(
+        runTool(into.path(), "import " + name + " '" + (from.path() / "exported.txt").string() + "' > report.txt 2>&1"),
+        1);
+    EXPECT_EQ(PuzzleFiles(into.path()).readAll(c.list), c.kept) << readFile(into.path() / "report.txt");
+}
+
+std::string refusal(int phrase, const std::string& why)
+{
+    return "talvoria-puzzles: phrase " + std::to_string(phrase) + " " + why + "; import would skip its line";
+}
+
+const std::string kCannotShow = "holds a character the board cannot show";
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, RefusedPhrases,
+    ::testing::Values(
+        RefusedCase{"EmptyAndAllSpaces",
+                    PuzzleList::Regular,
+                    {"", "   ", "SNOW DAY", ""},
+                    {"\"\"", "\"   \"", "SNOW DAY", "\"\""},
+                    {refusal(1, "is empty"), refusal(2, "holds nothing but spaces"), refusal(4, "is empty")},
+                    {"SNOW DAY"}},
+        RefusedCase{"EmptyAndAllSpacesInTheBonusList",
+                    PuzzleList::Bonus,
+                    {" ", ""},
+                    {"\" \"", "\"\""},
+                    {refusal(1, "holds nothing but spaces"), refusal(2, "is empty")},
+                    {}},
+        RefusedCase{"ControlCharactersAndTooLong",
+                    PuzzleList::Regular,
+                    {"TAB\tAND\nLINE", std::string("NUL\0BYTE", 8), "ENDS\r", "\u0081 UNDEFINED BYTE",
+                     std::string(124, 'X'), std::string(52, 'Y'), "SNOW DAY"},
+                    {"\"TAB\\x09AND\\x0ALINE\"", "\"NUL\\x00BYTE\"", "\"ENDS\\x0D\"", "\"\\x81 UNDEFINED BYTE\"",
+                     "\"" + std::string(124, 'X') + "\"", "\"" + std::string(52, 'Y') + "\"", "SNOW DAY"},
+                    {refusal(1, kCannotShow), refusal(2, kCannotShow), refusal(3, kCannotShow), refusal(4, kCannotShow),
+                     refusal(5, "is longer than the 52 cells of the board")},
+                    {std::string(52, 'Y'), "SNOW DAY"}},
+        RefusedCase{"TooLongForTheBonusBoard",
+                    PuzzleList::Bonus,
+                    {"TWENTY ONE CHARACTER", "TWENTY ONE CHARACTERS"},
+                    {"TWENTY ONE CHARACTER", "\"TWENTY ONE CHARACTERS\""},
+                    {refusal(2, "is longer than the 20 cells of the board")},
+                    {"TWENTY ONE CHARACTER"}}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RoundTrip, PhrasesTheToolStoredComeBackByteForByte)
 {
@@ -164,7 +238,7 @@ TEST_F(RoundTrip, StarterCollectionsComeBackByteForByte)
 TEST_F(RoundTrip, ExportSurvivesAWindowsEditor)
 {
     PuzzleFiles files(from.path());
-    for (const char* phrase : {" HELLO  WORLD ", "SNOW DAY", "", "CAF\u00c9"}) {
+    for (const char* phrase : {" HELLO  WORLD ", "SNOW DAY", "SAY \"CHEESE\"", "CAF\u00c9"}) {
         files.append(PuzzleList::Regular, phrase);
     }
     ASSERT_EQ(runTool(from.path(), "export regular > exported.txt"), 0);
@@ -177,16 +251,23 @@ TEST_F(RoundTrip, ExportSurvivesAWindowsEditor)
     expectSameRecords(PuzzleList::Regular);
 }
 
-// A record the count covers but nobody wrote reads as the empty phrase; it comes back as an
-// empty text record, which reads the same.
-TEST_F(RoundTrip, RecordNeverWrittenComesBackAsTheEmptyPhrase)
+// A record the count covers but nobody wrote reads as the empty phrase, which the editor would
+// not store: export writes it as an empty quoted phrase and names it, and import skips it.
+TEST_F(RoundTrip, RecordNeverWrittenIsNamedByExportAndSkippedByImport)
 {
     writeFile(from.path() / "stats.dat", testing::record("0200 0300"));
     writeFile(from.path() / "words.dat", testing::record("0800 0300 414243") + testing::record("0000"));
-    EXPECT_EQ(exportAndImport(PuzzleList::Regular), "ABC\n\"\"\n\"\"\n");
-    EXPECT_EQ(PuzzleFiles(into.path()).readAll(PuzzleList::Regular), (std::vector<std::string>{"ABC", "", ""}));
-    EXPECT_EQ(hex(readFile(into.path() / "words.dat")),
-              hex(testing::record("0800 0300 414243") + testing::record("0800 0000") + testing::record("0800 0000")));
+    EXPECT_EQ(runTool(from.path(), "export regular > exported.txt 2> refused.txt"), 1);
+    EXPECT_EQ(readFile(from.path() / "exported.txt"), "ABC\n\"\"\n\"\"\n");
+    EXPECT_EQ(readFile(from.path() / "refused.txt"), joinLines({refusal(2, "is empty"), refusal(3, "is empty")}));
+    EXPECT_EQ(runTool(into.path(),
+                      "import regular '" + (from.path() / "exported.txt").string() + "' > report.txt 2> skipped.txt"),
+              1);
+    EXPECT_EQ(readFile(into.path() / "report.txt"), "Added 1 phrase, skipped 2.\n");
+    const std::string exported = (from.path() / "exported.txt").string();
+    EXPECT_EQ(readFile(into.path() / "skipped.txt"), exported + ":2: skipped: the quoted phrase is empty\n" + exported +
+                                                         ":3: skipped: the quoted phrase is empty\n");
+    EXPECT_EQ(PuzzleFiles(into.path()).readAll(PuzzleList::Regular), std::vector<std::string>{"ABC"});
 }
 
 }  // namespace
