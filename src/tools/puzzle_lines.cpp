@@ -11,6 +11,7 @@ using storage::PuzzleList;
 
 constexpr char kQuote = '"';
 constexpr char kEscape = '\\';
+constexpr char kComment = '#';  // a line that starts with it is a note for the reader of the file
 
 ImportedLine fault(std::string reason)
 {
@@ -111,7 +112,7 @@ std::string quoted(std::string_view phrase)
 
 ImportedLine importLine(PuzzleList list, std::string_view line)
 {
-    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == kComment) {
         return {ImportedLine::Kind::Blank, {}};
     }
     return line.front() == kQuote ? importQuoted(list, line) : importWords(list, line);
@@ -120,7 +121,7 @@ ImportedLine importLine(PuzzleList list, std::string_view line)
 std::string exportLine(PuzzleList list, std::string_view phrase)
 {
     std::string words = core::unlay(phrase);
-    if (!words.empty() && words.front() != kQuote) {
+    if (!words.empty() && words.front() != kQuote && words.front() != kComment) {
         const ImportedLine back = importWords(list, words);
         if (back.kind == ImportedLine::Kind::Phrase && back.text == phrase) {
             return words;

@@ -11,7 +11,7 @@ namespace talvoria::tools {
 // What import makes of one line of a file (without its line break).
 struct ImportedLine {
     enum class Kind {
-        Blank,   // nothing but spaces and tabs: passed over
+        Blank,   // nothing but spaces and tabs, or a comment (a line that starts with #): passed over
         Phrase,  // `text` is the phrase to store
         Fault,   // `text` is why the line cannot be stored, the end of "skipped: ..."
     };
