@@ -45,6 +45,9 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
+for language in de fr es; do
+  expected+=("share/talvoria/data/$language/regular.txt" "share/talvoria/data/$language/bonus.txt")
+done
 for sound in ratchet chime buzzer penalty round-won bonus-won bonus-lost tick; do
   expected+=("share/talvoria/sounds/$sound.wav")
 done

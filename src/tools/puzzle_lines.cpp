@@ -17,6 +17,7 @@ using storage::PuzzleList;
 constexpr char kQuote = '"';
 constexpr std::size_t kShortLine = 256;
 constexpr char kEscape = '\\';
+constexpr char kComment = '#';  // a line that starts with it is a note for the reader of the file
 
 ImportedLine fault(std::string reason)
 {
@@ -168,10 +169,11 @@ void appendQuoted(std::string& out, std::string_view phrase)
 }
 
 // Whether import stores the words of the phrase, which keeps the rule, single-spaced, as exactly
-// the phrase: it is upper case and laid as import lays words.
+// the phrase: it is upper case and laid as import lays words, and not taken for a quote or a
+// comment.
 bool storedFromItsWords(PuzzleList list, std::string_view phrase)
 {
-    if (phrase.front() == kQuote) {
+    if (phrase.front() == kQuote || phrase.front() == kComment) {
         return false;
     }
     const bool upper = core::isAscii(phrase)
@@ -190,7 +192,7 @@ bool storedFromItsWords(PuzzleList list, std::string_view phrase)
 
 ImportedLine importLine(PuzzleList list, std::string_view line, std::string& phrases)
 {
-    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == kComment) {
         return {ImportedLine::Kind::Blank, {}};
     }
     return line.front() == kQuote ? importQuoted(list, line, phrases) : importWords(list, line, phrases);

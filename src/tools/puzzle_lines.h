@@ -12,7 +12,7 @@ namespace talvoria::tools {
 // What import makes of one line of a file (without its line break).
 struct ImportedLine {
     enum class Kind {
-        Blank,   // nothing but spaces and tabs: passed over
+        Blank,   // nothing but spaces and tabs, or a comment (a line that starts with #): passed over
         Phrase,  // the phrase to store was appended to the caller's text
         Fault,   // `fault` is why the line cannot be stored, the end of "skipped: ..."
     };

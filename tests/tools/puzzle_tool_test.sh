@@ -110,6 +110,21 @@ check "hidden stored" "1. CAUGHT RED-HANDED
 2. ROCK & ROLL & MORE" "$("$tool" list regular)"
 cd ..
 
+# A line whose first character is # is a comment; a # anywhere else belongs to the phrase, and
+# export quotes a phrase that starts with one, so that import does not take it for a comment.
+mkdir comments && cd comments
+printf '# Starter puzzles\r\n#\nsnow day\n  # not a comment\nsnow # day\n#lake\n' > commented.txt
+"$tool" import bonus commented.txt > out.txt 2> err.txt
+check "comment status" 0 "$?"
+check "comment report" "Added 3 phrases." "$(cat out.txt)"
+check "comment list" "1. SNOW DAY
+2. # NOT A COMMENT
+3. SNOW # DAY" "$("$tool" list bonus)"
+check "comment export" 'SNOW DAY
+"# NOT A COMMENT"
+SNOW # DAY' "$("$tool" export bonus)"
+cd ..
+
 # The first failure to write stops the import: 2048 bytes hold 16 phrase records.
 mkdir full && cd full
 { echo "line one"; echo "line two"; echo "far too many words to fit on the three rows of the board at all"

@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                    PuzzleList::Bonus,
                    {"GREEN TEA", "GREEN  TEA", "GREEN TEA "},
                    {"GREEN TEA", "\"GREEN  TEA\"", "\"GREEN TEA \""}},
+        // A line that starts with # is a comment to import.
+        StoredCase{"StartsLikeAComment",
+                   PuzzleList::Regular,
+                   {"#1 HIT", "# HASH", "NUMBER #9"},
+                   {"\"#1 HIT\"", "\"# HASH\"", "NUMBER #9"}},
         StoredCase{"Windows1252Letters",
                    PuzzleList::Bonus,
                    {"CAF\u00c9", "CAF\u00c9 AU LAIT", "caf\u00e9", "NA\u00cfVE \u20ac5", "\u0152UVRE"},
