@@ -45,16 +45,19 @@ ImportedLine importWords(PuzzleList list, std::string_view line, std::string& ph
         // phraseFault()'s rule by itself: not blank (the line is not), no longer than the rows,
         // in the code page and without a control character.
         std::array<char, kShortLine> upper;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
-        bool clean = true;
-        bool plain = true;
+        // Without a branch a byte, so that the compiler can take many bytes at once.
+        unsigned unclean = 0;
+        unsigned unplain = 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const auto c = static_cast<unsigned char>(line[i]);
-            clean = clean && c >= 0x20 && c < 0x7F;
-            const char up = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
-            plain = plain && ((up >= 'A' && up <= 'Z') || up == ' ');
-            upper[i] = up;
+            const auto up =
+                static_cast<unsigned char>(c - (static_cast<unsigned>(c - 'a') <= 'z' - 'a' ? 'a' - 'A' : 0));
+            unclean |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c >= 0x7F);
+            unplain |= static_cast<unsigned>(static_cast<unsigned>(up - 'A') > 'Z' - 'A' && up != ' ');
+            upper[i] = static_cast<char>(up);
         }
-        if (clean) {
+        const bool plain = unplain == 0;
+        if (unclean == 0) {
             if (!core::appendLaidOnRows(phrases, std::string_view(upper.data(), line.size()),
                                         storage::filesOf(list).board)) {
                 return fault("the words do not fit on the rows of the board");

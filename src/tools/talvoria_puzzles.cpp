@@ -243,58 +243,63 @@ std::string namedCharacters(const std::vector<std::string>& characters)
 }
 
 // One part of an import file, its lines checked: the phrases, the line each came from, and what
-// was said of its lines, in their order.
+// was said of its lines, in their order. Lines are numbered from the part's first.
 struct CheckedPart {
     std::string_view text;
-    int firstLine = 1;
+    int lines = 0;  // the line breaks in the part
     std::string phrases;
-    std::vector<std::size_t> ends;  // where each phrase ends in `phrases`
+    std::vector<std::string_view> views;  // the phrases, each in `phrases`
     std::vector<int> lineOf;
-    std::string said;
+    std::vector<std::pair<int, std::string>> said;
     int skipped = 0;
     int notUtf8 = 0;  // the first line that is not UTF-8 text, or 0
 };
 
-void checkPart(PuzzleList list, const char* path, CheckedPart& part)
+void checkPart(PuzzleList list, CheckedPart& part)
 {
+    part.lines = static_cast<int>(std::count(part.text.begin(), part.text.end(), '\n'));
     std::string_view line;
     if (!talvoria::core::isUtf8(part.text)) {
         for (Lines lines(part.text); lines.next(line);) {
             if (!talvoria::core::isUtf8(line)) {
-                part.notUtf8 = part.firstLine + lines.number() - 1;
+                part.notUtf8 = lines.number();
                 return;
             }
         }
     }
     // Room for every phrase from the start: a phrase is no longer than its line and the 51
     // spaces at most that lay it on the rows.
-    const auto lineCount = static_cast<std::size_t>(std::count(part.text.begin(), part.text.end(), '\n')) + 1;
+    const auto lineCount = static_cast<std::size_t>(part.lines) + 1;
     part.phrases.reserve(part.text.size() + 51 * lineCount);
-    part.ends.reserve(lineCount);
     part.lineOf.reserve(lineCount);
-    const auto tell = [&](int number, std::string_view what) {
-        part.said.append(path).append(":").append(std::to_string(number)).append(": ").append(what).append("\n");
-    };
+    std::vector<std::size_t> ends;
+    ends.reserve(lineCount);
     for (Lines lines(part.text); lines.next(line);) {
-        const int number = part.firstLine + lines.number() - 1;
         const std::size_t start = part.phrases.size();
         const ImportedLine imported = talvoria::tools::importLine(list, line, part.phrases);
         if (imported.kind == ImportedLine::Kind::Blank) {
             continue;  // blank lines part groups of phrases
         }
         if (imported.kind == ImportedLine::Kind::Fault) {
-            tell(number, "skipped: " + imported.fault);
+            part.said.emplace_back(lines.number(), "skipped: " + imported.fault);
             ++part.skipped;
             continue;
         }
         const std::string_view phrase = std::string_view(part.phrases).substr(start);
         if (!imported.plain &&
             !std::all_of(phrase.begin(), phrase.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; })) {
-            tell(number, "warning: no letter call can show " +
-                             namedCharacters(talvoria::core::uncallableCharacters(phrase)) + "; stored all the same");
+            part.said.emplace_back(lines.number(), "warning: no letter call can show " +
+                                                       namedCharacters(talvoria::core::uncallableCharacters(phrase)) +
+                                                       "; stored all the same");
         }
-        part.ends.push_back(part.phrases.size());
-        part.lineOf.push_back(number);
+        ends.push_back(part.phrases.size());
+        part.lineOf.push_back(lines.number());
+    }
+    part.views.reserve(ends.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        part.views.push_back(std::string_view(part.phrases).substr(start, end - start));
+        start = end;
     }
 }
 
@@ -307,8 +312,8 @@ struct ImportLines {
 };
 
 // Every line of the file is checked before anything is stored, a large file in a few parts at
-// once; then what was said of the lines is told, in their order. Nothing when the file cannot be
-// read or is not UTF-8.
+// once; then what was said of the lines is told, in their order. Nothing when the file is not
+// UTF-8.
 std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const FileText& file)
 {
     std::string_view text = file.text();
@@ -327,13 +332,7 @@ std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const F
             to = std::min(text.find('\n', std::max(from, text.size() / count * (i + 1))), text.size());
             to += to < text.size() ? 1 : 0;
         }
-        CheckedPart& part = out.parts[i];
-        part.text = text.substr(from, to - from);
-        if (i > 0) {
-            const CheckedPart& before = out.parts[i - 1];
-            part.firstLine =
-                before.firstLine + static_cast<int>(std::count(before.text.begin(), before.text.end(), '\n'));
-        }
+        out.parts[i].text = text.substr(from, to - from);
         from = to;
     }
     std::vector<std::exception_ptr> failures(count);
@@ -341,7 +340,7 @@ std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const F
         std::vector<std::jthread> helpers;
         const auto run = [&](std::size_t i) {
             try {
-                checkPart(list, path, out.parts[i]);
+                checkPart(list, out.parts[i]);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -357,29 +356,36 @@ std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const F
         }
     }
     // A file in another encoding adds nothing.
+    int firstLine = 1;
     for (const CheckedPart& part : out.parts) {
         if (part.notUtf8 != 0) {
-            std::cerr << "talvoria-puzzles: " << path << ":" << part.notUtf8
+            std::cerr << "talvoria-puzzles: " << path << ":" << firstLine + part.notUtf8 - 1
                       << ": the file is not UTF-8 text; nothing was imported\n";
             return std::nullopt;
         }
+        firstLine += part.lines;
     }
     std::size_t phrases = 0;
     for (const CheckedPart& part : out.parts) {
-        phrases += part.ends.size();
+        phrases += part.views.size();
     }
     out.phrases.reserve(phrases);
     out.lineOf.reserve(phrases);
+    firstLine = 1;
+    std::string said;
     for (const CheckedPart& part : out.parts) {
-        std::cerr << part.said;
-        out.skipped += part.skipped;
-        std::size_t start = 0;
-        for (const std::size_t end : part.ends) {
-            out.phrases.push_back(std::string_view(part.phrases).substr(start, end - start));
-            start = end;
+        for (const auto& [line, what] : part.said) {
+            said.append(path).append(":").append(std::to_string(firstLine + line - 1)).append(": ").append(what);
+            said += '\n';
         }
-        out.lineOf.insert(out.lineOf.end(), part.lineOf.begin(), part.lineOf.end());
+        out.skipped += part.skipped;
+        out.phrases.insert(out.phrases.end(), part.views.begin(), part.views.end());
+        for (const int line : part.lineOf) {
+            out.lineOf.push_back(firstLine + line - 1);
+        }
+        firstLine += part.lines;
     }
+    std::cerr << said;
     return out;
 }
 

@@ -145,6 +145,29 @@ if [ -w /dev/full ]; then
 fi
 cd ..
 
+# A large file is checked in parts at once: what is said of its lines still comes in their
+# order, with their numbers, and every phrase is stored in the order of the file.
+mkdir big && cd big
+awk 'function name(n,  s) { s = ""; do { s = substr("abcdefghijklmnopqrstuvwxyz", n % 26 + 1, 1) s; n = int(n / 26) } while (n > 0); return s }
+  BEGIN { for (i = 1; i <= 60000; i++) {
+    if (i % 9973 == 0) print "far too many words to fit on the three rows of the board at all " name(i)
+    else if (i % 7919 == 0) print "big puzzle " name(i) "-x"
+    else print "big puzzle " name(i) } }' > big.txt
+awk 'BEGIN { for (i = 1; i <= 60000; i++) {
+    if (i % 9973 == 0) print "big.txt:" i ": skipped: the words do not fit on the rows of the board"
+    else if (i % 7919 == 0) print "big.txt:" i ": warning: no letter call can show \"-\"; stored all the same" } }' > expected.txt
+"$tool" import regular big.txt > out.txt 2> err.txt
+check "big file report" "Added 59994 phrases, skipped 6." "$(cat out.txt)"
+check "big file said in order" "$(cat expected.txt)" "$(cat err.txt)"
+"$tool" export regular > exported.txt
+check "big file stored in order" "$(grep -v '^far too many' big.txt | tr '[:lower:]' '[:upper:]')" "$(cat exported.txt)"
+awk 'NR == 50001 { print "caf\xe9"; next } { print }' big.txt > latin.txt
+"$tool" import regular latin.txt > out.txt 2> err.txt
+check "big file not UTF-8" "talvoria-puzzles: latin.txt:50001: the file is not UTF-8 text; nothing was imported" \
+  "$(cat err.txt)"
+check "big file not UTF-8 adds nothing" "59994" "$("$tool" list regular | wc -l)"
+cd ..
+
 # The options answer without touching the folder; an unknown one is a usage error.
 mkdir options && cd options
 "$tool" --help > ../out.txt 2> ../err.txt
