@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -31,8 +30,6 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -126,6 +123,7 @@ public:
         }
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(env.size());
         for (const std::string& entry : env) {
             envp.push_back(const_cast<char*>(entry.c_str()));
         }
@@ -187,6 +185,7 @@ public:
         std::vector<char*> argv;
         std::vector<std::string> args{"Xvfb",         "-displayfd", fd,    "-screen", "0",
                                       "1920x1080x24", "-nolisten",  "tcp", "-noreset"};
+        argv.reserve(args.size());
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }

@@ -12,11 +12,11 @@ timing="$build/tests/e2e/sound_timing"
 status=0
 
 echo "== heard on a null sink, $seconds s"
-bash "$top/tests/e2e/with_null_sink.sh" "$timing" heard "$seconds" || status=1
+bash "$top/tests/e2e/with_null_sink.sh" "$timing" heard "$seconds" timed || status=1
 
 echo "== a server that never answers, $seconds s"
 bash "$top/tests/e2e/with_stalled_server.sh" "$build/tests/e2e/stalled_sound_server" \
-  "$timing" stalled "$seconds" || status=1
+  "$timing" stalled "$seconds" timed || status=1
 
 echo "== a server stopped 10 s into the run, $seconds s"
 # The server is continued before it is stopped for good, whatever the run does.
@@ -24,7 +24,7 @@ bash "$top/tests/e2e/with_null_sink.sh" bash -c '
   (sleep 10 && kill -STOP "$TALVORIA_SOUND_SERVER_PID") &
   stopper=$!
   code=0
-  "$1" stalled "$2" || code=$?
+  "$1" stalled "$2" timed || code=$?
   kill "$stopper" 2>/dev/null || true
   kill -CONT "$TALVORIA_SOUND_SERVER_PID"
   exit "$code"' timing "$timing" "$seconds" || status=1

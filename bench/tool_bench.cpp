@@ -21,8 +21,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace talvoria::bench {
 namespace {
 
@@ -48,6 +46,7 @@ int runTool(const fs::path& folder, const std::vector<std::string>& arguments, c
     std::vector<std::string> words{"talvoria-puzzles"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

@@ -2,11 +2,11 @@
 #include "core/phrase.h"
 #include "storage_fixture.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // A file of `count` lines "PREFIX 1" to "PREFIX count".
 fs::path linesFile(const fs::path& folder, const std::string& prefix, int count)
 {
-    const fs::path path = folder / (prefix + ".txt");
+    fs::path path = folder / (prefix + ".txt");
     std::ofstream out(path);
     for (int i = 1; i <= count; ++i) {
         out << prefix << ' ' << i << '\n';
@@ -98,7 +98,7 @@ TEST_F(ConcurrencyTest, ThreeImportsAtOnceKeepEveryPhrase)
     const auto numbers = numbersByPrefix(phrases);
     EXPECT_EQ(numbers.size(), 3u);
     for (const auto& [prefix, count] : sizes) {
-        EXPECT_EQ(numbers.count(prefix) ? numbers.at(prefix) : std::vector<int>{}, oneTo(count))
+        EXPECT_EQ(numbers.contains(prefix) ? numbers.at(prefix) : std::vector<int>{}, oneTo(count))
             << prefix << ": each phrase once, in the order of its file";
     }
 }
@@ -126,8 +126,8 @@ TEST_F(ConcurrencyTest, AnImportRacingTheEditorsAddsKeepsBoth)
     EXPECT_EQ(phrases.size(), static_cast<std::size_t>(3000 + added));
     const auto numbers = numbersByPrefix(phrases);
     EXPECT_EQ(numbers.size(), 2u);
-    EXPECT_EQ(numbers.count("IMPORTED") ? numbers.at("IMPORTED") : std::vector<int>{}, oneTo(3000));
-    EXPECT_EQ(numbers.count("EDITOR") ? numbers.at("EDITOR") : std::vector<int>{}, oneTo(added));
+    EXPECT_EQ(numbers.contains("IMPORTED") ? numbers.at("IMPORTED") : std::vector<int>{}, oneTo(3000));
+    EXPECT_EQ(numbers.contains("EDITOR") ? numbers.at("EDITOR") : std::vector<int>{}, oneTo(added));
     const auto firstEditor =
         std::find_if(phrases.begin(), phrases.end(), [](const std::string& p) { return p.rfind("EDITOR", 0) == 0; });
     const auto lastImported = std::find_if(phrases.rbegin(), phrases.rend(),

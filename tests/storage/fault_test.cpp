@@ -366,6 +366,7 @@ TEST_F(FaultTest, AnAppendAllWritesItsRecordsBeforeItsCountAndFlushesEachOnce)
     testing::writeFile(file("stats.dat"), "");
     std::vector<std::string> steps;
     std::vector<std::string> many;
+    many.reserve(20000);
     for (int i = 0; i < 20000; ++i) {
         many.push_back("P" + std::to_string(i));
     }

@@ -1,10 +1,10 @@
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <signal.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>

@@ -109,7 +109,7 @@ TEST_F(PuzzleFilesTest, CountCrossesFromSixteenToThirtyTwoBits)
 {
     writeFile(file("stats.dat"), record("0200 fe7f"));  // 32766
     writeFile(file("words.dat"), "");
-    std::filesystem::resize_file(file("words.dat"), 32766u * 128u);  // as many empty records
+    std::filesystem::resize_file(file("words.dat"), std::uintmax_t{32766} * 128);  // as many empty records
     files.append(PuzzleList::Regular, "A");
     EXPECT_EQ(hex(readFile(file("stats.dat"))), hex(record("0200 ff7f")));
     files.append(PuzzleList::Regular, "B");
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       sockaddr_un address{};
                                       address.sun_family = AF_UNIX;
                                       ASSERT_LT(p.string().size(), sizeof(address.sun_path));
-                                      std::strcpy(address.sun_path, p.c_str());
+                                      std::memcpy(address.sun_path, p.c_str(), p.string().size() + 1);
                                       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
                                       ASSERT_EQ(
                                           ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
@@ -334,7 +334,7 @@ TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)
 {
     constexpr int kCount = 100000;
     std::string words;
-    words.reserve(kCount * 128);
+    words.reserve(std::size_t{kCount} * 128);
     for (int i = 1; i <= kCount; ++i) {
         const std::string text = "P" + std::to_string(i);
         std::string r = record("0800");
@@ -465,7 +465,8 @@ TEST_F(PuzzleFilesTest, AppendAllStoresEveryPhraseInOrderBehindTheList)
     EXPECT_EQ(all.front(), "FIRST");
     EXPECT_TRUE(std::equal(many.begin(), many.end(), all.begin() + 1));
     EXPECT_EQ(std::filesystem::file_size(file("words.dat")), 20001u * 128u);
-    EXPECT_EQ(hex(readFile(file("words.dat")).substr(3 * 128, 128)), hex(record("0800 0600 434146c9 2033")))
+    EXPECT_EQ(hex(readFile(file("words.dat")).substr(std::size_t{3} * 128, 128)),
+              hex(record("0800 0600 434146c9 2033")))
         << "phrase 3 in the code page";
 
     EXPECT_EQ(files.appendAll(PuzzleList::Regular, {}, kept), 20001);

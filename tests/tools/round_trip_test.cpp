@@ -49,7 +49,7 @@ protected:
     {
         const std::string name = listName(list);
         EXPECT_EQ(runTool(from.path(), std::string("export ") + name + " > exported.txt"), 0);
-        const std::string exported = readFile(from.path() / "exported.txt");
+        std::string exported = readFile(from.path() / "exported.txt");
         EXPECT_EQ(runTool(into.path(), std::string("import ") + name + " '" + (from.path() / "exported.txt").string() +
                                            "' > report.txt 2>&1"),
                   0)
