@@ -2,6 +2,7 @@
 #include "bench_list.h"
 
 #include "core/board.h"
+#include "core/draw_memory.h"
 #include "core/phrase.h"
 #include "core/random_source.h"
 #include "editor/phrase_editor.h"
@@ -61,7 +62,7 @@ void readRecord(const std::string& path, off_t offset, unsigned char* buffer)
     benchmark::DoNotOptimize(got);
 }
 
-// What pickRandom does with nothing around it: two opens, two record reads, two closes.
+// What the game's draw does with nothing around it: two opens, two record reads, two closes.
 std::string_view barePick(const std::string& countPath, const std::string& phrasePath, double r, unsigned char* buffer)
 {
     readRecord(countPath, 0, buffer);
@@ -144,6 +145,13 @@ BENCHMARK(BM_SequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 enum class Source { Fixed, TimeSeeded };
 
+// The game's draw of a regular puzzle: reseeded, then one value over the puzzles not drawn yet.
+std::string drawPuzzle(const storage::PuzzleFiles& files, core::DrawMemory& drawn, core::RandomSource& random)
+{
+    random.reseed();
+    return files.readPhrase(PuzzleList::Regular, drawn.draw(files.readCount(PuzzleList::Regular), random.next()));
+}
+
 void BM_PickRandom(benchmark::State& state, Source source)
 {
     const storage::PuzzleFiles files(listFolder());
@@ -151,10 +159,11 @@ void BM_PickRandom(benchmark::State& state, Source source)
     testing::FixedRandom fixed;
     core::TimeSeededRandom timeSeeded;
     core::RandomSource& random = source == Source::Fixed ? static_cast<core::RandomSource&>(fixed) : timeSeeded;
+    core::DrawMemory drawn;
     std::size_t next = 0;
     for (auto _ : state) {
         fixed.values.push_back(values[next++ % values.size()]);
-        const std::string phrase = files.pickRandom(PuzzleList::Regular, random);
+        const std::string phrase = drawPuzzle(files, drawn, random);
         benchmark::DoNotOptimize(phrase.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
@@ -171,8 +180,9 @@ void BM_BarePick(benchmark::State& state)
     {
         const storage::PuzzleFiles files(listFolder());
         testing::FixedRandom random{values[0]};
-        if (barePick(countPath, phrasePath, values[0], buffer) != files.pickRandom(PuzzleList::Regular, random)) {
-            state.SkipWithError("the bare pick reads another phrase than pickRandom");
+        core::DrawMemory drawn;
+        if (barePick(countPath, phrasePath, values[0], buffer) != drawPuzzle(files, drawn, random)) {
+            state.SkipWithError("the bare pick reads another phrase than the game's draw");
         }
     }
     std::size_t next = 0;

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
         }
-        files.pick(PuzzleList::Regular, 0.5);
+        files.readPhrase(PuzzleList::Regular, 1);
     } catch (const StorageError&) {
     }
     for (std::int64_t record = 1; record <= 4; ++record) {

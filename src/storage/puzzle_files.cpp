@@ -253,18 +253,6 @@ std::string PuzzleFiles::readPhrase(PuzzleList list, std::int64_t n) const
     return phraseFrom(file.read(n), list, n);
 }
 
-std::string PuzzleFiles::pickRandom(PuzzleList list, core::RandomSource& random) const
-{
-    random.reseed();
-    return pick(list, random.next());
-}
-
-std::string PuzzleFiles::pick(PuzzleList list, double r) const
-{
-    const std::int32_t count = readCount(list);
-    return readPhrase(list, m_picked[list == PuzzleList::Regular ? 0 : 1].draw(count, r));
-}
-
 std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, std::int64_t record) const
 {
     const std::string name = phraseFile(list).name;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/board.h"
-#include "core/draw_memory.h"
 #include "core/random_source.h"
 #include "storage/record_file.h"
 
@@ -104,15 +103,6 @@ public:
     // n of 0 or less is an error.
     std::string readPhrase(PuzzleList list, std::int64_t n) const;
 
-    // Reseeds, then draws: see pick().
-    std::string pickRandom(PuzzleList list, core::RandomSource& random) const;
-
-    // A phrase of the list for r in [0, 1), none of them twice until every one was picked by
-    // this object: the first pick is phrase floor(N x r) + 1 for the list's count N, each later
-    // one maps r in the same way over the phrases not picked yet (see core::DrawMemory).
-    // Record 1 when N is 0. Nothing of this memory is stored.
-    std::string pick(PuzzleList list, double r) const;
-
     // Stores the text as phrase N + 1, then raises the count to N + 1, each flushed to the disk
     // before the next step. A text that cannot be stored (longer than a record, or not
     // writable in the code page) is refused before anything is written. Throws, with nothing
@@ -193,8 +183,6 @@ private:
     Flush m_flush;
     std::optional<std::chrono::milliseconds> m_lockWait;
     bool m_leaveMissing = false;
-    // What pick() drew from the regular list, then from the bonus list.
-    mutable std::array<core::DrawMemory, 2> m_picked;
 };
 
 }  // namespace talvoria::storage

@@ -417,7 +417,7 @@ void everyAction(PuzzleFiles& files)
     files.replace(PuzzleList::Regular, 4, "FOUR");
     EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"UNO", "TWO"}));
     EXPECT_EQ(files.readPhrase(PuzzleList::Regular, 4), "FOUR");
-    EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.5), "CAF\xC3\x89");
+    EXPECT_EQ(files.readPhrase(PuzzleList::Bonus, files.readCount(PuzzleList::Bonus)), "CAF\xC3\x89");
 }
 
 struct HarmlessCase {

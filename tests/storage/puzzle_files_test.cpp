@@ -11,6 +11,13 @@
 namespace talvoria::storage {
 namespace {
 
+// The first draw of a run from the regular list, as the game draws: the count, then a phrase.
+void firstDraw(const PuzzleFiles& files)
+{
+    core::DrawMemory drawn;
+    files.readPhrase(PuzzleList::Regular, drawn.draw(files.readCount(PuzzleList::Regular), 0.5));
+}
+
 using testing::FixedRandom;
 using testing::hex;
 using testing::readFile;
@@ -221,7 +228,7 @@ TEST_P(NonFileTest, IsRefusedAtOpeningByEveryOperation)
     const std::function<void()> operations[] = {
         [&] { files.readAll(PuzzleList::Regular); },
         [&] { files.forEachPhrase(PuzzleList::Regular, [](std::string_view) {}); },
-        [&] { files.pick(PuzzleList::Regular, 0.5); },
+        [&] { firstDraw(files); },
         [&] { files.append(PuzzleList::Regular, "NEW"); },
         [&] { files.replace(PuzzleList::Regular, 1, "NEW"); },
         [&] { files.createMissing(); },
@@ -266,9 +273,12 @@ TEST_F(PuzzleFilesTest, MissingCountBesidePhrasesIsADamagedListNotAnEmptyOne)
     const std::string words = record("0800 0100 41") + record("0800 0100 42");
     writeFile(file("words.dat"), words);
     const std::function<void()> operations[] = {
-        [&] { files.readCount(PuzzleList::Regular); },       [&] { files.readAll(PuzzleList::Regular); },
-        [&] { files.pick(PuzzleList::Regular, 0.5); },       [&] { files.append(PuzzleList::Regular, "C"); },
-        [&] { files.replace(PuzzleList::Regular, 1, "C"); }, [&] { files.createMissing(); },
+        [&] { files.readCount(PuzzleList::Regular); },
+        [&] { files.readAll(PuzzleList::Regular); },
+        [&] { firstDraw(files); },
+        [&] { files.append(PuzzleList::Regular, "C"); },
+        [&] { files.replace(PuzzleList::Regular, 1, "C"); },
+        [&] { files.createMissing(); },
     };
     for (std::size_t i = 0; i < std::size(operations); ++i) {
         EXPECT_EQ(errorOf(operations[i]), "stats.dat: is missing while words.dat holds phrases: the list is damaged")
@@ -284,22 +294,28 @@ TEST_F(PuzzleFilesTest, MissingCountBesidePhrasesIsADamagedListNotAnEmptyOne)
     EXPECT_EQ(files.readAll(PuzzleList::Bonus), std::vector<std::string>{"HI"});
 }
 
-TEST_F(PuzzleFilesTest, PickDrawsFromTheWholeList)
+// The game's draw of a puzzle: the run's memory of what was drawn, over the list as it stands.
+std::string draw(const PuzzleFiles& files, core::DrawMemory& drawn, PuzzleList list, double r)
+{
+    return files.readPhrase(list, drawn.draw(files.readCount(list), r));
+}
+
+TEST_F(PuzzleFilesTest, ADrawTakesFromTheWholeList)
 {
     for (const char* phrase : {"ONE", "TWO", "THREE", "FOUR"}) {
         files.append(PuzzleList::Regular, phrase);
     }
-    // The first pick of a run: each of these files has picked nothing yet.
-    FixedRandom random{0.0, 0.2499, 0.25, 0.9999};
-    for (const char* expected : {"ONE", "ONE", "TWO", "FOUR"}) {
-        const PuzzleFiles fresh(folder.path());
-        EXPECT_EQ(fresh.pickRandom(PuzzleList::Regular, random), expected);
+    // The first draw of a run: nothing drawn yet.
+    const std::pair<double, const char*> cases[] = {{0.0, "ONE"}, {0.2499, "ONE"}, {0.25, "TWO"}, {0.9999, "FOUR"}};
+    for (const auto& [r, expected] : cases) {
+        core::DrawMemory fresh;
+        EXPECT_EQ(draw(files, fresh, PuzzleList::Regular, r), expected) << r;
     }
-    EXPECT_EQ(random.reseeds, 4);
-    EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.7), "") << "an empty list reads record 1";
+    core::DrawMemory none;
+    EXPECT_EQ(draw(files, none, PuzzleList::Bonus, 0.7), "") << "an empty list reads record 1";
 }
 
-TEST_F(PuzzleFilesTest, PickGivesNoPhraseTwiceUntilAllWerePicked)
+TEST_F(PuzzleFilesTest, DrawsGiveNoPhraseTwiceUntilAllWereDrawn)
 {
     for (const char* phrase : {"ONE", "TWO", "THREE"}) {
         files.append(PuzzleList::Regular, phrase);
@@ -313,21 +329,23 @@ TEST_F(PuzzleFilesTest, PickGivesNoPhraseTwiceUntilAllWerePicked)
         return bytes;
     };
     const std::string before = stored();
-    std::vector<std::string> picked;
+    core::DrawMemory regular;
+    core::DrawMemory bonus;
+    std::vector<std::string> drawn;
     for (const double r : {0.5, 0.5, 0.5}) {
-        picked.push_back(files.pick(PuzzleList::Regular, r));
+        drawn.push_back(draw(files, regular, PuzzleList::Regular, r));
     }
-    EXPECT_EQ(picked, (std::vector<std::string>{"TWO", "THREE", "ONE"}));
-    EXPECT_EQ(files.pick(PuzzleList::Bonus, 0.0), "GREEN TEA") << "each list has its own memory";
-    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.5), "THREE")
-        << "all three were picked: the picks start over, but not with the one just picked";
-    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.0), "ONE");
-    EXPECT_EQ(stored(), before) << "picking stores nothing";
-    EXPECT_EQ(PuzzleFiles(folder.path()).pick(PuzzleList::Regular, 0.0), "ONE") << "a new run remembers nothing";
+    EXPECT_EQ(drawn, (std::vector<std::string>{"TWO", "THREE", "ONE"}));
+    EXPECT_EQ(draw(files, bonus, PuzzleList::Bonus, 0.0), "GREEN TEA");
+    EXPECT_EQ(draw(files, regular, PuzzleList::Regular, 0.5), "THREE")
+        << "all three were drawn: the draws start over, but not with the one just drawn";
+    EXPECT_EQ(draw(files, regular, PuzzleList::Regular, 0.0), "ONE");
+    EXPECT_EQ(stored(), before) << "drawing stores nothing";
 
     PuzzleFiles(folder.path()).append(PuzzleList::Regular, "FOUR");
-    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "FOUR") << "a phrase another program added is new to this run";
-    EXPECT_EQ(files.pick(PuzzleList::Regular, 0.9), "TWO");
+    EXPECT_EQ(draw(files, regular, PuzzleList::Regular, 0.9), "FOUR")
+        << "a phrase another program added is new to this run";
+    EXPECT_EQ(draw(files, regular, PuzzleList::Regular, 0.9), "TWO");
 }
 
 TEST_F(PuzzleFilesTest, HundredThousandPuzzlesReadInOnePass)
@@ -401,7 +419,7 @@ TEST_P(DamagedListTest, IsRefusedByEveryWriterWithNothingWritten)
     const std::function<void()> reads[] = {
         [&] { files.readCount(PuzzleList::Regular); },
         [&] { files.readAll(PuzzleList::Regular); },
-        [&] { files.pick(PuzzleList::Regular, 0.5); },
+        [&] { firstDraw(files); },
         [&] { files.createMissing(); },
     };
     for (std::size_t i = 0; i < std::size(reads); ++i) {
