@@ -192,6 +192,13 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::PhraseTooLong, QT_TRANSLATE_NOOP("talvoria", "That phrase is longer than the %1 cells of the board."), Count),
     entry(Text::PhraseNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the puzzle files cannot store.")),
     entry(Text::PhraseControlCharacter, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the board cannot show.")),
+    entry(Text::ListFull, QT_TRANSLATE_NOOP("talvoria", "The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.")),
+    //: %1 says why no lock works on these files.
+    entry(Text::ListCannotBeLocked, QT_TRANSLATE_NOOP("talvoria", "The puzzle files cannot be locked here, so nothing was stored: %1"), Detail),
+    //: %1 lists the characters, such as - or '.
+    entry(Text::UncallableStored, QT_TRANSLATE_NOOP("talvoria", "The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved."), Letter),
+    //: Below the add box's rows; %1 lists the characters, such as - or '.
+    entry(Text::UncallablePreview, QT_TRANSLATE_NOOP("talvoria", "No letter call can show %1."), Letter),
     //: A line on standard error; %1 is the settings file.
     entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
     //: A line on standard error; %1 is the settings file.

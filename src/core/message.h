@@ -112,6 +112,10 @@ enum class Text {
     PhraseTooLong,
     PhraseNotInCodePage,
     PhraseControlCharacter,
+    ListFull,
+    ListCannotBeLocked,
+    UncallableStored,
+    UncallablePreview,
     // Lines on standard error.
     ChoicesNotKept,
     ChoicesFileTooLarge,

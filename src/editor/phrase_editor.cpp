@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/codepage.h"
+#include "core/phrase.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -221,10 +222,8 @@ void PhraseEditor::addClicked()
             return;
         }
         std::int32_t count = 0;
-        try {
-            count = m_files.append(list, phrase);
-        } catch (const storage::ListBusy&) {
-            say({Text::ListBusy});
+        if (const auto refused = storeRefused([&] { count = m_files.append(list, phrase); })) {
+            say(*refused);
             ++m_s.phraseFocusRequests;
             return;
         }
@@ -240,6 +239,7 @@ void PhraseEditor::addClicked()
             fillExisting(list);
         }
         ++m_s.phraseFocusRequests;
+        warnOfUncallable(phrase);
     });
 }
 
@@ -270,11 +270,30 @@ void PhraseEditor::editList(PuzzleList list)
     if (n > 0) {
         attempt([&] { old = m_files.readPhrase(list, n); });
     }
-    const std::string answer = toStore(list, core::upperCase(prompt({.text = Text::ReplacePrompt, .phrase = old})));
+    const core::Message newPuzzle{.text = Text::ReplacePrompt, .phrase = old};
+    std::string typed = prompt(newPuzzle);
     // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
-    // the add action would refuse.
-    if (n > 0 && !refusal(list, answer)) {
-        attempt([&] { m_files.replace(list, n, answer); });
+    // the add action would refuse. While another program changes the list the prompt comes
+    // back holding what was typed, for another try once it is done.
+    for (std::string answer = toStore(list, core::upperCase(typed)); n > 0 && !refusal(list, answer);
+         answer = toStore(list, core::upperCase(typed))) {
+        std::optional<core::Message> refused;
+        bool stored = false;
+        attempt([&] {
+            refused = storeRefused([&] { m_files.replace(list, n, answer); });
+            stored = !refused;
+        });
+        if (!refused) {
+            if (stored) {
+                warnOfUncallable(answer);
+            }
+            break;
+        }
+        say(*refused);
+        if (refused->text != Text::ListBusy) {
+            break;
+        }
+        typed = prompt(newPuzzle, {Text::Title}, typed);
     }
     m_s.listingCaption = listingCaptionOf(list);
     m_s.list = list;
@@ -282,6 +301,33 @@ void PhraseEditor::editList(PuzzleList list)
     attempt([&] { fillExisting(list); });
     m_listingQuiet = true;
     notify();
+}
+
+template <class Store> std::optional<core::Message> PhraseEditor::storeRefused(Store&& store)
+{
+    try {
+        store();
+    } catch (const storage::ListBusy&) {
+        return core::Message{Text::ListBusy};
+    } catch (const storage::ListFull&) {
+        return core::Message{Text::ListFull};
+    } catch (const storage::LockUnavailable& error) {
+        return core::Message{.text = Text::ListCannotBeLocked, .detail = error.what()};
+    }
+    return std::nullopt;
+}
+
+void PhraseEditor::warnOfUncallable(const std::string& stored)
+{
+    const std::vector<std::string> uncallable = core::uncallableCharacters(stored);
+    if (uncallable.empty()) {
+        return;
+    }
+    std::string listed;
+    for (const std::string& character : uncallable) {
+        listed += (listed.empty() ? "" : " ") + character;
+    }
+    say({.text = Text::UncallableStored, .letter = listed});
 }
 
 void PhraseEditor::editRegular()

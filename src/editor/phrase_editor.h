@@ -62,7 +62,8 @@ public:
     void setAddText(std::string text);
     // The visible "Add It" button: adds the typed phrase, upper-cased, to the list shown, and
     // with keepWordsWhole a regular phrase laid whole on the rows when its words fit them.
-    // While another program is changing the list, nothing is stored and the phrase is kept.
+    // While another program is changing the list, or when it is full or cannot be locked, that
+    // is said, nothing is stored and the phrase is kept.
     void addClicked();
     // Enter in the add box: acts as "Add It" once the box holds more than 2 characters.
     void addEnter();
@@ -81,6 +82,11 @@ private:
     // The text an add or a replace in the list stores for the upper-cased text.
     std::string toStore(storage::PuzzleList list, const std::string& upper) const;
     void showPhraseRows();
+    // Runs a store of the list: the message of a refusal the editor goes on past (the list busy,
+    // full or without a lock), or nothing when it stored. Other failures are thrown on.
+    template <class Store> static std::optional<core::Message> storeRefused(Store&& store);
+    // Says so when the phrase stored holds a character no letter call can show.
+    void warnOfUncallable(const std::string& stored);
     // Why the phrase cannot go into the list, or nothing when it can.
     static std::optional<core::Message> refusal(storage::PuzzleList list, const std::string& phrase);
 

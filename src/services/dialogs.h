@@ -15,8 +15,9 @@ public:
     virtual void message(const core::Message& text) = 0;
     // Yes (the default) or No.
     virtual bool ask(const core::Message& question) = 0;
-    // The typed text (UTF-8); Cancel gives the empty text.
-    virtual std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title}) = 0;
+    // The typed text (UTF-8); Cancel gives the empty text. The box opens holding `typed`.
+    virtual std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title},
+                               const std::string& typed = {}) = 0;
     // The message's words in the players' language, for a text the logic keeps (a default name).
     virtual std::string words(const core::Message& message) const = 0;
 };

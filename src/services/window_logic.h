@@ -50,10 +50,11 @@ protected:
         notify();
         m_services.dialogs.message(message);
     }
-    std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title})
+    std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title},
+                       const std::string& typed = {})
     {
         notify();
-        return m_services.dialogs.prompt(text, title);
+        return m_services.dialogs.prompt(text, title, typed);
     }
     const Choices& choices() const { return m_services.choices.choices(); }
 

@@ -272,5 +272,20 @@ TEST_F(EditorWindowTest, KeepWordsWholeInTheOptionsMenuLaysTheWordsAndTheBoxShow
     EXPECT_EQ(window->phraseBox()->accessibleDescription(), "Phrase to add");
 }
 
+TEST_F(EditorWindowTest, TheRowsPreviewMarksACellNoLetterCallCanShow)
+{
+    open();
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("rock-n-roll"));
+    const QString tip = window->phraseBox()->toolTip();
+    EXPECT_EQ(tip.count(QStringLiteral("<u style='background:#ffd0d0'>-</u>")), 2) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("No letter call can show -."))) << tip.toStdString();
+    EXPECT_EQ(window->phraseBox()->accessibleDescription(),
+              "Phrase to add, on the board as: row 1 \"ROCK-N-ROLL\"; row 2 empty; row 3 empty No letter call can "
+              "show -.");
+    QTest::keyClick(window->phraseBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window->phraseBox(), QStringLiteral("rock and roll"));
+    EXPECT_FALSE(window->phraseBox()->toolTip().contains(QStringLiteral("<u"))) << "letters and spaces only";
+}
+
 }  // namespace
 }  // namespace talvoria::editor

@@ -250,7 +250,11 @@ TEST_F(PhraseEditorTest, PhrasesThatFillTheBoardExactlyAreStored)
     editor->viewBonus();
     add(repeat("x", 20));
     EXPECT_EQ(bytes("bonus.dat"), hex(record("0800 1400" + repeat("58", 20))));
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(takeLog(),
+              (std::vector<std::string>{"message: The phrase was stored, but no letter call can show \xC3\x89 "
+                                        "on the board: those cells stay hidden until the puzzle is "
+                                        "solved."}))
+        << "the accented letters are stored, with a word that no call shows them";
 }
 
 TEST_F(PhraseEditorTest, EnterAddsOnlyWhenTheBoxHoldsMoreThanTwoCharacters)
@@ -281,7 +285,7 @@ TEST_F(PhraseEditorTest, EnterAddsOnlyWhenTheBoxHoldsMoreThanTwoCharacters)
         EXPECT_EQ(files.readAll(other), untouched) << c.typed;
         EXPECT_EQ(s().phraseToAdd, c.stored ? "" : c.typed) << "a short entry is left as typed";
     }
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(takeLog().size(), 1U) << "only the word that no call shows \xC3\x89";
 }
 
 TEST_F(PhraseEditorTest, EditBonusSwitchesTheAddModeWhileFrame2KeepsTheRegularLimit)
@@ -722,6 +726,61 @@ TEST_F(PhraseEditorTest, KeepWordsWholeIsKeptWithTheChoicesAndRedrawsTheRowsOfTh
     editor->setAddText(std::string(60, ' ') + "a b");
     editor->addClicked();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: That phrase is longer than the 52 cells of the board."}));
+}
+
+TEST_F(PhraseEditorTest, ReplaceWhileAnotherProgramChangesTheListSaysSoAndKeepsTheTypedPhrase)
+{
+    seed(PuzzleList::Regular, {"ONE", "TWO"});
+    files.setLockWait(std::chrono::milliseconds(50));
+    open();
+    std::optional<HeldLock> lock;
+    lock.emplace(file("stats.dat"));
+    // The other program is done while the players read that it was busy.
+    watch = [&](const std::string& entry) {
+        if (entry.rfind("message: Another program", 0) == 0) {
+            lock.reset();
+        }
+    };
+    replace(PuzzleList::Regular, {"2", "sun", "SUN"});
+    watch = nullptr;
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             kAskNumber,
+                             askNew("TWO"),
+                             "message: Another program is changing the puzzle list. Nothing was stored; try again in a "
+                             "moment.",
+                             askNew("TWO") + " (holding sun)",
+                         }));
+    EXPECT_EQ(files.readAll(PuzzleList::Regular), (std::vector<std::string>{"ONE", "SUN"}));
+}
+
+TEST_F(PhraseEditorTest, AFullListRefusesTheAddAndTheGameGoesOn)
+{
+    writeFile(file("stats.dat"), record("0300 00000001"));  // 16,777,216
+    writeFile(file("words.dat"), "");
+    std::filesystem::resize_file(file("words.dat"), std::uintmax_t{16'777'217} * 128);  // every record there
+    open();
+    const std::string countBefore = bytes("stats.dat");
+    add("one more");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: The puzzle list is full: it holds 16,777,216 puzzles, "
+                                                   "the most a list can hold. Nothing was stored."}));
+    EXPECT_EQ(bytes("stats.dat"), countBefore);
+    EXPECT_EQ(std::filesystem::file_size(file("words.dat")), std::uintmax_t{16'777'217} * 128) << "nothing stored";
+    EXPECT_EQ(s().phraseToAdd, "ONE MORE") << "the text stays";
+    add("one more");
+    EXPECT_EQ(takeLog().size(), 1U) << "the editor goes on refusing, and nothing ends the game";
+}
+
+TEST_F(PhraseEditorTest, APhraseWithACharacterNoCallCanShowIsStoredWithAWarningNamingIt)
+{
+    seed(PuzzleList::Regular, {"ONE"});
+    open();
+    add("rock-n-roll's here");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"message: The phrase was stored, but no letter call can show - ' "
+                                                   "on the board: those cells stay hidden until the puzzle is "
+                                                   "solved."}));
+    EXPECT_EQ(files.readAll(PuzzleList::Regular).back(), "ROCK-N-ROLL'S HERE");
+    add("plain words");
+    EXPECT_TRUE(takeLog().empty()) << "letters and spaces only: nothing to say";
 }
 
 }  // namespace

@@ -81,6 +81,22 @@ bool logged(const std::vector<std::string>& log, std::size_t from, std::string_v
     return false;
 }
 
+// What the editor says after storing a phrase that holds a character no letter call can show.
+constexpr std::string_view kUncallableWarning = "message: The phrase was stored, but no letter call can show";
+
+// The message the editor gives for a phrase stored, or nothing when it says nothing.
+std::optional<std::string> warningFor(const std::string& stored)
+{
+    std::string listed;
+    for (const std::string& character : core::uncallableCharacters(stored)) {
+        listed += (listed.empty() ? "" : " ") + character;
+    }
+    if (listed.empty()) {
+        return std::nullopt;
+    }
+    return core::english({.text = core::Text::UncallableStored, .letter = listed});
+}
+
 bool isDialog(const std::string& entry)
 {
     return startsWith(entry, "message: ") || startsWith(entry, "ask: ") || startsWith(entry, "prompt");
@@ -542,9 +558,16 @@ private:
     void judgeAdd(const editor::PhraseEditor& edit, PuzzleList list, const std::string& text, bool button)
     {
         const bool tried = button || core::characterCount(text) > 2;
-        const bool refused = logged(m_ui.log, m_actionLogStart, "message: ");
         const std::string upper = stored(list, text);
         const bool accepted = tried && storable(list, upper);
+        const bool warned = logged(m_ui.log, m_actionLogStart, kUncallableWarning);
+        expect(warned == (accepted && warningFor(upper).has_value()), [&] {
+            return std::string(warned ? "a warning of uncallable characters for " : "no warning for ") + upper;
+        });
+        bool refused = false;
+        for (std::size_t i = m_actionLogStart; i < m_ui.log.size(); ++i) {
+            refused = refused || (startsWith(m_ui.log[i], "message: ") && !startsWith(m_ui.log[i], kUncallableWarning));
+        }
         if (!tried) {
             expect(!refused, [] { return "Enter with two characters or fewer answered with a message"; });
         } else {
@@ -627,6 +650,10 @@ private:
         const bool regular = list == PuzzleList::Regular;
         std::vector<std::string> expected(asked, kAskNumber);
         expected.push_back("prompt: The old puzzle: " + old + "\n\r\n\rNew Puzzle:");
+        const std::string replacement = stored(list, newPuzzle);
+        if (const auto warning = warningFor(replacement); warning && n > 0 && storable(list, replacement)) {
+            expected.push_back("message: " + *warning);
+        }
         const std::vector<std::string> seen(m_ui.log.begin() + static_cast<std::ptrdiff_t>(m_actionLogStart),
                                             m_ui.log.end());
         expect(seen == expected, [&] {

@@ -100,10 +100,12 @@ bool ScriptedUi::ask(const core::Message& question)
     return answer;
 }
 
-std::string ScriptedUi::prompt(const core::Message& text, const core::Message& title)
+std::string ScriptedUi::prompt(const core::Message& text, const core::Message& title, const std::string& typed)
 {
     const std::string words = core::english(text);
-    dialog(title.text == core::Text::Title ? "prompt: " + words : "prompt [" + core::english(title) + "]: " + words);
+    const std::string holding = typed.empty() ? std::string() : " (holding " + typed + ")";
+    dialog((title.text == core::Text::Title ? "prompt: " + words : "prompt [" + core::english(title) + "]: " + words) +
+           holding);
     if (prompts.empty()) {
         return {};
     }

@@ -19,7 +19,8 @@ namespace talvoria::testing {
 class ManualClock;
 
 // Dialogs answered from queues, every dialog and window operation logged in order:
-//   "message: TEXT", "ask: TEXT", "prompt: TEXT" or "prompt [TITLE]: TEXT" when titled,
+//   "message: TEXT", "ask: TEXT", "prompt: TEXT" or "prompt [TITLE]: TEXT" when titled, with
+//   " (holding TYPED)" after it when the box opens holding a text,
 //   "show: Main|Bonus|Editor", "unload: ...", "end: STATUS".
 // Sounds are recorded apart from that log, by name ("Chime"), and in the timeline among it.
 // The windows draw no motion unless a test asks for it: every change shows at once.
@@ -34,7 +35,7 @@ public:
 
     void message(const core::Message& text) override;
     bool ask(const core::Message& question) override;
-    std::string prompt(const core::Message& text, const core::Message& title) override;
+    std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
     std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
     const services::Choices& choices() const override { return choicesNow; }

@@ -7,6 +7,8 @@
 //   view, viewreg, viewbon .. the View menu
 #include "editor/widgets/editor_window.h"
 
+#include "core/phrase.h"
+
 #include "ui/qt/colours.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/on_click.h"
@@ -51,6 +53,19 @@ QPushButton* placeButton(QWidget* parent, int x, int y, core::Text caption)
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
+}
+
+// The row's cells for the tooltip, a cell no letter call can show marked out from the rest.
+QString markUncallable(const QString& row)
+{
+    QString out;
+    for (const QString& character : ui::characters(row)) {
+        const bool uncallable = !core::uncallableCharacters(ui::fromQt(character)).empty();
+        out += uncallable ? QStringLiteral("<u style='background:#ffd0d0'>") + character.toHtmlEscaped() +
+                                QStringLiteral("</u>")
+                          : character.toHtmlEscaped();
+    }
+    return out;
 }
 
 }  // namespace
@@ -163,7 +178,7 @@ void EditorWindow::showPhraseRows(const std::vector<std::string>& rows)
         QStringList spoken;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const QString row = QString::fromStdString(rows[i]);
-            tip += QString((widest - row.size()) / 2, u' ') + u'|' + row.toHtmlEscaped() + QStringLiteral("|\n");
+            tip += QString((widest - row.size()) / 2, u' ') + u'|' + markUncallable(row) + QStringLiteral("|\n");
             QString shown = row;
             while (shown.endsWith(u' ')) {
                 shown.chop(1);
@@ -184,6 +199,19 @@ void EditorWindow::showPhraseRows(const std::vector<std::string>& rows)
         tip += QStringLiteral("</pre>");
         description = ui::words({.text = core::Text::PhraseRowsDescription,
                                  .detail = ui::fromQt(spoken.join(ui::words(core::Text::RowSeparator)))});
+        std::string all;
+        for (const std::string& row : rows) {
+            all += row;
+        }
+        std::string listed;
+        for (const std::string& character : core::uncallableCharacters(all)) {
+            listed += (listed.empty() ? "" : " ") + character;
+        }
+        if (!listed.empty()) {
+            const QString warning = ui::words({.text = core::Text::UncallablePreview, .letter = listed});
+            tip += QStringLiteral("<p style='white-space:pre'>") + warning.toHtmlEscaped() + QStringLiteral("</p>");
+            description += u' ' + warning;
+        }
     }
     m_phraseBox->setToolTip(tip);
     m_phraseBox->setAccessibleDescription(description);

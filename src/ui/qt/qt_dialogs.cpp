@@ -47,7 +47,7 @@ bool QtDialogs::ask(const core::Message& question)
     return box.exec() == QMessageBox::Yes;
 }
 
-std::string QtDialogs::prompt(const core::Message& text, const core::Message& title)
+std::string QtDialogs::prompt(const core::Message& text, const core::Message& title, const std::string& typed)
 {
     const QtClocks::Hold hold(m_clocks);
     QWidget* parent = QApplication::activeWindow();
@@ -56,7 +56,7 @@ std::string QtDialogs::prompt(const core::Message& text, const core::Message& ti
     dialog.setLabelText(dialogText(text, parent));
     dialog.setMaximumSize(roomFor(parent));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(QString());
+    dialog.setTextValue(QString::fromStdString(typed));
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

@@ -12,7 +12,7 @@ public:
 
     void message(const core::Message& text) override;
     bool ask(const core::Message& question) override;
-    std::string prompt(const core::Message& text, const core::Message& title) override;
+    std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
 
     bool dialogOpen() const { return m_clocks.held(); }

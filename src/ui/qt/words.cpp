@@ -41,4 +41,15 @@ std::string fromQt(const QString& text)
     return text.toStdString();
 }
 
+QStringList characters(const QString& text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+        out << text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return out;
+}
+
 }  // namespace talvoria::ui

@@ -4,6 +4,7 @@
 #include "core/message.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace talvoria::ui {
@@ -15,5 +16,7 @@ QString words(core::Text text);
 // UTF-8 to QString, with CR LF or LF CR as one line break.
 QString toDisplay(const std::string& text);
 std::string fromQt(const QString& text);
+// The text's characters, a pair of surrogates kept together.
+QStringList characters(const QString& text);
 
 }  // namespace talvoria::ui
