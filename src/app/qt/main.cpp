@@ -1,5 +1,6 @@
 // The program's entry: a game on the puzzle files of the working directory.
 #include "app/qt/program.h"
+#include "ui/qt/language.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
     QApplication::setWindowIcon(talvoria::app::gameIcon());
+    // Before any window or dialog is made: each keeps the words it is made with.
+    talvoria::ui::speakTheChosenLanguage();
 
     talvoria::ui::QtServices services;
     talvoria::core::TimeSeededRandom random;

@@ -10,6 +10,7 @@
 #include "game/widgets/main_window.h"
 
 #include "game/wheel.h"
+#include "ui/qt/language.h"
 #include "ui/qt/look.h"
 #include "ui/qt/words.h"
 
@@ -361,10 +362,47 @@ void MainWindow::addChoices(QMenu* options)
         });
     }
 
+    addLanguages(options);
+
     options->addSeparator();
     addChoice(options, core::Text::SoundItem, QStringLiteral("sound"), this, choices, &services::Choices::sound);
     addChoice(options, core::Text::AnimationsItem, QStringLiteral("animations"), this, choices,
               &services::Choices::animations);
+}
+
+void MainWindow::addLanguages(QMenu* options)
+{
+    services::ChoiceStore& choices = logic().services().choices;
+    QMenu* languages = options->addMenu(ui::words(core::Text::LanguageMenu));
+    languages->setObjectName(QStringLiteral("language"));
+    auto* group = new QActionGroup(languages);  // one language at a time
+    struct Item {
+        const char* code;  // as kept in the choices; empty for the system's language
+        core::Text caption;
+        const char* name;
+    };
+    static constexpr std::array<Item, 1 + services::kLanguages.size()> items{{
+        {"", core::Text::SystemLanguageItem, "languageSystem"},
+        {"en", core::Text::EnglishItem, "languageEnglish"},
+        {"de", core::Text::GermanItem, "languageGerman"},
+        {"fr", core::Text::FrenchItem, "languageFrench"},
+        {"es", core::Text::SpanishItem, "languageSpanish"},
+    }};
+    for (const Item& language : items) {
+        QAction* item = languages->addAction(ui::words(language.caption));
+        item->setObjectName(QString::fromLatin1(language.name));
+        item->setCheckable(true);
+        item->setChecked(choices.choices().language == language.code);
+        group->addAction(item);
+        // The windows keep the words they were made with: a change of language shows from the
+        // next start, and the players are told so.
+        connect(item, &QAction::triggered, this, [this, &choices, code = std::string(language.code)] {
+            choices.change([&code](services::Choices& next) { next.language = code; });
+            if (ui::languageFor(code, ui::systemLanguages()) != ui::spokenLanguage()) {
+                logic().services().dialogs.message({core::Text::LanguageFromNextStart});
+            }
+        });
+    }
 }
 
 void MainWindow::choicesChanged(const services::Choices& now)
