@@ -154,7 +154,7 @@ Das Spiel kann nicht weiterlaufen und wird jetzt beendet.</translation>
     <message>
         <source> Money this round</source>
         <extracomment>Starts with a space, as the caption is drawn.</extracomment>
-        <translation> Geld dieser Runde</translation>
+        <translation> Diese Runde</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -145,7 +145,7 @@ El juego no puede continuar y se cerrará ahora.</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation>Tiempo</translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Total Money:</source>
@@ -154,7 +154,7 @@ El juego no puede continuar y se cerrará ahora.</translation>
     <message>
         <source> Money this round</source>
         <extracomment>Starts with a space, as the caption is drawn.</extracomment>
-        <translation> Dinero de la ronda</translation>
+        <translation> Esta ronda</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -136,7 +136,7 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
     <message>
         <source>&amp;BUY A VOWEL</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>&amp;ACHETER UNE VOYELLE</translation>
+        <translation>&amp;ACHETER VOYELLE</translation>
     </message>
     <message>
         <source>SO&amp;LVE</source>
@@ -154,7 +154,7 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
     <message>
         <source> Money this round</source>
         <extracomment>Starts with a space, as the caption is drawn.</extracomment>
-        <translation> Gains de la manche</translation>
+        <translation> Cette manche</translation>
     </message>
     <message>
         <source>&amp;File</source>
