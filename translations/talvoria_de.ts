@@ -471,7 +471,8 @@ Du hast trotzdem %2 $ gewonnen</translation>
     </message>
     <message>
         <source>What phrase do you want to edit?</source>
-        <translation>Welches Rätsel möchtest du bearbeiten?</translation>
+        <extracomment>Asks for the number of the puzzle to replace, as the listing numbers it.</extracomment>
+        <translation>Welche Nummer hat das Rätsel, das du bearbeiten möchtest?</translation>
     </message>
     <message>
         <source>The old puzzle: %1

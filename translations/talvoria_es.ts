@@ -300,7 +300,7 @@ El juego no puede continuar y se cerrará ahora.</translation>
     <message>
         <source>Here are the R,S,T,L,N, and E&apos;s</source>
         <extracomment>The bonus round shows these letters for free.</extracomment>
-        <translation>Aquí tienes la R, S, T, L, N y E</translation>
+        <translation>Aquí tienes R, S, T, L, N y E</translation>
     </message>
     <message>
         <source>Enter a constanint :</source>
@@ -369,7 +369,7 @@ Aun así has ganado %2 $</translation>
     </message>
     <message>
         <source>Existing Bonus Puzzles</source>
-        <translation>Frases de la ronda extra existentes</translation>
+        <translation>Frases existentes de la ronda extra</translation>
     </message>
     <message>
         <source>Phrase to Add  (%1 chr. Max)</source>
@@ -471,7 +471,8 @@ Aun así has ganado %2 $</translation>
     </message>
     <message>
         <source>What phrase do you want to edit?</source>
-        <translation>¿Qué frase quieres editar?</translation>
+        <extracomment>Asks for the number of the puzzle to replace, as the listing numbers it.</extracomment>
+        <translation>¿Qué número tiene la frase que quieres editar?</translation>
     </message>
     <message>
         <source>The old puzzle: %1

@@ -332,7 +332,7 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
 The word was %1<byte value="xd"/>
 You still won $%2</source>
         <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
-        <translation>Perdu<byte value="xd"/>
+        <translation>Vous avez perdu<byte value="xd"/>
 La réponse était %1<byte value="xd"/>
 Vous avez tout de même gagné %2&#xa0;$</translation>
     </message>
@@ -471,7 +471,8 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     </message>
     <message>
         <source>What phrase do you want to edit?</source>
-        <translation>Quelle énigme voulez-vous modifier&#xa0;?</translation>
+        <extracomment>Asks for the number of the puzzle to replace, as the listing numbers it.</extracomment>
+        <translation>Quel est le numéro de l&apos;énigme à modifier&#xa0;?</translation>
     </message>
     <message>
         <source>The old puzzle: %1

@@ -197,6 +197,7 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::PhraseRowsTip, QT_TRANSLATE_NOOP("talvoria", "As the board will show it:")),
     entry(Text::CopyItem, QT_TRANSLATE_NOOP("talvoria", "&Copy")),
     entry(Text::SelectAllItem, QT_TRANSLATE_NOOP("talvoria", "Select All")),
+    //: Asks for the number of the puzzle to replace, as the listing numbers it.
     entry(Text::EditPrompt, QT_TRANSLATE_NOOP("talvoria", "What phrase do you want to edit?")),
     //: %1 is the phrase that a new one is to replace.
     entry(Text::ReplacePrompt, QT_TRANSLATE_NOOP("talvoria", "The old puzzle: %1\n\r\n\rNew Puzzle:"), Phrase),
