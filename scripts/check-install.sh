@@ -65,6 +65,19 @@ echo "== desktop-file-validate"
 if ! remarks="$(desktop-file-validate "$tree/share/applications/$id.desktop" 2>&1)" || [ -n "$remarks" ]; then
   fail "the desktop entry is not valid: $remarks"
 fi
+# The menu entry and the metainfo speak each language the game speaks.
+for ts in translations/talvoria_*.ts; do
+  language="${ts##*_}"
+  language="${language%.ts}"
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$tree/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $key[$language]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">" "$tree/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no $element in $language"
+  done
+done
 echo "== appstreamcli validate --pedantic"
 appstreamcli validate --no-net --pedantic "$tree/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo is not valid"
@@ -78,12 +91,13 @@ done
 echo "== launcher"
 home="$work/home"
 mkdir -p "$home"
-# launch DATA_HOME [ENV...]: runs the installed launcher for five seconds and checks that it
-# seeded DATA_HOME/talvoria with the starter puzzles. The game waits for the players' names,
-# so the timeout ending it (status 124) shows that it started.
+# launch DATA_HOME LANGUAGE [ENV...]: runs the installed launcher for five seconds and checks that
+# it seeded DATA_HOME/talvoria with the installed starter puzzles of LANGUAGE, list by list the
+# English ones where there are none in it. The game waits for the players' names, so the timeout
+# ending it (status 124) shows that it started.
 launch() {
-  local data_home="$1" status=0 list
-  shift
+  local data_home="$1" language="$2" status=0 list
+  shift 2
   env "$@" HOME="$home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
     timeout 5 "$tree/bin/talvoria-launch" </dev/null >"$work/launch.log" 2>&1 || status=$?
   [ "$status" -eq 124 ] ||
@@ -92,18 +106,31 @@ launch() {
     [ -s "$data_home/talvoria/$f" ] || fail "the launcher did not seed $data_home/talvoria/$f"
   done
   for list in regular bonus; do
-    local want got
-    want="$(grep -cv '^[[:space:]]*$' "data/$list.txt")"
+    local want got collection="$tree/share/talvoria/data/$language/$list.txt"
+    [ -r "$collection" ] || collection="$tree/share/talvoria/data/$list.txt"
+    want="$(grep -cv '^[[:space:]]*$' "$collection")"
     if ! got="$(cd "$data_home/talvoria" && "$tree/bin/talvoria-puzzles" export "$list" | wc -l)"; then
       fail "the seeded $list list cannot be read"
     elif [ "$got" != "$want" ]; then
-      fail "the seeded $list list holds $got phrases, not the $want of data/$list.txt"
+      fail "the seeded $list list holds $got phrases, not the $want of $collection"
     fi
   done
 }
-launch "$work/xdg-data" XDG_DATA_HOME="$work/xdg-data"
+launch "$work/xdg-data" en XDG_DATA_HOME="$work/xdg-data" LC_ALL=C.UTF-8
 [ ! -e "$home/.local/share/talvoria" ] || fail "the launcher used ~/.local/share despite XDG_DATA_HOME"
-launch "$home/.local/share" -u XDG_DATA_HOME
+launch "$home/.local/share" en -u XDG_DATA_HOME LC_ALL=C.UTF-8
+# The starter puzzles of the game's language: the environment's, else the one chosen in the
+# Options menu. Where the tree holds no German regular puzzles, a few stand in for them.
+german="$tree/share/talvoria/data/de"
+if [ ! -e "$german/regular.txt" ]; then
+  mkdir -p "$german"
+  printf 'GUTEN MORGEN\nAUF WIEDERSEHEN\nVIEL GLUECK\n' >"$german/regular.txt"
+fi
+launch "$work/german" de -u LC_ALL -u LC_MESSAGES XDG_DATA_HOME="$work/german" LANG=de_DE.UTF-8 LANGUAGE=de
+mkdir -p "$work/config/talvoria"
+printf '[General]\nlanguage=fr\n' >"$work/config/talvoria/talvoria.ini"
+launch "$work/french" fr -u LC_ALL -u LC_MESSAGES XDG_DATA_HOME="$work/french" LANG=de_DE.UTF-8
+rm "$work/config/talvoria/talvoria.ini"
 
 if [ "$failures" -gt 0 ]; then
   stop "$failures check(s) failed"

@@ -12,6 +12,9 @@ play_packages=(
   fonts-liberation
   # The sounds: Qt Multimedia, with the GStreamer backend's base elements.
   qt6-multimedia-dev gstreamer1.0-plugins-base
+  # The translations: CMake's Qt6LinguistTools with lupdate and lrelease, and Qt's own words
+  # (the dialogs' buttons) in the players' language.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # Testing, on top of the above.
