@@ -189,17 +189,18 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(app::gameIcon());
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
-    const Play* play = nullptr;
+    // A language without puzzles of its own here plays the English ones.
+    const Play* play = &kPlays[0];
     for (const Play& each : kPlays) {
         if (language == QLatin1String(each.language)) {
             play = &each;
         }
     }
-    if (!play) {
-        std::cout << "no pictures for the language " << language.toStdString() << "\n";
+    ui::speak(language);
+    if (ui::spokenLanguage() != language) {
+        std::cout << "the game does not speak " << language.toStdString() << "\n";
         return 1;
     }
-    ui::speak(language);
     QDir().mkpath(out);
 
     testing::TempFolder folder;
