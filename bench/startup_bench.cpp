@@ -1,6 +1,6 @@
-// The main window's start-up against a bare window with as many plain controls, the first sound,
-// and the editor opened on the whole list and adding to it, each beside the least the same work
-// costs.
+// The main window's start-up, in English and in the other languages, against a bare window with
+// as many plain controls, the first sound, and the editor opened on the whole list and adding to
+// it, each beside the least the same work costs.
 #include "bench_list.h"
 
 #include "editor/widgets/editor_window.h"
@@ -9,6 +9,7 @@
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 #include "storage/record_file.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_sound.h"
 
 #include <benchmark/benchmark.h>
@@ -109,6 +110,10 @@ bool startUpBareWindow()
     for (const char* pace : {"Normal", "Relaxed", "Unhurried"}) {
         clocks->addAction(QString::fromLatin1(pace))->setCheckable(true);
     }
+    QMenu* languages = options->addMenu(QStringLiteral("&Language"));
+    for (const char* language : {"System Language", "English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol"}) {
+        languages->addAction(QString::fromUtf8(language))->setCheckable(true);
+    }
     options->addSeparator();
     for (const QString& choice : {QStringLiteral("&Sound"), QStringLiteral("&Animations")}) {
         options->addAction(choice)->setCheckable(true);
@@ -185,6 +190,30 @@ void BM_StartUp(benchmark::State& state)
     measure(state, [&files] { return startUpMainWindow(files); });
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same start-up in another language, beside BM_StartUp's English: every text looked up in
+// the installed translation.
+void BM_StartUpSpeaking(benchmark::State& state, const char* language)
+{
+    storage::PuzzleFiles files(listFolder());
+    ui::speak(QString::fromLatin1(language));
+    measure(state, [&files] { return startUpMainWindow(files); });
+    ui::speak(QStringLiteral("en"));
+}
+BENCHMARK_CAPTURE(BM_StartUpSpeaking, de, "de")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartUpSpeaking, fr, "fr")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartUpSpeaking, es, "es")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What main() adds to the start-up in another language: the game's translation and Qt's own
+// loaded and installed.
+void BM_Speak(benchmark::State& state, const char* language)
+{
+    for (auto _ : state) {
+        ui::speak(QString::fromLatin1(language));
+        ui::speak(QStringLiteral("en"));
+    }
+}
+BENCHMARK_CAPTURE(BM_Speak, de, "de")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BareWindow(benchmark::State& state)
 {

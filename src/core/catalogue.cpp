@@ -16,12 +16,12 @@ using enum Field;
 
 constexpr CatalogueEntry entry(Text text, const char* source)
 {
-    return {text, source, {}, 0};
+    return {.source = source, .text = text};
 }
 
 template <class... Fields> constexpr CatalogueEntry entry(Text text, const char* source, Fields... fields)
 {
-    return {text, source, {fields...}, sizeof...(fields)};
+    return {.source = source, .fields = {fields...}, .text = text, .fieldCount = sizeof...(fields)};
 }
 
 // clang-format off

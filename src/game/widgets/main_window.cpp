@@ -375,7 +375,7 @@ void MainWindow::addLanguages(QMenu* options)
     services::ChoiceStore& choices = logic().services().choices;
     QMenu* languages = options->addMenu(ui::words(core::Text::LanguageMenu));
     languages->setObjectName(QStringLiteral("language"));
-    auto* group = new QActionGroup(languages);  // one language at a time
+    m_languages = new QActionGroup(languages);  // one language at a time
     struct Item {
         const char* code;  // as kept in the choices; empty for the system's language
         core::Text caption;
@@ -393,7 +393,7 @@ void MainWindow::addLanguages(QMenu* options)
         item->setObjectName(QString::fromLatin1(language.name));
         item->setCheckable(true);
         item->setChecked(choices.choices().language == language.code);
-        group->addAction(item);
+        m_languages->addAction(item);
         // The windows keep the words they were made with: a change of language shows from the
         // next start, and the players are told so.
         connect(item, &QAction::triggered, this, [this, &choices, code = std::string(language.code)] {

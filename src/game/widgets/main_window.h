@@ -80,7 +80,8 @@ private:
     std::array<SeatBox*, kPlayers> m_seats{};
     std::array<ui::ElidedLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
-    QActionGroup* m_paces = nullptr;  // the Clocks items
+    QActionGroup* m_paces = nullptr;      // the Clocks items
+    QActionGroup* m_languages = nullptr;  // the Language items
     services::ChoiceStore::Subscription m_choicesHeard;
 };
 

@@ -84,12 +84,12 @@ QStringList systemLanguages()
 
 QString languageFor(const std::string& chosen, const QStringList& system)
 {
-    const QString wanted = QString::fromStdString(chosen);
+    QString wanted = QString::fromStdString(chosen);
     if (spoken(wanted)) {
         return wanted;
     }
     for (const QString& name : system) {
-        const QString code = languageOf(name);
+        QString code = languageOf(name);
         if (spoken(code)) {
             return code;
         }
