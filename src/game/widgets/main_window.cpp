@@ -388,6 +388,16 @@ void MainWindow::addLanguages(QMenu* options)
         {"fr", core::Text::FrenchItem, "languageFrench"},
         {"es", core::Text::SpanishItem, "languageSpanish"},
     }};
+    static_assert(
+        [] {
+            for (std::size_t k = 0; k < services::kLanguages.size(); ++k) {
+                if (std::string_view(items[k + 1].code) != services::kLanguages[k]) {
+                    return false;
+                }
+            }
+            return std::string_view(items[0].code).empty();
+        }(),
+        "an item for the system's language, then one for each language the game speaks, in order");
     for (const Item& language : items) {
         QAction* item = languages->addAction(ui::words(language.caption));
         item->setObjectName(QString::fromLatin1(language.name));
