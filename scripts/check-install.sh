@@ -91,17 +91,32 @@ done
 echo "== launcher"
 home="$work/home"
 mkdir -p "$home"
-# launch DATA_HOME LANGUAGE [ENV...]: runs the installed launcher for five seconds and checks that
-# it seeded DATA_HOME/talvoria with the installed starter puzzles of LANGUAGE, list by list the
-# English ones where there are none in it. The game waits for the players' names, so the timeout
-# ending it (status 124) shows that it started.
+# launch DATA_HOME LANGUAGE [ENV...]: runs the installed launcher and checks that it seeded
+# DATA_HOME/talvoria with the installed starter puzzles of LANGUAGE, list by list the English ones
+# where there are none in it, and then became the game. Seeding syncs each phrase to the disk,
+# which a busy disk slows, so the game is waited for up to two minutes; it waits for the players'
+# names, so a game still running two seconds on has started, and is ended.
 launch() {
-  local data_home="$1" language="$2" status=0 list
+  local data_home="$1" language="$2" status=0 list pid waited=0 game
   shift 2
+  game="$(readlink -f "$tree/bin/talvoria")"
   env "$@" HOME="$home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$tree/bin/talvoria-launch" </dev/null >"$work/launch.log" 2>&1 || status=$?
-  [ "$status" -eq 124 ] ||
-    fail "the launcher stopped with status $status before the timeout: $(cat "$work/launch.log")"
+    "$tree/bin/talvoria-launch" </dev/null >"$work/launch.log" 2>&1 &
+  pid=$!
+  is_game() { [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$game" ]; }
+  while kill -0 "$pid" 2>/dev/null && ! is_game && [ "$waited" -lt 1200 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  sleep 2
+  if is_game; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  else
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || status=$?
+    fail "the launcher did not start the game (status $status): $(cat "$work/launch.log")"
+  fi
   for f in stats.dat words.dat pstats.dat bonus.dat; do
     [ -s "$data_home/talvoria/$f" ] || fail "the launcher did not seed $data_home/talvoria/$f"
   done
