@@ -7,6 +7,7 @@
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 #include "storage/record_file.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_sound.h"
 
 #include <benchmark/benchmark.h>
@@ -117,6 +118,17 @@ template <class StartUp> void measure(benchmark::State& state, StartUp startUp)
     state.counters["peak_rss_kb"] = static_cast<double>(memory->peakKb);
     state.counters["rss_growth_kb"] = static_cast<double>(memory->peakKb - memory->startKb);
 }
+
+// What main() adds to the start-up in another language: the game's translation and Qt's own
+// loaded and installed.
+void BM_Speak(benchmark::State& state, const char* language)
+{
+    for (auto _ : state) {
+        ui::speak(QString::fromLatin1(language));
+        ui::speak(QStringLiteral("en"));
+    }
+}
+BENCHMARK_CAPTURE(BM_Speak, de, "de")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What the game defers past its start-up: the sound output opened by the first sound asked for
 // (the sounds' folder found and the output's thread started; the time measured), and how long

@@ -70,6 +70,19 @@ echo "== desktop-file-validate"
 if ! remarks="$(desktop-file-validate "$tree/share/applications/$id.desktop" 2>&1)" || [ -n "$remarks" ]; then
   fail "the desktop entry is not valid: $remarks"
 fi
+# The menu entry and the metainfo speak each language the game speaks.
+for ts in translations/talvoria_*.ts; do
+  language="${ts##*_}"
+  language="${language%.ts}"
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$tree/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $key[$language]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">" "$tree/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no $element in $language"
+  done
+done
 echo "== appstreamcli validate --pedantic"
 appstreamcli validate --no-net --pedantic "$tree/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo is not valid"
@@ -83,32 +96,56 @@ done
 echo "== launcher"
 home="$work/home"
 mkdir -p "$home"
-# launch BINDIR DATA_HOME [ENV...]: runs the launcher installed in BINDIR for five seconds and
-# checks that it seeded DATA_HOME/talvoria with the starter puzzles. The game waits for the
-# players' names, so the timeout ending it (status 124) shows that it started.
+# launch BINDIR DATA_HOME LANGUAGE [ENV...]: runs the launcher installed in BINDIR and checks that
+# it seeded DATA_HOME/talvoria with the installed starter puzzles of LANGUAGE, list by list the
+# English ones where there are none in it, and then became the game. Seeding can be slow on a busy
+# disk, so the game is waited for up to two minutes; it waits for the players' names, so a game
+# still running two seconds on has started, and is ended.
 launch() {
-  local bindir="$1" data_home="$2" status=0 list
-  shift 2
+  local bindir="$1" data_home="$2" language="$3" status=0 list pid waited=0 game
+  shift 3
+  game="$(readlink -f "$bindir/talvoria")"
   env "$@" HOME="$home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$bindir/talvoria-launch" </dev/null >"$work/launch.log" 2>&1 || status=$?
-  [ "$status" -eq 124 ] ||
-    fail "the launcher stopped with status $status before the timeout: $(cat "$work/launch.log")"
+    "$bindir/talvoria-launch" </dev/null >"$work/launch.log" 2>&1 &
+  pid=$!
+  is_game() { [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$game" ]; }
+  while kill -0 "$pid" 2>/dev/null && ! is_game && [ "$waited" -lt 1200 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  sleep 2
+  if is_game; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  else
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || status=$?
+    fail "the launcher did not start the game (status $status): $(cat "$work/launch.log")"
+  fi
   for f in stats.dat words.dat pstats.dat bonus.dat; do
     [ -s "$data_home/talvoria/$f" ] || fail "the launcher did not seed $data_home/talvoria/$f"
   done
   for list in regular bonus; do
-    local want got
-    want="$(grep -cv '^[[:space:]]*$' "data/$list.txt")"
+    local want got collection="$bindir/../share/talvoria/data/$language/$list.txt"
+    [ -r "$collection" ] || collection="$bindir/../share/talvoria/data/$list.txt"
+    want="$(grep -cv -e '^[[:space:]]*$' -e '^#' "$collection")"
     if ! got="$(cd "$data_home/talvoria" && "$bindir/talvoria-puzzles" export "$list" | wc -l)"; then
       fail "the seeded $list list cannot be read"
     elif [ "$got" != "$want" ]; then
-      fail "the seeded $list list holds $got phrases, not the $want of data/$list.txt"
+      fail "the seeded $list list holds $got phrases, not the $want of $collection"
     fi
   done
 }
-launch "$tree/bin" "$work/xdg-data" XDG_DATA_HOME="$work/xdg-data"
+launch "$tree/bin" "$work/xdg-data" en XDG_DATA_HOME="$work/xdg-data" LC_ALL=C.UTF-8
 [ ! -e "$home/.local/share/talvoria" ] || fail "the launcher used ~/.local/share despite XDG_DATA_HOME"
-launch "$tree/bin" "$home/.local/share" -u XDG_DATA_HOME
+launch "$tree/bin" "$home/.local/share" en -u XDG_DATA_HOME LC_ALL=C.UTF-8
+# The starter puzzles of the game's language: the environment's, else the one chosen in the
+# Options menu.
+launch "$tree/bin" "$work/german" de -u LC_ALL -u LC_MESSAGES XDG_DATA_HOME="$work/german" LANG=de_DE.UTF-8 LANGUAGE=de
+mkdir -p "$work/config/talvoria"
+printf '[General]\nlanguage=fr\n' >"$work/config/talvoria/talvoria.ini"
+launch "$tree/bin" "$work/french" fr -u LC_ALL -u LC_MESSAGES XDG_DATA_HOME="$work/french" LANG=de_DE.UTF-8
+rm "$work/config/talvoria/talvoria.ini"
 
 echo "== Debian package"
 rm -f "$build"/talvoria_*.deb
@@ -134,7 +171,7 @@ else
   echo "SKIPPED: lintian is not installed, so the package was not checked (bash scripts/install-deps.sh test installs it)"
 fi
 dpkg-deb -x "$deb" "$work/deb" || stop "the package cannot be unpacked"
-launch "$work/deb/usr/games" "$work/deb-data" XDG_DATA_HOME="$work/deb-data"
+launch "$work/deb/usr/games" "$work/deb-data" en XDG_DATA_HOME="$work/deb-data" LC_ALL=C.UTF-8
 
 if [ "$failures" -gt 0 ]; then
   stop "$failures check(s) failed"

@@ -14,6 +14,9 @@ play_packages=(
   libopenal-dev
   # The records of finished games: Qt SQL's SQLite driver (qt6-base-dev holds Qt SQL's headers).
   libqt6sql6-sqlite
+  # The translations: CMake's Qt6LinguistTools with lupdate and lrelease, and Qt's own words
+  # (the dialogs' buttons) in the players' language.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # Testing, on top of the above.

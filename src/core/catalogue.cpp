@@ -16,12 +16,12 @@ using enum Field;
 
 constexpr CatalogueEntry entry(Text text, const char* source)
 {
-    return {text, source, {}, 0};
+    return {.source = source, .text = text};
 }
 
 template <class... Fields> constexpr CatalogueEntry entry(Text text, const char* source, Fields... fields)
 {
-    return {text, source, {fields...}, sizeof...(fields)};
+    return {.source = source, .fields = {fields...}, .text = text, .fieldCount = sizeof...(fields)};
 }
 
 // clang-format off
@@ -68,6 +68,8 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::RenamePrompt, QT_TRANSLATE_NOOP("talvoria", "Rename %1"), Name),
     //: %1 describes a failure to read or write a puzzle file.
     entry(Text::Closing, QT_TRANSLATE_NOOP("talvoria", "%1\r\nThe game cannot go on and will now close."), Detail),
+    //: Told when a language is chosen in the Options menu: the windows keep the words they show.
+    entry(Text::LanguageFromNextStart, QT_TRANSLATE_NOOP("talvoria", "The game speaks the chosen language from its next start.")),
     //: A wedge of the wheel that takes the round's money.
     entry(Text::Bankrupt, QT_TRANSLATE_NOOP("talvoria", "Bankcrupt")),
     //: A wedge of the wheel that passes the turn.
@@ -100,6 +102,18 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::PaceUnhurried, QT_TRANSLATE_NOOP("talvoria", "Unhurried")),
     entry(Text::SoundItem, QT_TRANSLATE_NOOP("talvoria", "&Sound")),
     entry(Text::AnimationsItem, QT_TRANSLATE_NOOP("talvoria", "&Animations")),
+    //: A menu of the languages the game speaks.
+    entry(Text::LanguageMenu, QT_TRANSLATE_NOOP("talvoria", "&Language")),
+    //: In the Language menu: the language the desktop is set to (LANGUAGE, LANG).
+    entry(Text::SystemLanguageItem, QT_TRANSLATE_NOOP("talvoria", "System Language")),
+    //: In the Language menu, each language is named in its own words: keep it as it stands.
+    entry(Text::EnglishItem, QT_TRANSLATE_NOOP("talvoria", "English")),
+    //: In the Language menu, each language is named in its own words: keep it as it stands.
+    entry(Text::GermanItem, QT_TRANSLATE_NOOP("talvoria", "Deutsch")),
+    //: In the Language menu, each language is named in its own words: keep it as it stands.
+    entry(Text::FrenchItem, QT_TRANSLATE_NOOP("talvoria", "Français")),
+    //: In the Language menu, each language is named in its own words: keep it as it stands.
+    entry(Text::SpanishItem, QT_TRANSLATE_NOOP("talvoria", "Español")),
     //: Read by screen readers; %1 is the seat's number.
     entry(Text::SeatDescription, QT_TRANSLATE_NOOP("talvoria", "Seat %1"), Player),
     //: Read by screen readers; %1 is the seat's number.
@@ -183,6 +197,7 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::PhraseRowsTip, QT_TRANSLATE_NOOP("talvoria", "As the board will show it:")),
     entry(Text::CopyItem, QT_TRANSLATE_NOOP("talvoria", "&Copy")),
     entry(Text::SelectAllItem, QT_TRANSLATE_NOOP("talvoria", "Select All")),
+    //: Asks for the number of the puzzle to replace, as the listing numbers it.
     entry(Text::EditPrompt, QT_TRANSLATE_NOOP("talvoria", "What phrase do you want to edit?")),
     //: %1 is the phrase that a new one is to replace.
     entry(Text::ReplacePrompt, QT_TRANSLATE_NOOP("talvoria", "The old puzzle: %1\n\r\n\rNew Puzzle:"), Phrase),

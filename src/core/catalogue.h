@@ -29,10 +29,10 @@ enum class Field {
 };
 
 struct CatalogueEntry {
-    Text text;
     // The English words, exactly as the game shows them; %1, %2... stand for the fields.
     const char* source;
     std::array<Field, 5> fields{};
+    Text text;
     std::size_t fieldCount = 0;
 };
 

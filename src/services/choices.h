@@ -6,9 +6,16 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace talvoria::services {
+
+// The languages the game speaks, each by the code that names it in the settings file and in its
+// translation (translations/talvoria_<code>.ts); English is the catalogue's own.
+inline constexpr std::array<std::string_view, 4> kLanguages{"en", "de", "fr", "es"};
 
 // The defaults are the game as designed.
 struct Choices {
@@ -17,6 +24,7 @@ struct Choices {
     bool sound = true;
     bool animations = true;
     bool keepWordsWhole = false;  // the editor lays a regular phrase's words whole on the rows
+    std::string language{};       // one of kLanguages, or empty for the system's language
 
     // What a clock of `normal` seconds starts from at the chosen pace.
     int clockSeconds(int normal) const { return normal * std::clamp(clockFactor, 1, 3); }
@@ -25,21 +33,24 @@ struct Choices {
 };
 
 // How each choice is kept: its key in the settings file and its member; a number is kept only
-// within its bounds, else the default stands.
+// within its bounds, a word only when it is empty or one of its words, else the default stands.
 struct ChoiceKey {
     const char* key;
     bool Choices::*flag = nullptr;
     int Choices::*number = nullptr;
     int lowest = 0;
     int highest = 0;
+    std::string Choices::*word = nullptr;
+    std::span<const std::string_view> words{};
 };
 
-inline const std::array<ChoiceKey, 5> kChoiceKeys{{
+inline const std::array<ChoiceKey, 6> kChoiceKeys{{
     {"fitToWindow", &Choices::fitToWindow},
     {"clockFactor", nullptr, &Choices::clockFactor, 1, 3},
     {"sound", &Choices::sound},
     {"animations", &Choices::animations},
     {"keepWordsWhole", &Choices::keepWordsWhole},
+    {"language", nullptr, nullptr, 0, 0, &Choices::language, kLanguages},
 }};
 
 class ChoiceStore {

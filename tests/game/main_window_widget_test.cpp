@@ -302,6 +302,57 @@ TEST_F(GameWindowTest, OptionsOfferFitToWindowAndThreeClocksWithTheDesignChecked
     EXPECT_EQ(ui.choicesKept, 0);
 }
 
+TEST_F(GameWindowTest, OptionsOfferTheSystemsLanguageOrOneTheGameSpeaksKeptForTheNextStart)
+{
+    const bool localeSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C.UTF-8");  // the system's language is English
+    auto* languages = window->findChild<QMenu*>(QStringLiteral("language"));
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(languages->title(), QStringLiteral("&Language"));
+    QStringList options;
+    for (QAction* item : window->findChild<QMenu*>(QStringLiteral("options"))->actions()) {
+        options << item->text();
+    }
+    EXPECT_EQ(options.mid(2, 2), (QStringList{"&Clocks", "&Language"}));
+    QStringList captions;
+    for (QAction* item : languages->actions()) {
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_EQ(item->isChecked(), item->objectName() == QStringLiteral("languageSystem")) << "the default";
+        captions << item->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"System Language", "English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol"}));
+    EXPECT_TRUE(languages->actions().front()->actionGroup()->isExclusive());
+
+    const auto choose = [this](const char* name) { window->findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    choose("languageGerman");
+    EXPECT_EQ(ui.choicesNow.language, "de");
+    EXPECT_EQ(ui.choicesKept, 1);
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"message: The game speaks the chosen language from its next start."}));
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("&SPIN"))
+        << "the window keeps its words";
+    ui.log.clear();
+    // Back to the language spoken now: nothing changes at the next start, and nothing is said.
+    for (const auto& [name, code] : {std::pair{"languageSystem", ""}, std::pair{"languageEnglish", "en"}}) {
+        choose(name);
+        EXPECT_EQ(ui.choicesNow.language, code);
+        EXPECT_TRUE(window->findChild<QAction*>(QString::fromLatin1(name))->isChecked());
+    }
+    EXPECT_TRUE(ui.log.empty());
+    choose("languageSpanish");
+    EXPECT_EQ(ui.log.size(), 1U);
+    EXPECT_EQ(ui.choicesKept, 4);
+
+    MainWindow next(*logic);
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("languageSpanish"))->isChecked());
+    EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("languageSystem"))->isChecked());
+    if (localeSet) {
+        qputenv("LC_ALL", locale);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+}
+
 TEST_F(GameWindowTest, AClockChoiceIsKeptAndCountsFromTheNextClockThatStarts)
 {
     ui.tick();

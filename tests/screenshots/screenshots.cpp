@@ -1,15 +1,22 @@
-// Plays the real windows to a few telling states and saves each as a PNG in the given folder.
+// Plays the real windows to a few telling states and saves each as a PNG in the given folder,
+// in the language given (English unless one is).
 #include "app/qt/program.h"
 #include "app/qt/session.h"
+#include "core/board.h"
 #include "dialog_driver.h"
 #include "scripted_ui.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_services.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -21,14 +28,53 @@ namespace {
 
 using namespace talvoria;
 
-void click(QWidget& window, const QString& caption)
+void click(QWidget& window, const char* name)
 {
-    for (QPushButton* b : window.findChildren<QPushButton*>()) {
-        if (b->text() == caption) {
-            QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
+    QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
+
+// The puzzles the pictures play in one language, and what the players call and answer.
+struct Play {
+    const char* language;
+    const char* regular[2];  // laid on the rows with their words whole unless already laid
+    const char* bonus[2];
+    const char* calls[3];  // a consonant called three times or more, another one, a vowel
+    const char* typed;     // the letter typed, not yet entered, in round.png
+    const char* bonusLetters[4];
+    const char* bonusAnswer;  // typed, not yet entered, in bonus-answer.png
+};
+
+// Phrases of our own in each language; the letters beyond A to Z written as the board writes them.
+constexpr Play kPlays[] = {
+    {"en",
+     {"A QUIET WALK IN   THE PINE FOREST", "FRESH BREAD FROM  THE CORNER      BAKERY"},
+     {"GREEN TEA", "PUMPKIN PATCH"},
+     {"t", "r", "e"},
+     "w",
+     {"g", "c", "d", "a"},
+     "green t"},
+    {"de",
+     {"WER ZULETZT LACHT LACHT AM BESTEN", "FRISCHE BROETCHEN VOM BAECKER"},
+     {"GRUENER TEE", "APFELKUCHEN"},
+     {"t", "r", "e"},
+     "w",
+     {"g", "h", "d", "u"},
+     "gruener t"},
+    {"fr",
+     {"TOUT VIENT A POINT A QUI SAIT ATTENDRE", "DU PAIN FRAIS DE LA BOULANGERIE DU COIN"},
+     {"THE VERT", "CHAMP DE CITROUILLES"},
+     {"t", "r", "e"},
+     "s",
+     {"v", "h", "d", "a"},
+     "the v"},
+    {"es",
+     {"MAS VALE PAJARO EN MANO QUE CIENTO VOLANDO", "PAN RECIEN HECHO DE LA PANADERIA DE LA ESQUINA"},
+     {"TE VERDE", "CAMPO DE CALABAZAS"},
+     {"n", "l", "a"},
+     "m",
+     {"v", "d", "c", "o"},
+     "te v"},
+};
 
 // Whether the window manager has given the window the whole width of the screen.
 bool spansScreen(const QWidget& window)
@@ -83,9 +129,53 @@ bool saveScreen(QWidget& window, const QString& path)
     return ok;
 }
 
+// The Options menu open on its Language menu, as the screen shows them over the window.
+bool saveLanguageMenu(QMainWindow& window, const QString& path)
+{
+    auto* options = window.findChild<QMenu*>(QStringLiteral("options"));
+    auto* languages = window.findChild<QMenu*>(QStringLiteral("language"));
+    window.activateWindow();
+    window.menuBar()->setActiveAction(options->menuAction());
+    bool shown = QTest::qWaitFor([&] { return options->isVisible(); }, 5000);
+    options->setActiveAction(languages->menuAction());
+    QTest::keyClick(options, Qt::Key_Right);
+    shown = shown && QTest::qWaitFor([&] { return languages->isVisible(); }, 5000);
+    QTest::qWait(300);
+    const QRect area = window.frameGeometry().united(options->geometry()).united(languages->geometry());
+    const bool ok = shown && window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    std::cout << (ok ? "saved " : "could not save ") << path.toStdString() << "\n";
+    languages->hide();
+    options->hide();
+    return ok;
+}
+
 QAction* actionNamed(QWidget& window, const QString& name)
 {
     return window.findChild<QAction*>(name);
+}
+
+// The phrase as a player types it: its words, one space apart, in lower case.
+std::string answerTo(const char* phrase)
+{
+    return QString::fromLatin1(phrase).simplified().toLower().toStdString();
+}
+
+// Saves the dialog once, the first time one of its kind opens.
+void saveDialog(QWidget* dialog, const QString& out, bool& ok)
+{
+    static bool promptSaved = false;
+    static bool questionSaved = false;
+    const auto* box = qobject_cast<QMessageBox*>(dialog);
+    const bool question = box && box->button(QMessageBox::Yes);
+    bool* saved = qobject_cast<QInputDialog*>(dialog) ? &promptSaved : question ? &questionSaved : nullptr;
+    if (!saved || *saved) {
+        return;
+    }
+    *saved = true;
+    const QString path = out + (question ? "/play-again.png" : "/name-prompt.png");
+    const bool grabbed = dialog->grab().save(path);
+    std::cout << (grabbed ? "saved " : "could not save ") << path.toStdString() << "\n";
+    ok &= grabbed;
 }
 
 }  // namespace
@@ -98,28 +188,52 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setWindowIcon(app::gameIcon());
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
+    // A language without puzzles of its own here plays the English ones.
+    const Play* play = &kPlays[0];
+    for (const Play& each : kPlays) {
+        if (language == QLatin1String(each.language)) {
+            play = &each;
+        }
+    }
+    ui::speak(language);
+    if (ui::spokenLanguage() != language) {
+        std::cout << "the game does not speak " << language.toStdString() << "\n";
+        return 1;
+    }
     QDir().mkpath(out);
 
     testing::TempFolder folder;
     storage::PuzzleFiles files(folder.path());
-    files.append(storage::PuzzleList::Regular, "A QUIET WALK IN   THE PINE FOREST");
-    files.append(storage::PuzzleList::Regular, "FRESH BREAD FROM  THE CORNER      BAKERY");
-    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
-    files.append(storage::PuzzleList::Bonus, "PUMPKIN PATCH");
+    for (const char* phrase : play->regular) {
+        const std::optional<std::string> laid = core::layOnRows(phrase, core::kMainBoard);
+        if (!laid) {
+            std::cout << "the words of " << phrase << " do not lay whole on the board\n";
+            return 1;
+        }
+        files.append(storage::PuzzleList::Regular, *laid);
+    }
+    for (const char* phrase : play->bonus) {
+        files.append(storage::PuzzleList::Bonus, phrase);
+    }
     testing::FixedRandom random;
     ui::QtServices ui;
     app::Session session(ui.all(), files, random);
     session.setEndHandler([](int) {});
     testing::DialogDriver driver;
     driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
-
     bool ok = true;
+    driver.inspect = [&](QWidget* dialog) {
+        saveDialog(dialog, out, ok);
+        return true;
+    };
+
     session.show(services::Window::Main);
     game::MainWindow& main = *session.mainWindow();
     ok &= restore(main);
     // The spin label rolling to 750: a frame every 100 ms from the click, one under the other.
     random.values = {testing::wheelDraw(37)};
-    click(main, "&SPIN");
+    click(main, "Command1");
     auto* wheel = main.findChild<QLabel*>(QStringLiteral("spin"));
     const QRect around = wheel->geometry().adjusted(-48, -8, 48, 8);
     std::vector<QPixmap> frames;
@@ -138,29 +252,29 @@ int main(int argc, char** argv)
     painter.end();
     ok &= strip.save(out + "/roll.png");
     std::cout << "saved " << (out + "/roll.png").toStdString() << "\n";
-    // Player 1 calls T: 200 ms on, the first T fades, the second has just lit, the third waits.
-    QTest::keyClicks(main.letterBox(), "t");
+    // Player 1 calls a letter three times in the phrase: 200 ms on, the first fades, the second
+    // has just lit, the third waits.
+    QTest::keyClicks(main.letterBox(), play->calls[0]);
     QTest::keyClick(main.letterBox(), Qt::Key_Return);
     QTest::qWait(200);
     ok &= main.grab().save(out + "/fade.png");
     std::cout << "saved " << (out + "/fade.png").toStdString() << "\n";
     main.settle();
 
-    // Player 1 calls R and E, player 2 spins and is about to call a letter.
-    for (const auto& [position, letter] : {std::pair{6, "r"}}) {
-        random.values = {testing::wheelDraw(position)};
-        click(main, "&SPIN");
-        QTest::keyClicks(main.letterBox(), letter);
-        QTest::keyClick(main.letterBox(), Qt::Key_Return);
-    }
+    // Player 1 calls another consonant and buys a vowel, then spins and is about to call a letter.
+    random.values = {testing::wheelDraw(6)};
+    click(main, "Command1");
+    QTest::keyClicks(main.letterBox(), play->calls[1]);
+    QTest::keyClick(main.letterBox(), Qt::Key_Return);
     random.values = {};
     main.logic().buyVowelClicked();
-    QTest::keyClicks(main.letterBox(), "e");
+    QTest::keyClicks(main.letterBox(), play->calls[2]);
     QTest::keyClick(main.letterBox(), Qt::Key_Return);
     random.values = {testing::wheelDraw(41)};
-    click(main, "&SPIN");
-    QTest::keyClicks(main.letterBox(), "w");
+    click(main, "Command1");
+    QTest::keyClicks(main.letterBox(), play->typed);
     ok &= save(main, out + "/round.png");
+    ok &= saveLanguageMenu(main, out + "/language-menu.png");
 
     // The same round maximised as it opens, then with Fit to Window chosen.
     main.showMaximized();
@@ -169,11 +283,7 @@ int main(int argc, char** argv)
     ok &= saveScreen(main, out + "/fit-to-window.png");
     actionNamed(main, QStringLiteral("fitToWindow"))->trigger();
 
-    for (QAction* action : main.findChildren<QAction*>()) {
-        if (action->text() == "&Edit Phrases") {
-            action->trigger();
-        }
-    }
+    actionNamed(main, QStringLiteral("ediephrase"))->trigger();
     ok &= save(*session.editorWindow(), out + "/editor.png");
     session.editorWindow()->logic().viewBonus();
     ok &= save(*session.editorWindow(), out + "/editor-bonus.png");
@@ -182,11 +292,10 @@ int main(int argc, char** argv)
     QTest::keyClick(main.letterBox(), Qt::Key_Return);
     random.values = {0.0, 0.0, 0.0, 0.0};
     // A puzzle played is not drawn again until both have been: the second round plays the other.
-    for (const char* answer :
-         {"a quiet walk in the pine forest", "fresh bread from the corner bakery", "a quiet walk in the pine forest"}) {
-        driver.prompts.push_back({answer});
+    for (const char* answer : {play->regular[0], play->regular[1], play->regular[0]}) {
+        driver.prompts.push_back({QString::fromStdString(answerTo(answer))});
         random.values = {0.0};
-        click(*session.mainWindow(), "SO&LVE");
+        click(*session.mainWindow(), "Command3");
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!session.bonusWindow()) {
@@ -197,10 +306,13 @@ int main(int argc, char** argv)
     ok &= restore(bonus);
     ok &= save(bonus, out + "/bonus.png");
     for (int k = 0; k < 4; ++k) {
-        QTest::keyClicks(bonus.box(k), QStringList{"g", "c", "d", "a"}[k]);
+        QTest::keyClicks(bonus.box(k), play->bonusLetters[k]);
     }
     QTest::mouseClick(bonus.doneButton(), Qt::LeftButton);
-    QTest::keyClicks(bonus.answerBox(), "green t");
+    QTest::keyClicks(bonus.answerBox(), play->bonusAnswer);
     ok &= save(bonus, out + "/bonus-answer.png");
+    // The answer given short: the round is lost, and the players are asked to play again.
+    driver.questions = {false};
+    QTest::keyClick(bonus.answerBox(), Qt::Key_Return);
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The program's entry: a game on the puzzle files of the working directory.
 #include "app/command_line.h"
 #include "app/qt/program.h"
+#include "ui/qt/language.h"
 
 #include <QApplication>
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoria.Talvoria"));
     talvoria::app::setIconAfterFirstFrame();
+    // Before any window or dialog is made: each keeps the words it is made with.
+    talvoria::ui::speakTheChosenLanguage();
 
     talvoria::ui::QtServices services;
     talvoria::core::TimeSeededRandom random;

@@ -16,6 +16,7 @@
 #include "ui/qt/colours.h"
 #include "ui/qt/elided_label.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
 #include "ui/qt/on_click.h"
 #include "ui/qt/placement.h"
 #include "ui/qt/words.h"
@@ -374,10 +375,57 @@ void MainWindow::addChoices(QMenu* options)
         });
     }
 
+    addLanguages(options);
+
     options->addSeparator();
     addChoice(options, core::Text::SoundItem, QStringLiteral("sound"), this, choices, &services::Choices::sound);
     addChoice(options, core::Text::AnimationsItem, QStringLiteral("animations"), this, choices,
               &services::Choices::animations);
+}
+
+void MainWindow::addLanguages(QMenu* options)
+{
+    services::ChoiceStore& choices = logic().services().choices;
+    QMenu* languages = options->addMenu(ui::words(core::Text::LanguageMenu));
+    languages->setObjectName(QStringLiteral("language"));
+    m_languages = new QActionGroup(languages);  // one language at a time
+    struct Item {
+        const char* code;  // as kept in the choices; empty for the system's language
+        core::Text caption;
+        const char* name;
+    };
+    static constexpr std::array<Item, 1 + services::kLanguages.size()> items{{
+        {"", core::Text::SystemLanguageItem, "languageSystem"},
+        {"en", core::Text::EnglishItem, "languageEnglish"},
+        {"de", core::Text::GermanItem, "languageGerman"},
+        {"fr", core::Text::FrenchItem, "languageFrench"},
+        {"es", core::Text::SpanishItem, "languageSpanish"},
+    }};
+    static_assert(
+        [] {
+            for (std::size_t k = 0; k < services::kLanguages.size(); ++k) {
+                if (std::string_view(items[k + 1].code) != services::kLanguages[k]) {
+                    return false;
+                }
+            }
+            return std::string_view(items[0].code).empty();
+        }(),
+        "an item for the system's language, then one for each language the game speaks, in order");
+    for (const Item& language : items) {
+        QAction* item = languages->addAction(ui::words(language.caption));
+        item->setObjectName(QString::fromLatin1(language.name));
+        item->setCheckable(true);
+        item->setChecked(choices.choices().language == language.code);
+        m_languages->addAction(item);
+        // The windows keep the words they were made with: a change of language shows from the
+        // next start, and the players are told so.
+        connect(item, &QAction::triggered, this, [this, &choices, code = std::string(language.code)] {
+            choices.change([&code](services::Choices& next) { next.language = code; });
+            if (ui::languageFor(code, ui::systemLanguages()) != ui::spokenLanguage()) {
+                logic().services().dialogs.message({core::Text::LanguageFromNextStart});
+            }
+        });
+    }
 }
 
 void MainWindow::choicesChanged(const services::Choices& now)

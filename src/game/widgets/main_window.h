@@ -51,6 +51,8 @@ private:
     // Options > Fit to Window, Clocks, Sound and Animations, showing and changing the players'
     // choices.
     void addChoices(QMenu* options);
+    // Options > Language: the system's language or one the game speaks, from the next start.
+    void addLanguages(QMenu* options);
     // What a change of the choices shows at once: the fit, and motion stopped when turned off.
     void choicesChanged(const services::Choices& now);
     // The accessible descriptions of the controls that show the game.
@@ -78,7 +80,8 @@ private:
     std::array<SeatBox*, kPlayers> m_seats{};
     std::array<ui::ElidedLabel*, kPlayers> m_names{};
     std::array<QAction*, kPlayers> m_renameItems{};
-    QActionGroup* m_paces = nullptr;  // the Clocks items
+    QActionGroup* m_paces = nullptr;      // the Clocks items
+    QActionGroup* m_languages = nullptr;  // the Language items
     services::ChoiceStore::Subscription m_choicesHeard;
 };
 

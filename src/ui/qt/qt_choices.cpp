@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <cstdio>
 
 namespace talvoria::ui {
@@ -38,6 +39,11 @@ services::Choices loadChoices()
         const QString name = QString::fromLatin1(key.key);
         if (key.flag) {
             choices.*key.flag = settings.value(name, choices.*key.flag).toBool();
+        } else if (key.word) {
+            const std::string value = fromQt(settings.value(name).toString());
+            if (value.empty() || std::find(key.words.begin(), key.words.end(), value) != key.words.end()) {
+                choices.*key.word = value;
+            }
         } else {
             const int value = settings.value(name, choices.*key.number).toInt();
             if (value >= key.lowest && value <= key.highest) {
@@ -58,6 +64,8 @@ bool saveChoices(const services::Choices& choices)
         const QString name = QString::fromLatin1(key.key);
         if (key.flag) {
             settings.setValue(name, choices.*key.flag);
+        } else if (key.word) {
+            settings.setValue(name, QString::fromStdString(choices.*key.word));
         } else {
             settings.setValue(name, choices.*key.number);
         }

@@ -1,0 +1,211 @@
+#include "core/catalogue.h"
+#include "services/choices.h"
+#include "ui/qt/language.h"
+#include "ui/qt/qt_choices.h"
+#include "ui/qt/words.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace talvoria::ui {
+namespace {
+
+using core::Text;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The %n a text names, sorted, each as often as it stands.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+        found << match.captured();
+    }
+    found.sort();
+    return found;
+}
+
+// How many access keys a caption marks: an "&" before anything but another "&".
+int accessKeys(const QString& text)
+{
+    int keys = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            keys += text[i + 1] != u'&' ? 1 : 0;
+            ++i;
+        }
+    }
+    return keys;
+}
+
+TEST(Translations, EveryTextIsTranslatedWithItsValuesAndItsAccessKeyAndWithoutTheEnglishSlips)
+{
+    for (const std::string_view language : services::kLanguages) {
+        if (language == "en") {
+            continue;
+        }
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("talvoria_") + qs(language), QStringLiteral(":/i18n")))
+            << "the program holds the translation " << language;
+        for (const core::CatalogueEntry& entry : core::catalogue()) {
+            const QString source = QString::fromUtf8(entry.source);
+            const QString translated = translator.translate(core::kTextContext, entry.source);
+            ASSERT_FALSE(translated.isEmpty())
+                << language << " has no finished translation of \"" << entry.source << "\"";
+            EXPECT_EQ(placeholders(translated), placeholders(source))
+                << language << " \"" << translated.toStdString() << "\" names other values than \"" << entry.source
+                << "\"";
+            EXPECT_EQ(accessKeys(translated), accessKeys(source))
+                << language << " \"" << translated.toStdString() << "\" for \"" << entry.source << "\"";
+            // The English words keep their slips; a translation says what they mean.
+            for (const char* slip : {"enouph", "constanint", "constinant", "Bankcrupt"}) {
+                EXPECT_FALSE(translated.contains(QLatin1String(slip), Qt::CaseInsensitive))
+                    << language << " \"" << translated.toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// The captions of a message box's standard buttons in the language installed now.
+QStringList standardButtons()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    QStringList captions;
+    for (const QMessageBox::StandardButton button :
+         {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No}) {
+        captions << box.button(button)->text();
+    }
+    return captions;
+}
+
+TEST(Translations, SpeakingALanguageGivesTheGamesWordsAndQtsOwnAndEnglishGivesBackTheSource)
+{
+    const QStringList english = standardButtons();
+    ASSERT_EQ(english, (QStringList{"OK", "Cancel", "&Yes", "&No"}));
+    const std::map<QString, QStringList> expected{
+        {"de", {"D&REHEN", "Abbrechen", "&Ja", "&Nein"}},
+        {"fr", {"&TOURNER", "Annuler", "&Oui", "&Non"}},
+        {"es", {"&GIRAR", "Cancelar", "&Sí", "&No"}},
+    };
+    for (const auto& [language, words] : expected) {
+        speak(language);
+        EXPECT_EQ(spokenLanguage(), language);
+        EXPECT_EQ(ui::words(Text::SpinButton), words[0]);
+        const QStringList buttons = standardButtons();
+        EXPECT_EQ(buttons.mid(1), words.mid(1)) << "Qt's own words in " << language.toStdString();
+    }
+    speak(QStringLiteral("en"));
+    EXPECT_EQ(spokenLanguage(), QStringLiteral("en"));
+    for (const core::CatalogueEntry& entry : core::catalogue()) {
+        EXPECT_EQ(ui::words(core::Message{entry.text}).toStdString(), core::english(core::Message{entry.text}));
+    }
+    EXPECT_EQ(standardButtons(), english);
+}
+
+struct LanguageCase {
+    const char* name;
+    std::map<std::string, QString> environment;
+    std::string chosen;
+    const char* speaks;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LanguageForTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageForTest, IsTheChoiceElseTheFirstOfTheSystemsTheGameSpeaksElseEnglish)
+{
+    const LanguageCase& c = GetParam();
+    const QStringList system = systemLanguages([&c](const char* name) {
+        const auto found = c.environment.find(name);
+        return found == c.environment.end() ? QString() : found->second;
+    });
+    EXPECT_EQ(languageFor(c.chosen, system).toStdString(), c.speaks) << system.join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageForTest,
+    ::testing::Values(
+        LanguageCase{"NothingSet", {}, "", "en"}, LanguageCase{"Lang", {{"LANG", "de_DE.UTF-8"}}, "", "de"},
+        LanguageCase{"LangOfAnotherCountry", {{"LANG", "fr_CA.UTF-8"}}, "", "fr"},
+        LanguageCase{"LangWithAModifier", {{"LANG", "de_AT.UTF-8@euro"}}, "", "de"},
+        LanguageCase{"LangWithoutACodeset", {{"LANG", "es_MX"}}, "", "es"},
+        LanguageCase{"LangTheGameDoesNotSpeak", {{"LANG", "pt_BR.UTF-8"}}, "", "en"},
+        LanguageCase{"LanguageBeforeLang", {{"LANGUAGE", "de:fr"}, {"LANG", "en_GB.UTF-8"}}, "", "de"},
+        LanguageCase{
+            "TheFirstOfLanguageTheGameSpeaks", {{"LANGUAGE", "it:es_ES:fr"}, {"LANG", "it_IT.UTF-8"}}, "", "es"},
+        LanguageCase{"EnglishFirstInLanguage", {{"LANGUAGE", "en_US:de"}, {"LANG", "de_DE.UTF-8"}}, "", "en"},
+        LanguageCase{"LcAllBeforeLang", {{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "", "fr"},
+        LanguageCase{"LcMessagesBeforeLang", {{"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "", "es"},
+        LanguageCase{"CLocaleIgnoresLanguage", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, "", "en"},
+        LanguageCase{"PosixLocale", {{"LANGUAGE", "fr"}, {"LC_ALL", "POSIX"}}, "", "en"},
+        LanguageCase{"CInLcAllOverridesLang", {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "", "en"},
+        LanguageCase{"LanguageWithoutALocale", {{"LANGUAGE", "de"}}, "", "en"},
+        LanguageCase{"ChoiceBeforeTheSystem", {{"LANG", "de_DE.UTF-8"}}, "fr", "fr"},
+        LanguageCase{"EnglishChosen", {{"LANGUAGE", "es"}, {"LANG", "de_DE.UTF-8"}}, "en", "en"},
+        LanguageCase{"AChoiceUnknownIsTheSystems", {{"LANG", "de_DE.UTF-8"}}, "tlh", "de"},
+        LanguageCase{"AChoiceUnderTheCLocale", {{"LANG", "C"}}, "es", "es"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+// The settings file the choices are kept in, for this test's config folder.
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/talvoria/talvoria.ini");
+}
+
+TEST(Translations, TheLanguageChosenIsKeptAsItsCodeAndOnlyALanguageTheGameSpeaksIsRead)
+{
+    QFile::remove(settingsFile());
+    for (const std::string_view language : services::kLanguages) {
+        QtChoices().change([&](services::Choices& c) { c.language = std::string(language); });
+        EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("language")).toString(),
+                  qs(language));
+        EXPECT_EQ(loadChoices().language, language);
+    }
+    for (const char* nonsense : {"tlh", "DE", "de_DE", "../fr", ""}) {
+        QSettings(settingsFile(), QSettings::IniFormat).setValue(QStringLiteral("language"), nonsense);
+        EXPECT_EQ(loadChoices().language, "") << nonsense << " is the system's language";
+    }
+    QFile::remove(settingsFile());
+    EXPECT_EQ(loadChoices().language, "") << "the system's language unless one is chosen";
+}
+
+TEST(Translations, TheProgramStartsInTheLanguageKeptElseTheSystems)
+{
+    QFile::remove(settingsFile());
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LANGUAGE");
+    qputenv("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(speakTheChosenLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("&LÖSEN"));
+    saveChoices({.language = "fr"});
+    EXPECT_EQ(speakTheChosenLanguage(), QStringLiteral("fr"));
+    EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("&RÉSOUDRE"));
+    saveChoices({.language = "en"});
+    EXPECT_EQ(speakTheChosenLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("SO&LVE"));
+    qputenv("LANG", "C.UTF-8");
+    saveChoices({});
+    EXPECT_EQ(speakTheChosenLanguage(), QStringLiteral("en"));
+    QFile::remove(settingsFile());
+}
+
+}  // namespace
+}  // namespace talvoria::ui

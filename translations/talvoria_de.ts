@@ -1,0 +1,671 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>talvoria</name>
+    <message>
+        <source>Talvoria</source>
+        <extracomment>The title of the main window and of every dialog.</extracomment>
+        <translation>Talvoria</translation>
+    </message>
+    <message>
+        <source>Player %1, Please enter your name</source>
+        <extracomment>%1 is the seat&apos;s number, 1 to 3.</extracomment>
+        <translation>Spieler %1, bitte gib deinen Namen ein</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name of a player who typed none; %1 is the seat&apos;s number, 1 to 3.</extracomment>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Prepare to start round %1</source>
+        <extracomment>%1 is the round, 1 to 3.</extracomment>
+        <translation>Gleich beginnt Runde %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <extracomment>%1 is the seat&apos;s number of the player whose turn it is now.</extracomment>
+        <translation>Spieler %1 ist dran</translation>
+    </message>
+    <message>
+        <source>Time Up</source>
+        <extracomment>The turn&apos;s clock ran out.</extracomment>
+        <translation>Die Zeit ist um</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money to buy a vowel</source>
+        <extracomment>A vowel costs 250 dollars of the round&apos;s money.</extracomment>
+        <translation>Du hast nicht genug Geld, um einen Vokal zu kaufen</translation>
+    </message>
+    <message>
+        <source>You can&apos;t spin a vowel</source>
+        <extracomment>After a spin only a consonant may be called.</extracomment>
+        <translation>Nach dem Drehen kannst du keinen Vokal nennen</translation>
+    </message>
+    <message>
+        <source>You can only buy a vowel</source>
+        <translation>Du kannst nur einen Vokal kaufen</translation>
+    </message>
+    <message>
+        <source>%1 has already been chosen.</source>
+        <extracomment>%1 is the letter called.</extracomment>
+        <translation>Der Buchstabe %1 wurde schon genannt.</translation>
+    </message>
+    <message>
+        <source>Sorry there are no %1&apos;s</source>
+        <extracomment>%1 is the letter called, which the phrase does not hold.</extracomment>
+        <translation>Leider gibt es kein %1</translation>
+    </message>
+    <message>
+        <source>Solve the puzzle</source>
+        <translation>Löse das Rätsel</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>The title of the box that takes the whole phrase.</extracomment>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Player %1 Wins</source>
+        <extracomment>%1 is the seat&apos;s number of the player who solved the puzzle.</extracomment>
+        <translation>Spieler %1 gewinnt</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>After the third round, one message per player: %1 is the player&apos;s total in dollars.
+----------
+The total the winner brings to the bonus round, in dollars.
+----------
+%1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
+        <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
+        <translation>Die Spieler %1 und %2 liegen mit %3 $ gleichauf. Das Los schickt Spieler %4 in die Bonusrunde.</translation>
+    </message>
+    <message>
+        <source>Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round.</source>
+        <extracomment>%1, %2 and %3 are the seats&apos; numbers of the tied players, %4 the total in dollars they share, %5 the seat&apos;s number of the player the draw sends on.</extracomment>
+        <translation>Die Spieler %1, %2 und %3 liegen mit %4 $ gleichauf. Das Los schickt Spieler %5 in die Bonusrunde.</translation>
+    </message>
+    <message>
+        <source>Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
+        <extracomment>%1 is the seat&apos;s number of the player with the highest total.</extracomment>
+        <translation>Glückwunsch, Spieler %1! Du hast das Spiel gewonnen. Mach dich bereit für die Bonusrunde, in der du 25.000 $ gewinnen kannst</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <extracomment>%1 is the player&apos;s name as it stands.</extracomment>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The game cannot go on and will now close.</source>
+        <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
+        <translation>%1<byte value="xd"/>
+Das Spiel kann nicht weiterlaufen und wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>The game speaks the chosen language from its next start.</source>
+        <extracomment>Told when a language is chosen in the Options menu: the windows keep the words they show.</extracomment>
+        <translation>Das Spiel spricht die gewählte Sprache ab seinem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Bankcrupt</source>
+        <extracomment>A wedge of the wheel that takes the round&apos;s money.</extracomment>
+        <translation>Bankrott</translation>
+    </message>
+    <message>
+        <source>Lose a Turn</source>
+        <extracomment>A wedge of the wheel that passes the turn.</extracomment>
+        <translation>Aussetzen</translation>
+    </message>
+    <message>
+        <source>Enter a letter:</source>
+        <translation>Buchstabe:</translation>
+    </message>
+    <message>
+        <source>Enter a vowel:</source>
+        <translation>Vokal:</translation>
+    </message>
+    <message>
+        <source>&amp;SPIN</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>D&amp;REHEN</translation>
+    </message>
+    <message>
+        <source>&amp;BUY A VOWEL</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;VOKAL KAUFEN</translation>
+    </message>
+    <message>
+        <source>SO&amp;LVE</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;LÖSEN</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Total Money:</source>
+        <translation>Gesamtgeld:</translation>
+    </message>
+    <message>
+        <source> Money this round</source>
+        <extracomment>Starts with a space, as the caption is drawn.</extracomment>
+        <translation> Diese Runde</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Phrases</source>
+        <translation>&amp;Rätsel bearbeiten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Rename Players</source>
+        <translation>Spieler umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Clocks</source>
+        <extracomment>A menu of the clocks&apos; paces.</extracomment>
+        <translation>&amp;Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>The clocks&apos; pace as designed.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <extracomment>Every clock twice as long.</extracomment>
+        <translation>Entspannt</translation>
+    </message>
+    <message>
+        <source>Unhurried</source>
+        <extracomment>Every clock three times as long.</extracomment>
+        <translation>Gemächlich</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>A menu of the languages the game speaks.</extracomment>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <extracomment>In the Language menu: the language the desktop is set to (LANGUAGE, LANG).</extracomment>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, whose turn it is</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Platz %1, der am Zug ist</translation>
+    </message>
+    <message>
+        <source>Wheel result</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Ergebnis des Rads</translation>
+    </message>
+    <message>
+        <source>Letters not yet called</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Noch nicht genannte Buchstaben</translation>
+    </message>
+    <message>
+        <source>Letter to call</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Zu nennender Buchstabe</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Verbleibende Sekunden</translation>
+    </message>
+    <message>
+        <source>Player %1 total</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Gesamtgeld von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 money this round</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Geld von Spieler %1 in dieser Runde</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>Read by screen readers for a cell of the board whose letter is hidden or that holds none.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2</source>
+        <extracomment>Read by screen readers; %1 is the board&apos;s row, %2 the cell in it, both from 1.</extracomment>
+        <translation>Zeile %1, Feld %2</translation>
+    </message>
+    <message>
+        <source>Bonus Round</source>
+        <translation>Bonusrunde</translation>
+    </message>
+    <message>
+        <source>Here are the R,S,T,L,N, and E&apos;s</source>
+        <extracomment>The bonus round shows these letters for free.</extracomment>
+        <translation>Hier sind R, S, T, L, N und E</translation>
+    </message>
+    <message>
+        <source>Enter a constanint :</source>
+        <extracomment>The caption of each of the three consonant boxes.</extracomment>
+        <translation>Konsonant:</translation>
+    </message>
+    <message>
+        <source>Enter a vowel :</source>
+        <extracomment>The caption of the bonus round&apos;s vowel box.</extracomment>
+        <translation>Vokal:</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Please enter your three constinants in the first three boxes and your vowel in the last.</source>
+        <translation>Bitte gib deine drei Konsonanten in die ersten drei Kästchen ein und deinen Vokal in das letzte.</translation>
+    </message>
+    <message>
+        <source>You Win $25,000
+<byte value="xd"/>Your grand total is $%1</source>
+        <extracomment>%1 is the grand total in dollars, the prize included.</extracomment>
+        <translation>Du gewinnst 25.000 $
+<byte value="xd"/>Dein Gesamtgewinn beträgt %1 $</translation>
+    </message>
+    <message>
+        <source>You lose<byte value="xd"/>
+The word was %1<byte value="xd"/>
+You still won $%2</source>
+        <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
+        <translation>Leider verloren<byte value="xd"/>
+Die Lösung war %1<byte value="xd"/>
+Du hast trotzdem %2 $ gewonnen</translation>
+    </message>
+    <message>
+        <source>Do you wish to play again?</source>
+        <translation>Möchtest du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Consonant %1</source>
+        <extracomment>Read by screen readers; %1 is the box&apos;s number, 1 to 3.</extracomment>
+        <translation>Konsonant %1</translation>
+    </message>
+    <message>
+        <source>Vowel</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Vokal</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Edit Phrases</source>
+        <translation>Rätsel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Existing Phrases</source>
+        <translation>Vorhandene Rätsel</translation>
+    </message>
+    <message>
+        <source>Existing Regular Puzzles</source>
+        <translation>Vorhandene normale Rätsel</translation>
+    </message>
+    <message>
+        <source>Existing Bonus Puzzles</source>
+        <translation>Vorhandene Bonusrätsel</translation>
+    </message>
+    <message>
+        <source>Phrase to Add  (%1 chr. Max)</source>
+        <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
+        <translation>Neues Rätsel  (höchstens %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Add It</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Regular Puzzles</source>
+        <extracomment>In the Edit menu: replace a regular puzzle.</extracomment>
+        <translation>&amp;Normale Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus Puzzles</source>
+        <extracomment>In the Edit menu: replace a bonus puzzle.</extracomment>
+        <translation>&amp;Bonusrätsel</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Regular Puzzles</source>
+        <extracomment>In the View menu: show the regular puzzles.</extracomment>
+        <translation>Normale Rätsel</translation>
+    </message>
+    <message>
+        <source>Bonus Puzzles</source>
+        <extracomment>In the View menu: show the bonus puzzles.</extracomment>
+        <translation>Bonusrätsel</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Words Whole</source>
+        <translation>&amp;Wörter nicht trennen</translation>
+    </message>
+    <message>
+        <source>Existing phrases</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Vorhandene Rätsel</translation>
+    </message>
+    <message>
+        <source>Phrase to add</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Phrase to add, on the board as: %1</source>
+        <extracomment>Read by screen readers; %1 is the board&apos;s rows, each as RowDescription says it.</extracomment>
+        <translation>Neues Rätsel, auf der Tafel so: %1</translation>
+    </message>
+    <message>
+        <source>row %1 &quot;%2&quot;</source>
+        <extracomment>Read by screen readers; %1 is the row&apos;s number, %2 its letters.</extracomment>
+        <translation>Zeile %1 „%2“</translation>
+    </message>
+    <message>
+        <source>row %1 empty</source>
+        <extracomment>Read by screen readers; %1 is the row&apos;s number.</extracomment>
+        <translation>Zeile %1 leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Read by screen readers for a board of one row; %1 is its letters.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Read by screen readers for an empty board of one row.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>As the board will show it:</source>
+        <extracomment>The add box&apos;s tooltip, above the board&apos;s rows.</extracomment>
+        <translation>So zeigt es die Tafel:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>What phrase do you want to edit?</source>
+        <extracomment>Asks for the number of the puzzle to replace, as the listing numbers it.</extracomment>
+        <translation>Welche Nummer hat das Rätsel, das du bearbeiten möchtest?</translation>
+    </message>
+    <message>
+        <source>The old puzzle: %1
+<byte value="xd"/>
+<byte value="xd"/>New Puzzle:</source>
+        <extracomment>%1 is the phrase that a new one is to replace.</extracomment>
+        <translation>Das alte Rätsel: %1
+<byte value="xd"/>
+<byte value="xd"/>Das neue Rätsel:</translation>
+    </message>
+    <message>
+        <source>Another program is changing the puzzle list. Nothing was stored; try again in a moment.</source>
+        <translation>Ein anderes Programm ändert gerade die Rätselliste. Nichts wurde gespeichert; versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Type a phrase first.</source>
+        <translation>Gib zuerst ein Rätsel ein.</translation>
+    </message>
+    <message>
+        <source>That phrase is longer than the %1 cells of the board.</source>
+        <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
+        <translation>Dieses Rätsel ist länger als die %1 Felder der Tafel.</translation>
+    </message>
+    <message>
+        <source>That phrase holds a character the puzzle files cannot store.</source>
+        <translation>Dieses Rätsel enthält ein Zeichen, das die Rätseldateien nicht speichern können.</translation>
+    </message>
+    <message>
+        <source>That phrase holds a character the board cannot show.</source>
+        <translation>Dieses Rätsel enthält ein Zeichen, das die Tafel nicht zeigen kann.</translation>
+    </message>
+    <message>
+        <source>talvoria: the choices cannot be kept in %1; they hold until the game ends</source>
+        <extracomment>A line on standard error; %1 is the settings file.</extracomment>
+        <translation>talvoria: Die Einstellungen können nicht in %1 gespeichert werden; sie gelten bis zum Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices</source>
+        <extracomment>A line on standard error; %1 is the settings file.</extracomment>
+        <translation>talvoria: %1 ist größer als 1 MB und wird nicht gelesen; das Spiel startet mit den üblichen Einstellungen</translation>
+    </message>
+    <message>
+        <source>The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.</source>
+        <translation>Die Rätselliste ist voll: Sie enthält 16.777.216 Rätsel, mehr fasst eine Liste nicht. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The puzzle files cannot be locked here, so nothing was stored: %1</source>
+        <extracomment>%1 says why no lock works on these files.</extracomment>
+        <translation>Die Rätseldateien lassen sich hier nicht sperren, darum wurde nichts gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved.</source>
+        <extracomment>%1 lists the characters, such as - or &apos;.</extracomment>
+        <translation>Das Rätsel wurde gespeichert, aber kein gerufener Buchstabe kann %1 auf der Tafel aufdecken: Diese Felder bleiben verdeckt, bis das Rätsel gelöst ist.</translation>
+    </message>
+    <message>
+        <source>No letter call can show %1.</source>
+        <extracomment>Below the add box&apos;s rows; %1 lists the characters, such as - or &apos;.</extracomment>
+        <translation>Kein gerufener Buchstabe kann %1 aufdecken.</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>In the File menu: opens the records of finished games.</extracomment>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Records are not kept in this run.</source>
+        <translation>In diesem Lauf werden keine Ergebnisse festgehalten.</translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Beste Spiele</translation>
+    </message>
+    <message>
+        <source>The ten highest grand totals: rank, name, grand total and date</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Die zehn höchsten Gesamtsummen: Platz, Name, Gesamtsumme und Datum</translation>
+    </message>
+    <message>
+        <source>Bonus wins</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Gewonnene Bonusrunden</translation>
+    </message>
+    <message>
+        <source>Every bonus round won, newest first: name, puzzle, grand total and date</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Jede gewonnene Bonusrunde, die neueste zuerst: Name, Rätsel, Gesamtsumme und Datum</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Each name&apos;s games played, rounds won, bonus rounds won and best total</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Für jeden Namen: gespielte Spiele, gewonnene Runden, gewonnene Bonusrunden und beste Summe</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>A column of the best games.</extracomment>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>A column: a player&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <extracomment>A column: dollars, the bonus prize included.</extracomment>
+        <translation>Gesamtsumme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>A column: when the game ended.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>A column: the bonus round&apos;s phrase.</extracomment>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Rounds won</source>
+        <translation>Gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>Bonus rounds won</source>
+        <translation>Gewonnene Bonusrunden</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Beste Summe</translation>
+    </message>
+    <message>
+        <source>No bonus round has been played to its end yet.</source>
+        <translation>Noch keine Bonusrunde wurde zu Ende gespielt.</translation>
+    </message>
+    <message>
+        <source>No bonus round has been won yet.</source>
+        <translation>Noch keine Bonusrunde wurde gewonnen.</translation>
+    </message>
+    <message>
+        <source>No game has been kept yet.</source>
+        <translation>Noch kein Spiel wurde festgehalten.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Games</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>Beste &amp;Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus Wins</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>&amp;Bonusgewinne</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>S&amp;pieler</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>Ergebnisse &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>Shown for a player who kept an empty name.</extracomment>
+        <translation>(kein Name)</translation>
+    </message>
+    <message>
+        <source>Clear the records of every finished game?<byte value="xd"/>
+They cannot be brought back.</source>
+        <translation>Die Ergebnisse aller beendeten Spiele löschen?<byte value="xd"/>
+Sie lassen sich nicht zurückholen.</translation>
+    </message>
+</context>
+</TS>

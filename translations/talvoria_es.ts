@@ -1,0 +1,671 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>talvoria</name>
+    <message>
+        <source>Talvoria</source>
+        <extracomment>The title of the main window and of every dialog.</extracomment>
+        <translation>Talvoria</translation>
+    </message>
+    <message>
+        <source>Player %1, Please enter your name</source>
+        <extracomment>%1 is the seat&apos;s number, 1 to 3.</extracomment>
+        <translation>Jugador %1, escribe tu nombre, por favor</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name of a player who typed none; %1 is the seat&apos;s number, 1 to 3.</extracomment>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Prepare to start round %1</source>
+        <extracomment>%1 is the round, 1 to 3.</extracomment>
+        <translation>Prepárate para la ronda %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <extracomment>%1 is the seat&apos;s number of the player whose turn it is now.</extracomment>
+        <translation>Turno del jugador %1</translation>
+    </message>
+    <message>
+        <source>Time Up</source>
+        <extracomment>The turn&apos;s clock ran out.</extracomment>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money to buy a vowel</source>
+        <extracomment>A vowel costs 250 dollars of the round&apos;s money.</extracomment>
+        <translation>No tienes dinero suficiente para comprar una vocal</translation>
+    </message>
+    <message>
+        <source>You can&apos;t spin a vowel</source>
+        <extracomment>After a spin only a consonant may be called.</extracomment>
+        <translation>Tras girar la ruleta no puedes pedir una vocal</translation>
+    </message>
+    <message>
+        <source>You can only buy a vowel</source>
+        <translation>Solo puedes comprar una vocal</translation>
+    </message>
+    <message>
+        <source>%1 has already been chosen.</source>
+        <extracomment>%1 is the letter called.</extracomment>
+        <translation>La letra %1 ya se ha elegido.</translation>
+    </message>
+    <message>
+        <source>Sorry there are no %1&apos;s</source>
+        <extracomment>%1 is the letter called, which the phrase does not hold.</extracomment>
+        <translation>Lo siento, no hay ninguna %1</translation>
+    </message>
+    <message>
+        <source>Solve the puzzle</source>
+        <translation>Resuelve la frase</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>The title of the box that takes the whole phrase.</extracomment>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Player %1 Wins</source>
+        <extracomment>%1 is the seat&apos;s number of the player who solved the puzzle.</extracomment>
+        <translation>Gana el jugador %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>After the third round, one message per player: %1 is the player&apos;s total in dollars.
+----------
+The total the winner brings to the bonus round, in dollars.
+----------
+%1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
+        <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
+        <translation>Los jugadores %1 y %2 empatan con %3 $. Un sorteo lleva al jugador %4 a la ronda extra.</translation>
+    </message>
+    <message>
+        <source>Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round.</source>
+        <extracomment>%1, %2 and %3 are the seats&apos; numbers of the tied players, %4 the total in dollars they share, %5 the seat&apos;s number of the player the draw sends on.</extracomment>
+        <translation>Los jugadores %1, %2 y %3 empatan con %4 $. Un sorteo lleva al jugador %5 a la ronda extra.</translation>
+    </message>
+    <message>
+        <source>Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
+        <extracomment>%1 is the seat&apos;s number of the player with the highest total.</extracomment>
+        <translation>¡Enhorabuena, jugador %1! Has ganado la partida. Prepárate para la ronda extra, en la que puedes ganar 25.000 $</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <extracomment>%1 is the player&apos;s name as it stands.</extracomment>
+        <translation>Renombrar a %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The game cannot go on and will now close.</source>
+        <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
+        <translation>%1<byte value="xd"/>
+El juego no puede continuar y se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>The game speaks the chosen language from its next start.</source>
+        <extracomment>Told when a language is chosen in the Options menu: the windows keep the words they show.</extracomment>
+        <translation>El juego hablará el idioma elegido a partir de su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Bankcrupt</source>
+        <extracomment>A wedge of the wheel that takes the round&apos;s money.</extracomment>
+        <translation>Quiebra</translation>
+    </message>
+    <message>
+        <source>Lose a Turn</source>
+        <extracomment>A wedge of the wheel that passes the turn.</extracomment>
+        <translation>Pierde turno</translation>
+    </message>
+    <message>
+        <source>Enter a letter:</source>
+        <translation>Una letra:</translation>
+    </message>
+    <message>
+        <source>Enter a vowel:</source>
+        <translation>Una vocal:</translation>
+    </message>
+    <message>
+        <source>&amp;SPIN</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;GIRAR</translation>
+    </message>
+    <message>
+        <source>&amp;BUY A VOWEL</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>COMPRAR &amp;VOCAL</translation>
+    </message>
+    <message>
+        <source>SO&amp;LVE</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;RESOLVER</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Total Money:</source>
+        <translation>Dinero total:</translation>
+    </message>
+    <message>
+        <source> Money this round</source>
+        <extracomment>Starts with a space, as the caption is drawn.</extracomment>
+        <translation> Esta ronda</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Phrases</source>
+        <translation>&amp;Editar frases</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Rename Players</source>
+        <translation>Renombrar jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Clocks</source>
+        <extracomment>A menu of the clocks&apos; paces.</extracomment>
+        <translation>&amp;Ritmo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>The clocks&apos; pace as designed.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <extracomment>Every clock twice as long.</extracomment>
+        <translation>Relajado</translation>
+    </message>
+    <message>
+        <source>Unhurried</source>
+        <extracomment>Every clock three times as long.</extracomment>
+        <translation>Sin prisas</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>A menu of the languages the game speaks.</extracomment>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <extracomment>In the Language menu: the language the desktop is set to (LANGUAGE, LANG).</extracomment>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, whose turn it is</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Puesto %1, al que le toca</translation>
+    </message>
+    <message>
+        <source>Wheel result</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Resultado de la ruleta</translation>
+    </message>
+    <message>
+        <source>Letters not yet called</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Letras aún no pedidas</translation>
+    </message>
+    <message>
+        <source>Letter to call</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Letra que pedir</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Segundos restantes</translation>
+    </message>
+    <message>
+        <source>Player %1 total</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Total del jugador %1</translation>
+    </message>
+    <message>
+        <source>Player %1 money this round</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Dinero del jugador %1 en esta ronda</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>Read by screen readers for a cell of the board whose letter is hidden or that holds none.</extracomment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2</source>
+        <extracomment>Read by screen readers; %1 is the board&apos;s row, %2 the cell in it, both from 1.</extracomment>
+        <translation>Fila %1, casilla %2</translation>
+    </message>
+    <message>
+        <source>Bonus Round</source>
+        <translation>Ronda extra</translation>
+    </message>
+    <message>
+        <source>Here are the R,S,T,L,N, and E&apos;s</source>
+        <extracomment>The bonus round shows these letters for free.</extracomment>
+        <translation>Aquí tienes R, S, T, L, N y E</translation>
+    </message>
+    <message>
+        <source>Enter a constanint :</source>
+        <extracomment>The caption of each of the three consonant boxes.</extracomment>
+        <translation>Consonante:</translation>
+    </message>
+    <message>
+        <source>Enter a vowel :</source>
+        <extracomment>The caption of the bonus round&apos;s vowel box.</extracomment>
+        <translation>Vocal:</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Please enter your three constinants in the first three boxes and your vowel in the last.</source>
+        <translation>Escribe tus tres consonantes en los tres primeros recuadros y tu vocal en el último.</translation>
+    </message>
+    <message>
+        <source>You Win $25,000
+<byte value="xd"/>Your grand total is $%1</source>
+        <extracomment>%1 is the grand total in dollars, the prize included.</extracomment>
+        <translation>¡Ganas 25.000 $!
+<byte value="xd"/>Tu total es de %1 $</translation>
+    </message>
+    <message>
+        <source>You lose<byte value="xd"/>
+The word was %1<byte value="xd"/>
+You still won $%2</source>
+        <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
+        <translation>Has perdido<byte value="xd"/>
+La respuesta era %1<byte value="xd"/>
+Aun así has ganado %2 $</translation>
+    </message>
+    <message>
+        <source>Do you wish to play again?</source>
+        <translation>¿Quieres volver a jugar?</translation>
+    </message>
+    <message>
+        <source>Consonant %1</source>
+        <extracomment>Read by screen readers; %1 is the box&apos;s number, 1 to 3.</extracomment>
+        <translation>Consonante %1</translation>
+    </message>
+    <message>
+        <source>Vowel</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Vocal</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Edit Phrases</source>
+        <translation>Editar frases</translation>
+    </message>
+    <message>
+        <source>Existing Phrases</source>
+        <translation>Frases existentes</translation>
+    </message>
+    <message>
+        <source>Existing Regular Puzzles</source>
+        <translation>Frases normales existentes</translation>
+    </message>
+    <message>
+        <source>Existing Bonus Puzzles</source>
+        <translation>Frases existentes de la ronda extra</translation>
+    </message>
+    <message>
+        <source>Phrase to Add  (%1 chr. Max)</source>
+        <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
+        <translation>Frase nueva  (máx. %1 caracteres)</translation>
+    </message>
+    <message>
+        <source>Add It</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Regular Puzzles</source>
+        <extracomment>In the Edit menu: replace a regular puzzle.</extracomment>
+        <translation>Frases &amp;normales</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus Puzzles</source>
+        <extracomment>In the Edit menu: replace a bonus puzzle.</extracomment>
+        <translation>Frases de la ronda &amp;extra</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Regular Puzzles</source>
+        <extracomment>In the View menu: show the regular puzzles.</extracomment>
+        <translation>Frases normales</translation>
+    </message>
+    <message>
+        <source>Bonus Puzzles</source>
+        <extracomment>In the View menu: show the bonus puzzles.</extracomment>
+        <translation>Frases de la ronda extra</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Words Whole</source>
+        <translation>No &amp;partir las palabras</translation>
+    </message>
+    <message>
+        <source>Existing phrases</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Frases existentes</translation>
+    </message>
+    <message>
+        <source>Phrase to add</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Frase nueva</translation>
+    </message>
+    <message>
+        <source>Phrase to add, on the board as: %1</source>
+        <extracomment>Read by screen readers; %1 is the board&apos;s rows, each as RowDescription says it.</extracomment>
+        <translation>Frase nueva, en el panel así: %1</translation>
+    </message>
+    <message>
+        <source>row %1 &quot;%2&quot;</source>
+        <extracomment>Read by screen readers; %1 is the row&apos;s number, %2 its letters.</extracomment>
+        <translation>fila %1 «%2»</translation>
+    </message>
+    <message>
+        <source>row %1 empty</source>
+        <extracomment>Read by screen readers; %1 is the row&apos;s number.</extracomment>
+        <translation>fila %1 vacía</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Read by screen readers for a board of one row; %1 is its letters.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Read by screen readers for an empty board of one row.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>As the board will show it:</source>
+        <extracomment>The add box&apos;s tooltip, above the board&apos;s rows.</extracomment>
+        <translation>Así lo mostrará el panel:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>What phrase do you want to edit?</source>
+        <extracomment>Asks for the number of the puzzle to replace, as the listing numbers it.</extracomment>
+        <translation>¿Qué número tiene la frase que quieres editar?</translation>
+    </message>
+    <message>
+        <source>The old puzzle: %1
+<byte value="xd"/>
+<byte value="xd"/>New Puzzle:</source>
+        <extracomment>%1 is the phrase that a new one is to replace.</extracomment>
+        <translation>La frase anterior: %1
+<byte value="xd"/>
+<byte value="xd"/>La frase nueva:</translation>
+    </message>
+    <message>
+        <source>Another program is changing the puzzle list. Nothing was stored; try again in a moment.</source>
+        <translation>Otro programa está cambiando la lista de frases. No se ha guardado nada; inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Type a phrase first.</source>
+        <translation>Escribe primero una frase.</translation>
+    </message>
+    <message>
+        <source>That phrase is longer than the %1 cells of the board.</source>
+        <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
+        <translation>Esa frase es más larga que las %1 casillas del panel.</translation>
+    </message>
+    <message>
+        <source>That phrase holds a character the puzzle files cannot store.</source>
+        <translation>Esa frase contiene un carácter que los archivos de frases no pueden guardar.</translation>
+    </message>
+    <message>
+        <source>That phrase holds a character the board cannot show.</source>
+        <translation>Esa frase contiene un carácter que el panel no puede mostrar.</translation>
+    </message>
+    <message>
+        <source>talvoria: the choices cannot be kept in %1; they hold until the game ends</source>
+        <extracomment>A line on standard error; %1 is the settings file.</extracomment>
+        <translation>talvoria: las opciones no se pueden guardar en %1; valen hasta que termine el juego</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices</source>
+        <extracomment>A line on standard error; %1 is the settings file.</extracomment>
+        <translation>talvoria: %1 ocupa más de 1 MB y no se lee; el juego empieza con las opciones de siempre</translation>
+    </message>
+    <message>
+        <source>The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.</source>
+        <translation>La lista de frases está llena: tiene 16.777.216 frases, el máximo de una lista. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The puzzle files cannot be locked here, so nothing was stored: %1</source>
+        <extracomment>%1 says why no lock works on these files.</extracomment>
+        <translation>Los archivos de frases no se pueden bloquear aquí, así que no se guardó nada: %1</translation>
+    </message>
+    <message>
+        <source>The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved.</source>
+        <extracomment>%1 lists the characters, such as - or &apos;.</extracomment>
+        <translation>La frase se guardó, pero ninguna letra pedida puede mostrar %1 en el panel: esas casillas seguirán ocultas hasta que se resuelva la frase.</translation>
+    </message>
+    <message>
+        <source>No letter call can show %1.</source>
+        <extracomment>Below the add box&apos;s rows; %1 lists the characters, such as - or &apos;.</extracomment>
+        <translation>Ninguna letra pedida puede mostrar %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>In the File menu: opens the records of finished games.</extracomment>
+        <translation>&amp;Récords</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Records are not kept in this run.</source>
+        <translation>Esta vez no se guardan récords.</translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Mejores partidas</translation>
+    </message>
+    <message>
+        <source>The ten highest grand totals: rank, name, grand total and date</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Los diez totales más altos: puesto, nombre, total y fecha</translation>
+    </message>
+    <message>
+        <source>Bonus wins</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Rondas extra ganadas</translation>
+    </message>
+    <message>
+        <source>Every bonus round won, newest first: name, puzzle, grand total and date</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Cada ronda extra ganada, la más reciente primero: nombre, frase, total y fecha</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Each name&apos;s games played, rounds won, bonus rounds won and best total</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Por cada nombre: partidas jugadas, rondas ganadas, rondas extra ganadas y mejor total</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>A column of the best games.</extracomment>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>A column: a player&apos;s name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <extracomment>A column: dollars, the bonus prize included.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>A column: when the game ended.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>A column: the bonus round&apos;s phrase.</extracomment>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Rounds won</source>
+        <translation>Rondas ganadas</translation>
+    </message>
+    <message>
+        <source>Bonus rounds won</source>
+        <translation>Rondas extra ganadas</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Mejor total</translation>
+    </message>
+    <message>
+        <source>No bonus round has been played to its end yet.</source>
+        <translation>Aún no se ha jugado hasta el final ninguna ronda extra.</translation>
+    </message>
+    <message>
+        <source>No bonus round has been won yet.</source>
+        <translation>Aún no se ha ganado ninguna ronda extra.</translation>
+    </message>
+    <message>
+        <source>No game has been kept yet.</source>
+        <translation>Aún no se ha guardado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Games</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>&amp;Mejores partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus Wins</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>Rondas e&amp;xtra ganadas</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jugadores</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;Borrar récords</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>Shown for a player who kept an empty name.</extracomment>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Clear the records of every finished game?<byte value="xd"/>
+They cannot be brought back.</source>
+        <translation>¿Borrar los récords de todas las partidas terminadas?<byte value="xd"/>
+No se podrán recuperar.</translation>
+    </message>
+</context>
+</TS>

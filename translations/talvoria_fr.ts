@@ -1,0 +1,671 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>talvoria</name>
+    <message>
+        <source>Talvoria</source>
+        <extracomment>The title of the main window and of every dialog.</extracomment>
+        <translation>Talvoria</translation>
+    </message>
+    <message>
+        <source>Player %1, Please enter your name</source>
+        <extracomment>%1 is the seat&apos;s number, 1 to 3.</extracomment>
+        <translation>Joueur %1, veuillez entrer votre nom</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>The name of a player who typed none; %1 is the seat&apos;s number, 1 to 3.</extracomment>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Prepare to start round %1</source>
+        <extracomment>%1 is the round, 1 to 3.</extracomment>
+        <translation>Préparez-vous pour la manche %1</translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s Turn</source>
+        <extracomment>%1 is the seat&apos;s number of the player whose turn it is now.</extracomment>
+        <translation>Au tour du joueur %1</translation>
+    </message>
+    <message>
+        <source>Time Up</source>
+        <extracomment>The turn&apos;s clock ran out.</extracomment>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money to buy a vowel</source>
+        <extracomment>A vowel costs 250 dollars of the round&apos;s money.</extracomment>
+        <translation>Vous n&apos;avez pas assez d&apos;argent pour acheter une voyelle</translation>
+    </message>
+    <message>
+        <source>You can&apos;t spin a vowel</source>
+        <extracomment>After a spin only a consonant may be called.</extracomment>
+        <translation>Après un tour de roue, vous ne pouvez pas demander de voyelle</translation>
+    </message>
+    <message>
+        <source>You can only buy a vowel</source>
+        <translation>Vous ne pouvez acheter qu&apos;une voyelle</translation>
+    </message>
+    <message>
+        <source>%1 has already been chosen.</source>
+        <extracomment>%1 is the letter called.</extracomment>
+        <translation>La lettre %1 a déjà été choisie.</translation>
+    </message>
+    <message>
+        <source>Sorry there are no %1&apos;s</source>
+        <extracomment>%1 is the letter called, which the phrase does not hold.</extracomment>
+        <translation>Désolé, il n&apos;y a pas de %1</translation>
+    </message>
+    <message>
+        <source>Solve the puzzle</source>
+        <translation>Résolvez l&apos;énigme</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>The title of the box that takes the whole phrase.</extracomment>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Player %1 Wins</source>
+        <extracomment>%1 is the seat&apos;s number of the player who solved the puzzle.</extracomment>
+        <translation>Le joueur %1 gagne</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>After the third round, one message per player: %1 is the player&apos;s total in dollars.
+----------
+The total the winner brings to the bonus round, in dollars.
+----------
+%1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
+        <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
+        <translation>Les joueurs %1 et %2 sont à égalité avec %3&#xa0;$. Un tirage au sort envoie le joueur %4 en manche bonus.</translation>
+    </message>
+    <message>
+        <source>Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round.</source>
+        <extracomment>%1, %2 and %3 are the seats&apos; numbers of the tied players, %4 the total in dollars they share, %5 the seat&apos;s number of the player the draw sends on.</extracomment>
+        <translation>Les joueurs %1, %2 et %3 sont à égalité avec %4&#xa0;$. Un tirage au sort envoie le joueur %5 en manche bonus.</translation>
+    </message>
+    <message>
+        <source>Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
+        <extracomment>%1 is the seat&apos;s number of the player with the highest total.</extracomment>
+        <translation>Félicitations, joueur %1&#xa0;! Vous avez gagné la partie. Préparez-vous pour la manche bonus, où 25&#xa0;000&#xa0;$ sont en jeu</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <extracomment>%1 is the player&apos;s name as it stands.</extracomment>
+        <translation>Renommer %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The game cannot go on and will now close.</source>
+        <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
+        <translation>%1<byte value="xd"/>
+Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>The game speaks the chosen language from its next start.</source>
+        <extracomment>Told when a language is chosen in the Options menu: the windows keep the words they show.</extracomment>
+        <translation>Le jeu parlera la langue choisie dès son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Bankcrupt</source>
+        <extracomment>A wedge of the wheel that takes the round&apos;s money.</extracomment>
+        <translation>Banqueroute</translation>
+    </message>
+    <message>
+        <source>Lose a Turn</source>
+        <extracomment>A wedge of the wheel that passes the turn.</extracomment>
+        <translation>Tour perdu</translation>
+    </message>
+    <message>
+        <source>Enter a letter:</source>
+        <translation>Une lettre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter a vowel:</source>
+        <translation>Une voyelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;SPIN</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;TOURNER</translation>
+    </message>
+    <message>
+        <source>&amp;BUY A VOWEL</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;ACHETER VOYELLE</translation>
+    </message>
+    <message>
+        <source>SO&amp;LVE</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;RÉSOUDRE</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Total Money:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Money this round</source>
+        <extracomment>Starts with a space, as the caption is drawn.</extracomment>
+        <translation> Cette manche</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Phrases</source>
+        <translation>&amp;Modifier les énigmes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Rename Players</source>
+        <translation>Renommer les joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Adapter à la &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Clocks</source>
+        <extracomment>A menu of the clocks&apos; paces.</extracomment>
+        <translation>&amp;Temps de réflexion</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>The clocks&apos; pace as designed.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <extracomment>Every clock twice as long.</extracomment>
+        <translation>Détendu</translation>
+    </message>
+    <message>
+        <source>Unhurried</source>
+        <extracomment>Every clock three times as long.</extracomment>
+        <translation>Sans hâte</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animations</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>A menu of the languages the game speaks.</extracomment>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <extracomment>In the Language menu: the language the desktop is set to (LANGUAGE, LANG).</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <extracomment>In the Language menu, each language is named in its own words: keep it as it stands.</extracomment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, whose turn it is</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Place %1, dont c&apos;est le tour</translation>
+    </message>
+    <message>
+        <source>Wheel result</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Résultat de la roue</translation>
+    </message>
+    <message>
+        <source>Letters not yet called</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Lettres pas encore demandées</translation>
+    </message>
+    <message>
+        <source>Letter to call</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Lettre à demander</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Secondes restantes</translation>
+    </message>
+    <message>
+        <source>Player %1 total</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Total du joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 money this round</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Gains du joueur %1 dans cette manche</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>Read by screen readers for a cell of the board whose letter is hidden or that holds none.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, cell %2</source>
+        <extracomment>Read by screen readers; %1 is the board&apos;s row, %2 the cell in it, both from 1.</extracomment>
+        <translation>Ligne %1, case %2</translation>
+    </message>
+    <message>
+        <source>Bonus Round</source>
+        <translation>Manche bonus</translation>
+    </message>
+    <message>
+        <source>Here are the R,S,T,L,N, and E&apos;s</source>
+        <extracomment>The bonus round shows these letters for free.</extracomment>
+        <translation>Voici les R, S, T, L, N et E</translation>
+    </message>
+    <message>
+        <source>Enter a constanint :</source>
+        <extracomment>The caption of each of the three consonant boxes.</extracomment>
+        <translation>Consonne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter a vowel :</source>
+        <extracomment>The caption of the bonus round&apos;s vowel box.</extracomment>
+        <translation>Voyelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Please enter your three constinants in the first three boxes and your vowel in the last.</source>
+        <translation>Veuillez entrer vos trois consonnes dans les trois premiers champs et votre voyelle dans le dernier.</translation>
+    </message>
+    <message>
+        <source>You Win $25,000
+<byte value="xd"/>Your grand total is $%1</source>
+        <extracomment>%1 is the grand total in dollars, the prize included.</extracomment>
+        <translation>Vous gagnez 25&#xa0;000&#xa0;$
+<byte value="xd"/>Votre total s&apos;élève à %1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>You lose<byte value="xd"/>
+The word was %1<byte value="xd"/>
+You still won $%2</source>
+        <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
+        <translation>Vous avez perdu<byte value="xd"/>
+La réponse était %1<byte value="xd"/>
+Vous avez tout de même gagné %2&#xa0;$</translation>
+    </message>
+    <message>
+        <source>Do you wish to play again?</source>
+        <translation>Voulez-vous rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Consonant %1</source>
+        <extracomment>Read by screen readers; %1 is the box&apos;s number, 1 to 3.</extracomment>
+        <translation>Consonne %1</translation>
+    </message>
+    <message>
+        <source>Vowel</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Voyelle</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Edit Phrases</source>
+        <translation>Modifier les énigmes</translation>
+    </message>
+    <message>
+        <source>Existing Phrases</source>
+        <translation>Énigmes existantes</translation>
+    </message>
+    <message>
+        <source>Existing Regular Puzzles</source>
+        <translation>Énigmes normales existantes</translation>
+    </message>
+    <message>
+        <source>Existing Bonus Puzzles</source>
+        <translation>Énigmes bonus existantes</translation>
+    </message>
+    <message>
+        <source>Phrase to Add  (%1 chr. Max)</source>
+        <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
+        <translation>Énigme à ajouter  (%1 caract. max.)</translation>
+    </message>
+    <message>
+        <source>Add It</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Regular Puzzles</source>
+        <extracomment>In the Edit menu: replace a regular puzzle.</extracomment>
+        <translation>Énigmes &amp;normales</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus Puzzles</source>
+        <extracomment>In the Edit menu: replace a bonus puzzle.</extracomment>
+        <translation>Énigmes &amp;bonus</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Regular Puzzles</source>
+        <extracomment>In the View menu: show the regular puzzles.</extracomment>
+        <translation>Énigmes normales</translation>
+    </message>
+    <message>
+        <source>Bonus Puzzles</source>
+        <extracomment>In the View menu: show the bonus puzzles.</extracomment>
+        <translation>Énigmes bonus</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Words Whole</source>
+        <translation>Garder les &amp;mots entiers</translation>
+    </message>
+    <message>
+        <source>Existing phrases</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Énigmes existantes</translation>
+    </message>
+    <message>
+        <source>Phrase to add</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Énigme à ajouter</translation>
+    </message>
+    <message>
+        <source>Phrase to add, on the board as: %1</source>
+        <extracomment>Read by screen readers; %1 is the board&apos;s rows, each as RowDescription says it.</extracomment>
+        <translation>Énigme à ajouter, sur le tableau ainsi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>row %1 &quot;%2&quot;</source>
+        <extracomment>Read by screen readers; %1 is the row&apos;s number, %2 its letters.</extracomment>
+        <translation>ligne %1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>row %1 empty</source>
+        <extracomment>Read by screen readers; %1 is the row&apos;s number.</extracomment>
+        <translation>ligne %1 vide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Read by screen readers for a board of one row; %1 is its letters.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Read by screen readers for an empty board of one row.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>As the board will show it:</source>
+        <extracomment>The add box&apos;s tooltip, above the board&apos;s rows.</extracomment>
+        <translation>Tel que le tableau l&apos;affichera&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>What phrase do you want to edit?</source>
+        <extracomment>Asks for the number of the puzzle to replace, as the listing numbers it.</extracomment>
+        <translation>Quel est le numéro de l&apos;énigme à modifier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The old puzzle: %1
+<byte value="xd"/>
+<byte value="xd"/>New Puzzle:</source>
+        <extracomment>%1 is the phrase that a new one is to replace.</extracomment>
+        <translation>L&apos;ancienne énigme&#xa0;: %1
+<byte value="xd"/>
+<byte value="xd"/>La nouvelle énigme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another program is changing the puzzle list. Nothing was stored; try again in a moment.</source>
+        <translation>Un autre programme modifie la liste des énigmes. Rien n&apos;a été enregistré&#xa0;; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Type a phrase first.</source>
+        <translation>Saisissez d&apos;abord une énigme.</translation>
+    </message>
+    <message>
+        <source>That phrase is longer than the %1 cells of the board.</source>
+        <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
+        <translation>Cette énigme dépasse les %1 cases du tableau.</translation>
+    </message>
+    <message>
+        <source>That phrase holds a character the puzzle files cannot store.</source>
+        <translation>Cette énigme contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>That phrase holds a character the board cannot show.</source>
+        <translation>Cette énigme contient un caractère que le tableau ne peut pas afficher.</translation>
+    </message>
+    <message>
+        <source>talvoria: the choices cannot be kept in %1; they hold until the game ends</source>
+        <extracomment>A line on standard error; %1 is the settings file.</extracomment>
+        <translation>talvoria: les choix ne peuvent pas être enregistrés dans %1&#xa0;; ils valent jusqu&apos;à la fin du jeu</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices</source>
+        <extracomment>A line on standard error; %1 is the settings file.</extracomment>
+        <translation>talvoria: %1 dépasse 1&#xa0;Mo et n&apos;est pas lu&#xa0;; le jeu démarre avec les choix habituels</translation>
+    </message>
+    <message>
+        <source>The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.</source>
+        <translation>La liste des énigmes est pleine : elle en contient 16 777 216, le plus qu&apos;une liste puisse contenir. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The puzzle files cannot be locked here, so nothing was stored: %1</source>
+        <extracomment>%1 says why no lock works on these files.</extracomment>
+        <translation>Les fichiers des énigmes ne peuvent pas être verrouillés ici, rien n&apos;a donc été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved.</source>
+        <extracomment>%1 lists the characters, such as - or &apos;.</extracomment>
+        <translation>L&apos;énigme a été enregistrée, mais aucune lettre appelée ne peut montrer %1 au tableau : ces cases restent cachées jusqu&apos;à ce que l&apos;énigme soit résolue.</translation>
+    </message>
+    <message>
+        <source>No letter call can show %1.</source>
+        <extracomment>Below the add box&apos;s rows; %1 lists the characters, such as - or &apos;.</extracomment>
+        <translation>Aucune lettre appelée ne peut montrer %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>In the File menu: opens the records of finished games.</extracomment>
+        <translation>&amp;Palmarès</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Records are not kept in this run.</source>
+        <translation>Aucun palmarès n&apos;est tenu cette fois-ci.</translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Meilleures parties</translation>
+    </message>
+    <message>
+        <source>The ten highest grand totals: rank, name, grand total and date</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Les dix plus hauts totaux : rang, nom, total et date</translation>
+    </message>
+    <message>
+        <source>Bonus wins</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Manches bonus gagnées</translation>
+    </message>
+    <message>
+        <source>Every bonus round won, newest first: name, puzzle, grand total and date</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Chaque manche bonus gagnée, la plus récente d&apos;abord : nom, énigme, total et date</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <extracomment>Read by screen readers: the name of a table.</extracomment>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Each name&apos;s games played, rounds won, bonus rounds won and best total</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>Pour chaque nom : parties jouées, manches gagnées, manches bonus gagnées et meilleur total</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>A column of the best games.</extracomment>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>A column: a player&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <extracomment>A column: dollars, the bonus prize included.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>A column: when the game ended.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>A column: the bonus round&apos;s phrase.</extracomment>
+        <translation>Énigme</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Rounds won</source>
+        <translation>Manches gagnées</translation>
+    </message>
+    <message>
+        <source>Bonus rounds won</source>
+        <translation>Manches bonus gagnées</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Meilleur total</translation>
+    </message>
+    <message>
+        <source>No bonus round has been played to its end yet.</source>
+        <translation>Aucune manche bonus n&apos;a encore été jouée jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>No bonus round has been won yet.</source>
+        <translation>Aucune manche bonus n&apos;a encore été gagnée.</translation>
+    </message>
+    <message>
+        <source>No game has been kept yet.</source>
+        <translation>Aucune partie n&apos;a encore été gardée.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Games</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>Meilleures &amp;parties</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus Wins</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>Manches &amp;bonus gagnées</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <extracomment>A tab; &amp; marks the access key.</extracomment>
+        <translation>&amp;Joueurs</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;Effacer le palmarès</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button; &amp; marks the access key.</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>Shown for a player who kept an empty name.</extracomment>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Clear the records of every finished game?<byte value="xd"/>
+They cannot be brought back.</source>
+        <translation>Effacer le palmarès de toutes les parties terminées ?<byte value="xd"/>
+Il ne pourra pas être retrouvé.</translation>
+    </message>
+</context>
+</TS>
