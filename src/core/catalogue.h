@@ -25,14 +25,22 @@ enum class Field {
     Detail,
     FirstTied,
     SecondTied,
-    ThirdTied
+    ThirdTied,
+    Seconds,
+    Total,
+    FirstName,
+    SecondName,
+    ThirdName,
+    FirstTotal,
+    SecondTotal,
+    ThirdTotal
 };
 
 struct CatalogueEntry {
     Text text;
     // The English words, exactly as the game shows them; %1, %2... stand for the fields.
     const char* source;
-    std::array<Field, 5> fields{};
+    std::array<Field, 6> fields{};
     std::size_t fieldCount = 0;
 };
 

@@ -232,6 +232,7 @@ void PhraseEditor::addClicked()
         m_s.phraseRows.clear();
         // The new phrase becomes the listing's last line, unless another program added to the
         // list meanwhile: then the listing is read anew.
+        announce({.text = Text::SpokenAdded, .count = count, .phrase = phrase});
         if (m_s.existing.list == list && count == m_s.existing.count + 1) {
             m_listing.appended(phrase);
             m_s.existing.count = count;
@@ -274,7 +275,10 @@ void PhraseEditor::editList(PuzzleList list)
     // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
     // the add action would refuse.
     if (n > 0 && !refusal(list, answer)) {
-        attempt([&] { m_files.replace(list, n, answer); });
+        attempt([&] {
+            m_files.replace(list, n, answer);
+            announce({.text = Text::SpokenReplaced, .count = n, .phrase = answer});
+        });
     }
     m_s.listingCaption = listingCaptionOf(list);
     m_s.list = list;
@@ -282,6 +286,15 @@ void PhraseEditor::editList(PuzzleList list)
     attempt([&] { fillExisting(list); });
     m_listingQuiet = true;
     notify();
+}
+
+void PhraseEditor::lineReached(std::int64_t line)
+{
+    if (m_finished || line < 0 || line >= m_listing.lineCount()) {
+        return;
+    }
+    const std::string text = m_listing.line(line);
+    announce(text.empty() ? core::Message{Text::BlankCell} : core::Message{.text = Text::SpokenLine, .phrase = text});
 }
 
 void PhraseEditor::editRegular()

@@ -17,6 +17,12 @@ struct Choices {
     bool sound = true;
     bool animations = true;
     bool keepWordsWhole = false;  // the editor lays a regular phrase's words whole on the rows
+    // For everyone at the table:
+    bool playerNames = false;    // the messages name the players instead of their seats
+    bool clocksOff = false;      // no clock counts down at all, whatever the pace
+    bool pauseWhenAway = false;  // the game pauses while another program has the keyboard
+    bool highContrast = false;   // every text at least 7:1 against its background
+    bool roomText = false;       // with Fit to Window, texts to be read across a room
 
     // What a clock of `normal` seconds starts from at the chosen pace.
     int clockSeconds(int normal) const { return normal * std::clamp(clockFactor, 1, 3); }
@@ -34,12 +40,17 @@ struct ChoiceKey {
     int highest = 0;
 };
 
-inline const std::array<ChoiceKey, 5> kChoiceKeys{{
+inline const std::array<ChoiceKey, 10> kChoiceKeys{{
     {"fitToWindow", &Choices::fitToWindow},
     {"clockFactor", nullptr, &Choices::clockFactor, 1, 3},
     {"sound", &Choices::sound},
     {"animations", &Choices::animations},
     {"keepWordsWhole", &Choices::keepWordsWhole},
+    {"playerNames", &Choices::playerNames},
+    {"clocksOff", &Choices::clocksOff},
+    {"pauseWhenAway", &Choices::pauseWhenAway},
+    {"highContrast", &Choices::highContrast},
+    {"roomText", &Choices::roomText},
 }};
 
 class ChoiceStore {

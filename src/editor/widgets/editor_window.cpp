@@ -75,6 +75,7 @@ void EditorWindow::build()
     m_listing->setGeometry(56, 24, 281, 217);
     plainColours(m_listing);
     m_listing->setOnReadFailure([this] { logic().listingRead(); });
+    m_listing->setOnLineReached([this](std::int64_t line) { logic().lineReached(line); });
 
     QFrame* addFrame = nullptr;
     m_addCaption = placeCaptionedFrame(client, 16, 272, 393, 97, ui::colour::blue, ui::colour::white, &addFrame);

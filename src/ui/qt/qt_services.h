@@ -2,6 +2,7 @@
 #pragma once
 
 #include "services/services.h"
+#include "ui/qt/qt_announcer.h"
 #include "ui/qt/qt_choices.h"
 #include "ui/qt/qt_clocks.h"
 #include "ui/qt/qt_dialogs.h"
@@ -15,13 +16,14 @@ struct QtServices {
     QtServices(const QtServices&) = delete;
     QtServices& operator=(const QtServices&) = delete;
 
-    services::Services all() { return {dialogs, clocks, choices, sound}; }
+    services::Services all() { return {dialogs, clocks, choices, sound, announcer}; }
 
     QtClocks clocks;
     QtDialogs dialogs{clocks};
     QtChoices choices;
     // Opened on the first sound asked for while the Sound choice is on.
     QtSound sound{choices.choices()};
+    QtAnnouncer announcer;
 
 private:
     // Turning the sound off stops what plays.
