@@ -50,6 +50,17 @@ bool PauseKeeper::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != m_window) {
         return false;
     }
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        // A modifier held alone is no key of its own: Ctrl, then P, goes on once.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr: return false;
+        default: break;
+        }
+    }
     switch (type) {
     case QEvent::ShortcutOverride:
         // Taken as a key, so that no shortcut fires: its key press goes on with the game.

@@ -76,8 +76,10 @@ QWidget* notificationOf(QWidget* window)
     if (!window) {
         return nullptr;
     }
-    if (auto* found = window->findChild<Notification*>(QString(), Qt::FindDirectChildrenOnly)) {
-        return found;
+    for (QObject* child : window->children()) {
+        if (auto* found = dynamic_cast<Notification*>(child)) {
+            return found;
+        }
     }
     return new Notification(window);
 }
