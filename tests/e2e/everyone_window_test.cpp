@@ -208,7 +208,7 @@ TEST_F(EveryoneWindowTest, TheNotificationSpeaksEachAnnouncementOnceTheDialogsHa
     openMain();
     ui::QtAnnouncer announcer;
     announcer.announce({.text = core::Text::SpokenTurn, .name = "BOB"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announcer.saidCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcer.said().size() == 1; }));
     QWidget* notification = ui::notificationOf(main.get());
     ASSERT_NE(notification, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notification);
@@ -222,14 +222,14 @@ TEST_F(EveryoneWindowTest, TheNotificationSpeaksEachAnnouncementOnceTheDialogsHa
         announcer.announce({.text = core::Text::SpokenNotThere, .letter = "Z"});
         announcer.announce({.text = core::Text::SpokenTurn, .name = "CY"});
         QTimer::singleShot(ui::QtAnnouncer::kAfterDialogMs, [&] {
-            EXPECT_EQ(announcer.saidCount(), 1) << "nothing is said over the dialog";
+            EXPECT_EQ(announcer.said().size(), 1) << "nothing is said over the dialog";
             QApplication::activeModalWidget()->close();
         });
     });
     QDialog dialog(main.get());
     dialog.exec();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announcer.saidCount() == 2; }));
-    EXPECT_EQ(announcer.lastSaid(), "There is no Z in the puzzle. The turn passes to CY.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcer.said().size() == 2; }));
+    EXPECT_EQ(announcer.said().back(), "There is no Z in the puzzle. The turn passes to CY.");
 }
 
 // Every text of the three windows against what it is drawn on, in the designed and the

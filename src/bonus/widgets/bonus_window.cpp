@@ -15,6 +15,7 @@
 #include "ui/qt/pause_keeper.h"
 #include "ui/qt/placement.h"
 #include "ui/qt/reading_stop.h"
+#include "ui/qt/stage.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>
@@ -26,6 +27,34 @@
 namespace talvoria::bonus {
 
 namespace {
+
+// The room layout, as the main window's: a canvas of 960 x 720, letters of 45 pixels, texts of 33.
+constexpr QSize kRoomCanvas{960, 720};
+constexpr int kRoomLetters = 45;
+constexpr int kRoomText = 33;
+
+std::vector<ui::Stage::RoomPlace> roomLayout()
+{
+    const QRect board(10, 16, 940, 140);
+    std::vector<ui::Stage::RoomPlace> places{
+        {QStringLiteral("Frame1"), board, kRoomLetters},
+        {QStringLiteral("paused"), board, 2 * kRoomText},
+        {QStringLiteral("boardStop"), board, 0},
+        {QStringLiteral("Label1"), {160, 172, 640, 46}, kRoomText},
+        {QStringLiteral("Text2"), {170, 300, 480, 56}, kRoomText},
+        {QStringLiteral("time"), {680, 300, 100, 56}, kRoomText},
+        {QStringLiteral("Command1"), {370, 560, 220, 66}, kRoomText},
+    };
+    for (int i = 0; i < kBonusCells; ++i) {
+        places.push_back(
+            {QStringLiteral("Label2(%1)").arg(i + 1), {board.x() + 19 + 45 * i, board.y() + 34, 46, 72}, 0});
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        places.push_back({QStringLiteral("Label3(%1)").arg(k), {120, 232 + 76 * k, 410, 50}, kRoomText});
+        places.push_back({QStringLiteral("Text1(%1)").arg(k), {550, 228 + 76 * k, 60, 58}, kRoomText});
+    }
+    return places;
+}
 
 // Shows the state's text in a box without disturbing the cursor while they already agree.
 void sync(QLineEdit* box, const std::string& text)
@@ -57,6 +86,7 @@ BonusWindow::BonusWindow(BonusRound& logic) : LogicWindow(logic)
 
 void BonusWindow::choicesChanged(const services::Choices& now)
 {
+    m_stage->setRoomText(now.roomText);
     m_stage->setFitted(now.fitToWindow);
     if (now.highContrast != m_highContrast) {
         m_highContrast = now.highContrast;
@@ -166,6 +196,8 @@ void BonusWindow::build()
     setTabOrder(m_letterBoxes[kBoxes - 1], m_doneButton);
     setTabOrder(m_doneButton, m_answerBox);
     setTabOrder(m_answerBox, m_boardStop);
+    m_stage->setRoomLayout(kRoomCanvas, roomLayout());
+    m_stage->setRoomText(logic().services().choices.choices().roomText);
     m_stage->setFitted(logic().services().choices.choices().fitToWindow);
     describe();
 }

@@ -155,6 +155,51 @@ QString wedgeText(const Wedge& wedge)
     return {};
 }
 
+// The room layout: the same controls on a canvas of 960 x 720, the board's letters 45 pixels and
+// every other text 33, so that drawn to fill a window their capitals stand 4.5% and 3.3% of its
+// height.
+constexpr QSize kRoomCanvas{960, 720};
+constexpr int kRoomLetters = 45;
+constexpr int kRoomText = 33;
+
+std::vector<ui::Stage::RoomPlace> roomLayout()
+{
+    const QRect board(40, 16, 880, 248);
+    std::vector<ui::Stage::RoomPlace> places{
+        {QStringLiteral("Frame1"), board, kRoomLetters},
+        {QStringLiteral("paused"), board, 2 * kRoomText},
+        {QStringLiteral("boardStop"), board, 0},
+        {QStringLiteral("Command1"), {150, 278, 170, 60}, kRoomText},
+        {QStringLiteral("Command2"), {335, 278, 290, 60}, kRoomText},
+        {QStringLiteral("Command3"), {640, 278, 170, 60}, kRoomText},
+        {QStringLiteral("spin"), {340, 348, 280, 46}, kRoomText},
+        {QStringLiteral("letleft"), {100, 402, 760, 46}, kRoomText},
+        {QStringLiteral("text0"), {120, 456, 300, 56}, kRoomText},
+        {QStringLiteral("text1"), {430, 456, 48, 56}, kRoomText},
+        {QStringLiteral("Label5"), {510, 462, 120, 46}, kRoomText},
+        {QStringLiteral("time"), {640, 456, 100, 56}, kRoomText},
+        {QStringLiteral("Label3"), {4, 526, 300, 44}, kRoomText},
+        {QStringLiteral("Label4"), {4, 576, 300, 44}, kRoomText},
+        {QStringLiteral("statusStop"), {0, 520, 960, 196}, 0},
+    };
+    // Eighteen, sixteen and eighteen cells 48 x 72 on a pitch of 47, the middle row indented.
+    for (int i = 0; i < kCells; ++i) {
+        const int row = core::kMainBoard.rowOf(i);
+        const int column = core::kMainBoard.columnOf(i) + core::kMainBoard.indentOf(row);
+        places.push_back({QStringLiteral("Label2(%1)").arg(i + 1),
+                          {board.x() + 16 + 47 * column, board.y() + 12 + 78 * row, 48, 72},
+                          0});
+    }
+    for (int k = 0; k < kPlayers; ++k) {
+        const int x = 310 + 215 * k;
+        places.push_back({QStringLiteral("ptotal(%1)").arg(k + 1), {x, 526, 200, 44}, kRoomText});
+        places.push_back({QStringLiteral("pmoney(%1)").arg(k + 1), {x + 40, 576, 160, 44}, kRoomText});
+        places.push_back({QStringLiteral("Shape%1").arg(k + 1), {x, 630, 205, 78}, 0});
+        places.push_back({QStringLiteral("play%1").arg(k + 1), {x + 10, 644, 185, 50}, kRoomText});
+    }
+    return places;
+}
+
 QPushButton* placeButton(QWidget* parent, int x, core::Text caption)
 {
     auto* button = new ui::CaptionButton(ui::words(caption), parent);
@@ -412,6 +457,8 @@ void MainWindow::addChoices(QMenu* options)
     services::ChoiceStore& choices = logic().services().choices;
     addChoice(options, core::Text::FitToWindowItem, QStringLiteral("fitToWindow"), this, choices,
               &services::Choices::fitToWindow);
+    m_stage->setRoomLayout(kRoomCanvas, roomLayout());
+    m_stage->setRoomText(choices.choices().roomText);
     m_stage->setFitted(choices.choices().fitToWindow);
 
     QMenu* clocks = options->addMenu(ui::words(core::Text::ClocksMenu));
@@ -468,6 +515,7 @@ void MainWindow::addChoicesForEveryone(QMenu* options)
 
 void MainWindow::choicesChanged(const services::Choices& now)
 {
+    m_stage->setRoomText(now.roomText);
     m_stage->setFitted(now.fitToWindow);
     if (!now.animations) {
         settle();

@@ -107,14 +107,16 @@ void QtAnnouncer::deliver()
     if (m_waiting.isEmpty()) {
         return;
     }
+    constexpr int kCheckMs = 50;
     if (QApplication::activeModalWidget()) {
-        m_afterDialog = true;
-        m_timer.start(50);
+        m_afterDialog = 20;  // a second at most, where no window takes the focus back
+        m_timer.start(kCheckMs);
         return;
     }
-    if (m_afterDialog) {
-        m_afterDialog = false;
-        m_timer.start(kAfterDialogMs);
+    if (m_afterDialog > 0) {
+        const bool focusBack = qobject_cast<QMainWindow*>(QApplication::activeWindow()) != nullptr;
+        m_afterDialog = focusBack ? 0 : m_afterDialog - 1;
+        m_timer.start(focusBack || m_afterDialog == 0 ? kAfterDialogMs : kCheckMs);
         return;
     }
     auto* notification = dynamic_cast<Notification*>(notificationOf(speakingWindow()));
@@ -122,10 +124,9 @@ void QtAnnouncer::deliver()
         m_timer.start(50);  // no window shows yet
         return;
     }
-    m_lastSaid = m_waiting.join(u' ');
+    m_said << m_waiting.join(u' ');
     m_waiting.clear();
-    ++m_saidCount;
-    notification->say(m_lastSaid);
+    notification->say(m_said.back());
 }
 
 }  // namespace talvoria::ui

@@ -23,21 +23,20 @@ public:
 
     void announce(const core::Message& message) override;
 
-    // The words said last, and how many times anything was said, for tests.
-    const QString& lastSaid() const { return m_lastSaid; }
-    int saidCount() const { return m_saidCount; }
+    // Everything said, each time the notification showed, for tests.
+    const QStringList& said() const { return m_said; }
 
-    // The time between a dialog's closing and the announcements that waited for it.
-    static constexpr int kAfterDialogMs = 300;
+    // The time between the focus's coming back from a dialog and the announcements that waited:
+    // a screen reader says where the focus is first, and would cut an announcement short.
+    static constexpr int kAfterDialogMs = 400;
 
 private:
     void deliver();
 
     QStringList m_waiting;
     QTimer m_timer;
-    bool m_afterDialog = false;
-    QString m_lastSaid;
-    int m_saidCount = 0;
+    int m_afterDialog = 0;  // the checks left for the focus to come back from a dialog
+    QStringList m_said;
 };
 
 // The notification of the window: made on the first announcement it shows.
