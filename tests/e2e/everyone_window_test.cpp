@@ -3,6 +3,7 @@
 #include "bonus/widgets/bonus_window.h"
 #include "editor/widgets/editor_window.h"
 #include "game/widgets/main_window.h"
+#include "layout_check.h"
 #include "scripted_ui.h"
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -435,6 +437,105 @@ TEST_F(EveryoneWindowTest, InHighContrastTheTurnIsMarkedByAFrameThatShowsWithout
             EXPECT_EQ(edge, fill) << "no frame on seat " << seat;
         }
     }
+}
+
+// Text for the room: with Fit to Window, the board's capitals at least 4.2% of the window's
+// height and every other text's at least 3.1%, each text inside its box; at design size the
+// design.
+struct RoomCase {
+    const char* name;
+    QSize client;
+};
+
+void PrintTo(const RoomCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RoomTextTest : public EveryoneWindowTest, public ::testing::WithParamInterface<RoomCase> {
+protected:
+    static void resizeClient(QMainWindow& window, QSize size)
+    {
+        window.showNormal();
+        window.resize(size + QSize(0, window.height() - window.centralWidget()->height()));
+        ASSERT_EQ(window.centralWidget()->size(), size);
+    }
+    // Every visible text's capitals against the window's height: the board's and the others'.
+    static void expectReadableFromTheRoom(QMainWindow& window, const QString& context)
+    {
+        double board = 1;
+        double other = 1;
+        for (const QWidget* control : window.centralWidget()->findChildren<const QWidget*>()) {
+            if (!control->isVisible()) {
+                continue;
+            }
+            const bool cell = dynamic_cast<const ui::BoardCell*>(control) != nullptr;
+            const bool text = qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+                              qobject_cast<const QLineEdit*>(control);
+            if (!cell && !text) {
+                continue;
+            }
+            const double share = QFontMetricsF(control->font()).capHeight() / window.height();
+            (cell ? board : other) = std::min(cell ? board : other, share);
+            EXPECT_GE(share, cell ? 0.042 : 0.031)
+                << control->objectName().toStdString() << " " << context.toStdString();
+        }
+        std::cout << context.toStdString() << ": board capitals " << 100 * board << "%, other texts " << 100 * other
+                  << "% of the window's height " << window.height() << "\n";
+        testing::expectTextsFit(window, context);
+    }
+};
+
+TEST_P(RoomTextTest, EveryTextCanBeReadAcrossTheRoom)
+{
+    ui.choicesNow.fitToWindow = true;
+    ui.choicesNow.roomText = true;
+    openMain();
+    ui.prompts = {"BARTHOLOMEW AUGUSTUS FITZWILLIAM"};
+    game->renameClicked(2);
+    resizeClient(*main, GetParam().client);
+    ASSERT_TRUE(main->stage()->inRoomLayout());
+    random.values = {testing::wheelDraw(13)};  // Lose a Turn: the widest wedge
+    main->settle();
+    game->spinClicked();
+    expectReadableFromTheRoom(*main, QStringLiteral("main window %1").arg(GetParam().name));
+    random.values = {testing::wheelDraw(6)};
+    game->spinClicked();
+    main->settle();
+    expectReadableFromTheRoom(*main, QStringLiteral("main window with the letter box, %1").arg(GetParam().name));
+
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    bonus::BonusRound round(ui, ui, files, random, ui.drawnBonus);
+    bonus::BonusWindow bonus(round);
+    round.load(0);
+    bonus.show();
+    resizeClient(bonus, GetParam().client);
+    ASSERT_TRUE(bonus.stage()->inRoomLayout());
+    expectReadableFromTheRoom(bonus, QStringLiteral("bonus round %1").arg(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoomTextTest,
+                         ::testing::Values(RoomCase{"FullHd", {1920, 1061}}, RoomCase{"Hd", {1280, 690}},
+                                           RoomCase{"FourByThree", {1024, 748}}),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EveryoneWindowTest, TextForTheRoomLeavesTheDesignSizeAndSmallWindowsAsTheyWere)
+{
+    ui.choicesNow.fitToWindow = true;
+    ui.choicesNow.roomText = true;
+    openMain();
+    main->showNormal();
+    main->resize(QSize(572, 437) + QSize(0, main->height() - main->centralWidget()->height()));
+    EXPECT_FALSE(main->stage()->inRoomLayout());
+    EXPECT_EQ(main->stage()->geometry(), QRect(0, 0, 572, 437));
+    EXPECT_EQ(main->findChild<QWidget*>(QStringLiteral("Command1"))->geometry(), QRect(184, 184, 73, 33));
+    main->resize(QSize(1920, 1061) + QSize(0, main->height() - main->centralWidget()->height()));
+    ASSERT_TRUE(main->stage()->inRoomLayout());
+    main->findChild<QAction*>(QStringLiteral("roomText"))->trigger();
+    EXPECT_FALSE(main->stage()->inRoomLayout()) << "turned off, the fitted design is back";
+    EXPECT_DOUBLE_EQ(main->stage()->scale(), 1061.0 / 437);
+    EXPECT_EQ(main->findChild<QWidget*>(QStringLiteral("letleft"))->font().pixelSize(),
+              static_cast<int>(std::floor(QFontInfo(main->centralWidget()->font()).pixelSize() * 1061.0 / 437)));
 }
 
 }  // namespace

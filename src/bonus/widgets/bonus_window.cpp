@@ -28,10 +28,12 @@ namespace talvoria::bonus {
 
 namespace {
 
-// The room layout, as the main window's: a canvas of 960 x 720, letters of 45 pixels, texts of 33.
+// The room layout, as the main window's: a canvas of 960 x 720, letters of 47 pixels, texts of 35.
 constexpr QSize kRoomCanvas{960, 720};
-constexpr int kRoomLetters = 45;
-constexpr int kRoomText = 33;
+// Below this client the fitted design is drawn: the room layout is for large windows.
+constexpr QSize kSmallestRoom{800, 600};
+constexpr int kRoomLetters = 47;
+constexpr int kRoomText = 35;
 
 std::vector<ui::Stage::RoomPlace> roomLayout()
 {
@@ -196,7 +198,7 @@ void BonusWindow::build()
     setTabOrder(m_letterBoxes[kBoxes - 1], m_doneButton);
     setTabOrder(m_doneButton, m_answerBox);
     setTabOrder(m_answerBox, m_boardStop);
-    m_stage->setRoomLayout(kRoomCanvas, roomLayout());
+    m_stage->setRoomLayout(kRoomCanvas, kSmallestRoom, roomLayout());
     m_stage->setRoomText(logic().services().choices.choices().roomText);
     m_stage->setFitted(logic().services().choices.choices().fitToWindow);
     describe();

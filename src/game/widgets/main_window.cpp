@@ -155,12 +155,14 @@ QString wedgeText(const Wedge& wedge)
     return {};
 }
 
-// The room layout: the same controls on a canvas of 960 x 720, the board's letters 45 pixels and
-// every other text 33, so that drawn to fill a window their capitals stand 4.5% and 3.3% of its
+// The room layout: the same controls on a canvas of 960 x 720, the board's letters 47 pixels and
+// every other text 35, so that drawn to fill a window their capitals stand 4.5% and 3.3% of its
 // height.
 constexpr QSize kRoomCanvas{960, 720};
-constexpr int kRoomLetters = 45;
-constexpr int kRoomText = 33;
+// Below this client the fitted design is drawn: the room layout is for large windows.
+constexpr QSize kSmallestRoom{800, 600};
+constexpr int kRoomLetters = 47;
+constexpr int kRoomText = 35;
 
 std::vector<ui::Stage::RoomPlace> roomLayout()
 {
@@ -174,7 +176,7 @@ std::vector<ui::Stage::RoomPlace> roomLayout()
         {QStringLiteral("Command3"), {640, 278, 170, 60}, kRoomText},
         {QStringLiteral("spin"), {340, 348, 280, 46}, kRoomText},
         {QStringLiteral("letleft"), {100, 402, 760, 46}, kRoomText},
-        {QStringLiteral("text0"), {120, 456, 300, 56}, kRoomText},
+        {QStringLiteral("text0"), {100, 456, 320, 56}, kRoomText + 3},  // a serif, shorter capitals
         {QStringLiteral("text1"), {430, 456, 48, 56}, kRoomText},
         {QStringLiteral("Label5"), {510, 462, 120, 46}, kRoomText},
         {QStringLiteral("time"), {640, 456, 100, 56}, kRoomText},
@@ -457,7 +459,7 @@ void MainWindow::addChoices(QMenu* options)
     services::ChoiceStore& choices = logic().services().choices;
     addChoice(options, core::Text::FitToWindowItem, QStringLiteral("fitToWindow"), this, choices,
               &services::Choices::fitToWindow);
-    m_stage->setRoomLayout(kRoomCanvas, roomLayout());
+    m_stage->setRoomLayout(kRoomCanvas, kSmallestRoom, roomLayout());
     m_stage->setRoomText(choices.choices().roomText);
     m_stage->setFitted(choices.choices().fitToWindow);
 

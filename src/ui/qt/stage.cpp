@@ -59,9 +59,10 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Stage::setRoomLayout(QSize canvas, std::vector<RoomPlace> places)
+void Stage::setRoomLayout(QSize canvas, QSize smallest, std::vector<RoomPlace> places)
 {
     m_canvas = canvas;
+    m_smallestRoom = smallest;
     m_room = std::move(places);
     follow();
 }
@@ -75,9 +76,13 @@ void Stage::setRoomText(bool room)
 void Stage::follow()
 {
     const QSize client = m_client->size();
-    const bool room = m_fitted && m_roomText && !m_room.empty() && client.width() >= m_canvas.width() &&
-                      client.height() >= m_canvas.height();
-    const qreal wanted = room ? scaleToFit(m_canvas, client) : m_fitted ? scaleToFit(m_design, client) : 1.0;
+    const bool room = m_fitted && m_roomText && !m_room.empty() && client.width() >= m_smallestRoom.width() &&
+                      client.height() >= m_smallestRoom.height();
+    const auto fit = [&client](QSize canvas) {
+        return std::min(static_cast<qreal>(client.width()) / canvas.width(),
+                        static_cast<qreal>(client.height()) / canvas.height());
+    };
+    const qreal wanted = room ? fit(m_canvas) : m_fitted ? scaleToFit(m_design, client) : 1.0;
     if (room) {
         if (!m_inRoom || wanted != m_scale) {
             layOutRoom(wanted);

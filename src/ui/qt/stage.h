@@ -45,11 +45,11 @@ public:
         QRect rect;
         int fontPixels;
     };
-    // The layout for a room: fitted and with room text chosen, in a client at least as large as
-    // the canvas, every control named in `places` is drawn at its place, the canvas scaled to
+    // The layout for a room: fitted and with room text chosen, in a client of at least
+    // `smallest`, every control named in `places` is drawn at its place, the canvas scaled to
     // fit the client and centred; its texts are sized for reading from across a room. Smaller,
     // the design is fitted as before.
-    void setRoomLayout(QSize canvas, std::vector<RoomPlace> places);
+    void setRoomLayout(QSize canvas, QSize smallest, std::vector<RoomPlace> places);
     void setRoomText(bool room);
     bool inRoomLayout() const { return m_inRoom; }
 
@@ -85,6 +85,7 @@ private:
     bool m_designRead = false;
     std::vector<Control> m_controls;
     QSize m_canvas;
+    QSize m_smallestRoom;
     std::vector<RoomPlace> m_room;
     bool m_roomText = false;
     bool m_inRoom = false;
