@@ -10,9 +10,9 @@ class Wedge {
 public:
     enum class Kind { Amount, Bankrupt, LoseATurn };
 
-    static constexpr Wedge amount(long long dollars) { return Wedge(Kind::Amount, dollars); }
-    static constexpr Wedge bankrupt() { return Wedge(Kind::Bankrupt, 0); }
-    static constexpr Wedge loseATurn() { return Wedge(Kind::LoseATurn, 0); }
+    static constexpr Wedge amount(long long dollars) { return {Kind::Amount, dollars}; }
+    static constexpr Wedge bankrupt() { return {Kind::Bankrupt, 0}; }
+    static constexpr Wedge loseATurn() { return {Kind::LoseATurn, 0}; }
 
     constexpr Kind kind() const { return m_kind; }
     // What each letter shown pays; 0 for a penalty.

@@ -10,7 +10,7 @@
 namespace talvoria::ui {
 
 // The largest settings file that is read; a larger one is left alone and the defaults stand.
-inline constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+inline constexpr qint64 kLargestSettingsFile = qint64{1024} * 1024;
 
 // The file the choices are kept in.
 QString choicesFile();
