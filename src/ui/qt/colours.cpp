@@ -84,23 +84,25 @@ Palette highContrastPalette()
 
 QPalette highContrastApplicationPalette(const QPalette& normal)
 {
+    // Buttons dark like the windows, since the menu bar draws its items in the buttons' text
+    // colour on the window's; the menus and the boxes stay black on white.
     QPalette p = normal;
-    const QColor dimmed(0x4D, 0x4D, 0x4D);  // 7.3:1 on the buttons' face
+    const QColor face(0x20, 0x20, 0x20);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Window, colour::black);
         p.setColor(group, QPalette::WindowText, colour::white);
         p.setColor(group, QPalette::Base, colour::white);
         p.setColor(group, QPalette::Text, colour::black);
-        p.setColor(group, QPalette::Button, QColor(0xEF, 0xEF, 0xEF));
-        p.setColor(group, QPalette::ButtonText, colour::black);
+        p.setColor(group, QPalette::Button, face);
+        p.setColor(group, QPalette::ButtonText, colour::white);
         p.setColor(group, QPalette::Highlight, colour::yellow);
         p.setColor(group, QPalette::HighlightedText, colour::black);
         p.setColor(group, QPalette::ToolTipBase, colour::white);
         p.setColor(group, QPalette::ToolTipText, colour::black);
     }
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, dimmed);
-    p.setColor(QPalette::Disabled, QPalette::Text, dimmed);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xB0, 0xB0, 0xB0));  // 7.5:1 on the face
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x4D, 0x4D, 0x4D));        // 8.4:1 on white
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));  // 8.0:1 on black
     return p;
 }
 
