@@ -135,7 +135,6 @@ int main(int argc, char** argv)
         game::MainWindow* m = mainWindow();
         return m && !modal() && QApplication::focusWidget() == m->letterBox();
     };
-    const auto focusIs = [](QWidget* w) { return [w] { return QApplication::focusWidget() == w; }; };
     const auto dismiss = [](const char* text) {
         return Step{text, [text] { return messageSays(QString::fromUtf8(text)); }, [] { key("Return"); }, true};
     };
@@ -266,6 +265,7 @@ int main(int argc, char** argv)
             steps[at++].act();
             return;
         }
+        // ORCA_PLAY_TRACE=1 says each second what the game shows while a step waits.
         if (qEnvironmentVariableIsSet("ORCA_PLAY_TRACE") && waited % 1000 == 0) {
             auto* input = qobject_cast<QInputDialog*>(modal());
             auto* box = qobject_cast<QMessageBox*>(modal());
