@@ -29,6 +29,10 @@ test_packages=(
   libxcb-damage0-dev
   # A PulseAudio server with its tools, for the test that listens on a null sink.
   pulseaudio pulseaudio-utils
+  # The real screen reader for the test that plays beside it: Orca, speech-dispatcher with its
+  # espeak-ng voice, the accessibility bus, a session bus, and unshare and pgrep to run Orca alone.
+  orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd python3-pyatspi at-spi2-core
+  dbus-daemon util-linux procps
 )
 
 case "${1:-test}" in

@@ -77,6 +77,8 @@
 ----------
 The total the winner brings to the bonus round, in dollars.
 ----------
+Spoken by screen readers: a line of the listing the arrow keys moved to.
+----------
 %1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
         <translation>%1</translation>
     </message>
@@ -455,7 +457,9 @@ Du hast trotzdem %2 $ gewonnen</translation>
     </message>
     <message>
         <source>; </source>
-        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <extracomment>Between the parts of a description read by screen readers.
+----------
+Between two rows in PhraseRowsDescription.</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -666,6 +670,228 @@ Du hast trotzdem %2 $ gewonnen</translation>
 They cannot be brought back.</source>
         <translation>Die Ergebnisse aller beendeten Spiele löschen?<byte value="xd"/>
 Sie lassen sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Use Player &amp;Names</source>
+        <extracomment>Options menu: the players&apos; names in the messages instead of their seats&apos; numbers.</extracomment>
+        <translation>Spieler&amp;namen verwenden</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>In the Clocks menu: no clock counts down at all.
+----------
+Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Options menu: stops every clock until a key or a click.</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause &amp;When Away</source>
+        <extracomment>Options menu: the game pauses whenever another program takes the keyboard.</extracomment>
+        <translation>&amp;Im Hintergrund pausieren</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Text for the &amp;Room</source>
+        <extracomment>Options menu: with Fit to Window, texts large enough to read across a room.</extracomment>
+        <translation>Text für den &amp;Raum</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Shown over the board while the game is paused.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <extracomment>With Use Player Names; %1 is the name of the player whose turn it is now.</extracomment>
+        <translation>%1 ist dran</translation>
+    </message>
+    <message>
+        <source>%1 Wins</source>
+        <extracomment>With Use Player Names; %1 is the name of the player who solved the puzzle.</extracomment>
+        <translation>%1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Final totals:<byte value="xd"/>
+%1: $%2<byte value="xd"/>
+%3: $%4<byte value="xd"/>
+%5: $%6</source>
+        <extracomment>With Use Player Names, after the third round: %1, %3, %5 are the names, %2, %4, %6 their totals in dollars.</extracomment>
+        <translation>Endstand:<byte value="xd"/>
+%1: %2 $<byte value="xd"/>
+%3: %4 $<byte value="xd"/>
+%5: %6 $</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are tied with $%3. A draw sends %4 to the Bonus Round.</source>
+        <extracomment>With Use Player Names; %1 and %2 are the tied players&apos; names, %3 the total in dollars they share, %4 the name of the player the draw sends on.</extracomment>
+        <translation>%1 und %2 liegen mit %3 $ gleichauf. Das Los schickt %4 in die Bonusrunde.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 are tied with $%4. A draw sends %5 to the Bonus Round.</source>
+        <extracomment>With Use Player Names; %1, %2 and %3 are the tied players&apos; names, %4 the total in dollars they share, %5 the name of the player the draw sends on.</extracomment>
+        <translation>%1, %2 und %3 liegen mit %4 $ gleichauf. Das Los schickt %5 in die Bonusrunde.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
+        <extracomment>With Use Player Names; %1 is the name of the player with the highest total.</extracomment>
+        <translation>Glückwunsch, %1! Du hast das Spiel gewonnen. Mach dich bereit für die Bonusrunde, in der du 25.000 $ gewinnen kannst</translation>
+    </message>
+    <message>
+        <source>%1 spun %2.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the amount in dollars the wheel stopped on.</extracomment>
+        <translation>%1 hat %2 gedreht.</translation>
+    </message>
+    <message>
+        <source>%1 spun Bankrupt and loses this round&apos;s money.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 hat Bankrott gedreht und verliert das Geld dieser Runde.</translation>
+    </message>
+    <message>
+        <source>%1 spun Lose a Turn.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 hat Aussetzen gedreht.</translation>
+    </message>
+    <message>
+        <source>There is one %1; %2 has $%3 this round.</source>
+        <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
+        <translation>Es gibt ein %1; %2 hat in dieser Runde %3 $.</translation>
+    </message>
+    <message>
+        <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
+        <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
+        <translation>%2 kommt %1-mal vor; %3 hat in dieser Runde %4 $.</translation>
+    </message>
+    <message>
+        <source>There is no %1 in the puzzle.</source>
+        <extracomment>Spoken by screen readers; %1 is the letter called.</extracomment>
+        <translation>Im Rätsel gibt es kein %1.</translation>
+    </message>
+    <message>
+        <source>The turn passes to %1.</source>
+        <extracomment>Spoken by screen readers; %1 is the name of the player whose turn it is now.</extracomment>
+        <translation>%1 ist jetzt dran.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left.</source>
+        <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
+        <translation>Noch %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Round %1, %2 opens; letters per word: %3.</source>
+        <extracomment>Spoken by screen readers; %1 is the round, %2 the name of the player who opens it, %3 the number of letters of each word of the puzzle, in order, parted by ListSeparator.</extracomment>
+        <translation>Runde %1, %2 beginnt; Buchstaben pro Wort: %3.</translation>
+    </message>
+    <message>
+        <source>Round %1, %2 opens; the board is blank.</source>
+        <extracomment>Spoken by screen readers for a puzzle without letters; %1 is the round, %2 the name of the player who opens it.</extracomment>
+        <translation>Runde %1, %2 beginnt; die Tafel ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 solves %2 and has $%3 in all.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the puzzle&apos;s phrase, %3 the player&apos;s total in dollars.</extracomment>
+        <translation>%1 löst %2 und hat insgesamt %3 $.</translation>
+    </message>
+    <message>
+        <source>Paused; press any key or click to go on.</source>
+        <extracomment>Spoken by screen readers when the game pauses.</extracomment>
+        <translation>Pause; drück eine beliebige Taste oder klicke, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list read by screen readers (numbers, letters).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The board, word by word</source>
+        <extracomment>Read by screen readers: what the board&apos;s stop of the Tab key is.</extracomment>
+        <translation>Die Tafel, Wort für Wort</translation>
+    </message>
+    <message>
+        <source>word %1: %2</source>
+        <extracomment>Read by screen readers; %1 is the word&apos;s number, %2 its cells parted by ListSeparator, each a letter or BlankCell.</extracomment>
+        <translation>Wort %1: %2</translation>
+    </message>
+    <message>
+        <source>the board is blank</source>
+        <extracomment>Read by screen readers for a board without letters.</extracomment>
+        <translation>die Tafel ist leer</translation>
+    </message>
+    <message>
+        <source>Whose turn, the clock, the wheel and the money</source>
+        <extracomment>Read by screen readers: what the status&apos;s stop of the Tab key is.</extracomment>
+        <translation>Wer dran ist, die Uhr, das Rad und das Geld</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Read by screen readers; %1 is the name of the player whose turn it is.</extracomment>
+        <translation>%1 ist dran</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
+        <translation>noch %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the clock is off</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>die Uhr ist aus</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>wheel %1</source>
+        <extracomment>Read by screen readers; %1 is the wheel&apos;s result as its label shows it.</extracomment>
+        <translation>Rad %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 this round, $%3 in all</source>
+        <extracomment>Read by screen readers; %1 is a player&apos;s name, %2 the money this round, %3 the total, both in dollars.</extracomment>
+        <translation>%1: %2 $ in dieser Runde, %3 $ insgesamt</translation>
+    </message>
+    <message>
+        <source>One letter</source>
+        <extracomment>Read by screen readers: what each of the bonus round&apos;s four boxes takes.</extracomment>
+        <translation>Ein Buchstabe</translation>
+    </message>
+    <message>
+        <source>Bonus answer</source>
+        <extracomment>Read by screen readers: the name of the box for the whole bonus phrase.</extracomment>
+        <translation>Lösung der Bonusrunde</translation>
+    </message>
+    <message>
+        <source>R, S, T, L, N and E show on %1 cells.</source>
+        <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
+        <translation>R, S, T, L, N und E decken %1 Felder auf.</translation>
+    </message>
+    <message>
+        <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
+        <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
+        <translation>%1 decken %2 weitere Felder auf; du hast %3 Sekunden, um die Lösung einzugeben.</translation>
+    </message>
+    <message>
+        <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
+        <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
+        <translation>%1 decken %2 weitere Felder auf; gib die Lösung ein, die Uhr ist aus.</translation>
+    </message>
+    <message>
+        <source>Added as phrase %1: %2.</source>
+        <extracomment>Spoken by screen readers; %1 is the new phrase&apos;s number in its list, %2 the phrase.</extracomment>
+        <translation>Als Rätsel %1 hinzugefügt: %2.</translation>
+    </message>
+    <message>
+        <source>Phrase %1 is now %2.</source>
+        <extracomment>Spoken by screen readers; %1 is the phrase&apos;s number in its list, %2 the phrase now stored there.</extracomment>
+        <translation>Rätsel %1 lautet jetzt %2.</translation>
     </message>
 </context>
 </TS>

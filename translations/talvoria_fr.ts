@@ -77,6 +77,8 @@
 ----------
 The total the winner brings to the bonus round, in dollars.
 ----------
+Spoken by screen readers: a line of the listing the arrow keys moved to.
+----------
 %1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
         <translation>%1</translation>
     </message>
@@ -455,7 +457,9 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     </message>
     <message>
         <source>; </source>
-        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <extracomment>Between the parts of a description read by screen readers.
+----------
+Between two rows in PhraseRowsDescription.</extracomment>
         <translation>&#xa0;; </translation>
     </message>
     <message>
@@ -666,6 +670,228 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
 They cannot be brought back.</source>
         <translation>Effacer le palmarès de toutes les parties terminées ?<byte value="xd"/>
 Il ne pourra pas être retrouvé.</translation>
+    </message>
+    <message>
+        <source>Use Player &amp;Names</source>
+        <extracomment>Options menu: the players&apos; names in the messages instead of their seats&apos; numbers.</extracomment>
+        <translation>Utiliser les &amp;noms des joueurs</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>In the Clocks menu: no clock counts down at all.
+----------
+Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Options menu: stops every clock until a key or a click.</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause &amp;When Away</source>
+        <extracomment>Options menu: the game pauses whenever another program takes the keyboard.</extracomment>
+        <translation>&amp;Mettre en pause en arrière-plan</translation>
+    </message>
+    <message>
+        <source>High &amp;Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Text for the &amp;Room</source>
+        <extracomment>Options menu: with Fit to Window, texts large enough to read across a room.</extracomment>
+        <translation>Texte lisible à &amp;distance</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Shown over the board while the game is paused.</extracomment>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <extracomment>With Use Player Names; %1 is the name of the player whose turn it is now.</extracomment>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>%1 Wins</source>
+        <extracomment>With Use Player Names; %1 is the name of the player who solved the puzzle.</extracomment>
+        <translation>%1 gagne</translation>
+    </message>
+    <message>
+        <source>Final totals:<byte value="xd"/>
+%1: $%2<byte value="xd"/>
+%3: $%4<byte value="xd"/>
+%5: $%6</source>
+        <extracomment>With Use Player Names, after the third round: %1, %3, %5 are the names, %2, %4, %6 their totals in dollars.</extracomment>
+        <translation>Totaux finaux&#xa0;:<byte value="xd"/>
+%1&#xa0;: %2&#xa0;$<byte value="xd"/>
+%3&#xa0;: %4&#xa0;$<byte value="xd"/>
+%5&#xa0;: %6&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are tied with $%3. A draw sends %4 to the Bonus Round.</source>
+        <extracomment>With Use Player Names; %1 and %2 are the tied players&apos; names, %3 the total in dollars they share, %4 the name of the player the draw sends on.</extracomment>
+        <translation>%1 et %2 sont à égalité avec %3&#xa0;$. Un tirage au sort envoie %4 en manche bonus.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 are tied with $%4. A draw sends %5 to the Bonus Round.</source>
+        <extracomment>With Use Player Names; %1, %2 and %3 are the tied players&apos; names, %4 the total in dollars they share, %5 the name of the player the draw sends on.</extracomment>
+        <translation>%1, %2 et %3 sont à égalité avec %4&#xa0;$. Un tirage au sort envoie %5 en manche bonus.</translation>
+    </message>
+    <message>
+        <source>Congratulations %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
+        <extracomment>With Use Player Names; %1 is the name of the player with the highest total.</extracomment>
+        <translation>Félicitations, %1&#xa0;! Vous avez gagné la partie. Préparez-vous pour la manche bonus, où 25&#xa0;000&#xa0;$ sont en jeu</translation>
+    </message>
+    <message>
+        <source>%1 spun %2.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the amount in dollars the wheel stopped on.</extracomment>
+        <translation>%1 tombe sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 spun Bankrupt and loses this round&apos;s money.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 tombe sur Banqueroute et perd l&apos;argent de cette manche.</translation>
+    </message>
+    <message>
+        <source>%1 spun Lose a Turn.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 tombe sur Tour perdu.</translation>
+    </message>
+    <message>
+        <source>There is one %1; %2 has $%3 this round.</source>
+        <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
+        <translation>Il y a un %1&#xa0;; %2 a %3&#xa0;$ dans cette manche.</translation>
+    </message>
+    <message>
+        <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
+        <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
+        <translation>Il y a %1 %2&#xa0;; %3 a %4&#xa0;$ dans cette manche.</translation>
+    </message>
+    <message>
+        <source>There is no %1 in the puzzle.</source>
+        <extracomment>Spoken by screen readers; %1 is the letter called.</extracomment>
+        <translation>Il n&apos;y a pas de %1 dans l&apos;énigme.</translation>
+    </message>
+    <message>
+        <source>The turn passes to %1.</source>
+        <extracomment>Spoken by screen readers; %1 is the name of the player whose turn it is now.</extracomment>
+        <translation>C&apos;est au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left.</source>
+        <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
+        <translation>Il reste %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Round %1, %2 opens; letters per word: %3.</source>
+        <extracomment>Spoken by screen readers; %1 is the round, %2 the name of the player who opens it, %3 the number of letters of each word of the puzzle, in order, parted by ListSeparator.</extracomment>
+        <translation>Manche %1, %2 commence&#xa0;; lettres par mot&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Round %1, %2 opens; the board is blank.</source>
+        <extracomment>Spoken by screen readers for a puzzle without letters; %1 is the round, %2 the name of the player who opens it.</extracomment>
+        <translation>Manche %1, %2 commence&#xa0;; le tableau est vide.</translation>
+    </message>
+    <message>
+        <source>%1 solves %2 and has $%3 in all.</source>
+        <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the puzzle&apos;s phrase, %3 the player&apos;s total in dollars.</extracomment>
+        <translation>%1 résout %2 et a %3&#xa0;$ au total.</translation>
+    </message>
+    <message>
+        <source>Paused; press any key or click to go on.</source>
+        <extracomment>Spoken by screen readers when the game pauses.</extracomment>
+        <translation>En pause&#xa0;; appuyez sur une touche ou cliquez pour continuer.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list read by screen readers (numbers, letters).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The board, word by word</source>
+        <extracomment>Read by screen readers: what the board&apos;s stop of the Tab key is.</extracomment>
+        <translation>Le tableau, mot par mot</translation>
+    </message>
+    <message>
+        <source>word %1: %2</source>
+        <extracomment>Read by screen readers; %1 is the word&apos;s number, %2 its cells parted by ListSeparator, each a letter or BlankCell.</extracomment>
+        <translation>mot %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the board is blank</source>
+        <extracomment>Read by screen readers for a board without letters.</extracomment>
+        <translation>le tableau est vide</translation>
+    </message>
+    <message>
+        <source>Whose turn, the clock, the wheel and the money</source>
+        <extracomment>Read by screen readers: what the status&apos;s stop of the Tab key is.</extracomment>
+        <translation>À qui le tour, le temps, la roue et l&apos;argent</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Read by screen readers; %1 is the name of the player whose turn it is.</extracomment>
+        <translation>au tour de %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
+        <translation>%1 secondes restantes</translation>
+    </message>
+    <message>
+        <source>the clock is off</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>sans limite de temps</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Read by screen readers.</extracomment>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>wheel %1</source>
+        <extracomment>Read by screen readers; %1 is the wheel&apos;s result as its label shows it.</extracomment>
+        <translation>roue %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 this round, $%3 in all</source>
+        <extracomment>Read by screen readers; %1 is a player&apos;s name, %2 the money this round, %3 the total, both in dollars.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;$ dans cette manche, %3&#xa0;$ au total</translation>
+    </message>
+    <message>
+        <source>One letter</source>
+        <extracomment>Read by screen readers: what each of the bonus round&apos;s four boxes takes.</extracomment>
+        <translation>Une lettre</translation>
+    </message>
+    <message>
+        <source>Bonus answer</source>
+        <extracomment>Read by screen readers: the name of the box for the whole bonus phrase.</extracomment>
+        <translation>Réponse de la manche bonus</translation>
+    </message>
+    <message>
+        <source>R, S, T, L, N and E show on %1 cells.</source>
+        <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
+        <translation>R, S, T, L, N et E apparaissent sur %1 cases.</translation>
+    </message>
+    <message>
+        <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
+        <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
+        <translation>%1 apparaissent sur %2 cases de plus&#xa0;; vous avez %3 secondes pour taper la réponse.</translation>
+    </message>
+    <message>
+        <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
+        <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
+        <translation>%1 apparaissent sur %2 cases de plus&#xa0;; tapez la réponse, sans limite de temps.</translation>
+    </message>
+    <message>
+        <source>Added as phrase %1: %2.</source>
+        <extracomment>Spoken by screen readers; %1 is the new phrase&apos;s number in its list, %2 the phrase.</extracomment>
+        <translation>Ajoutée comme énigme %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Phrase %1 is now %2.</source>
+        <extracomment>Spoken by screen readers; %1 is the phrase&apos;s number in its list, %2 the phrase now stored there.</extracomment>
+        <translation>L&apos;énigme %1 est maintenant %2.</translation>
     </message>
 </context>
 </TS>

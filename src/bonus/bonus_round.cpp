@@ -40,6 +40,53 @@ BonusRound::BonusRound(const services::Services& services, services::WindowHost&
     : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn), m_records(records)
 {
     m_answerClock = m_services.clocks.createClock([this] { tick(); });
+    m_choicesHeard = m_services.choices.listen([this](const services::Choices& now) { choicesChanged(now); });
+}
+
+BonusRound::~BonusRound()
+{
+    if (m_s.paused) {
+        m_services.clocks.release();
+    }
+}
+
+void BonusRound::choicesChanged(const services::Choices& now)
+{
+    if (m_finished || !m_s.answerVisible) {
+        return;
+    }
+    // Turned off, the countdown ends at once; turned on again, the answer gets its whole time.
+    if (now.clocksOff && m_answerClock->running()) {
+        m_answerClock->stop();
+        m_s.clockOff = true;
+        notify();
+    } else if (!now.clocksOff && m_s.clockOff) {
+        m_s.clockOff = false;
+        m_s.secondsLeft = now.clockSeconds(kAnswerSeconds);
+        m_answerClock->start();
+        notify();
+    }
+}
+
+void BonusRound::pause()
+{
+    if (m_finished || m_s.paused) {
+        return;
+    }
+    m_s.paused = true;
+    m_services.clocks.hold();
+    announce({core::Text::SpokenPaused});
+    notify();
+}
+
+void BonusRound::resume()
+{
+    if (!m_s.paused) {
+        return;
+    }
+    m_s.paused = false;
+    m_services.clocks.release();
+    notify();
 }
 
 void BonusRound::load(long long carried, std::optional<records::EntryId> recordEntry)
@@ -55,6 +102,7 @@ void BonusRound::load(long long carried, std::optional<records::EntryId> recordE
         m_s.board.lay(m_files.readPhrase(storage::PuzzleList::Bonus, m_drawn.draw(count, r)));
         m_s.lighting = revealEach(m_s.board, std::array<std::string_view, 6>{"R", "S", "T", "L", "N", "E"});
         chime(m_s.lighting);
+        announce({.text = core::Text::SpokenFreeLetters, .count = static_cast<int>(m_s.lighting.size())});
     });
 }
 
@@ -96,7 +144,23 @@ void BonusRound::doneClicked()
         chime(m_s.lighting);
         m_s.answerVisible = true;
         m_s.secondsLeft = choices().clockSeconds(kAnswerSeconds);
-        m_answerClock->start();
+        m_s.clockOff = choices().clocksOff;
+        std::string letters;
+        for (const std::string& box : m_s.boxes) {
+            if (!box.empty()) {
+                letters += (letters.empty() ? "" : " ") + box;
+            }
+        }
+        const int shown = static_cast<int>(m_s.lighting.size());
+        if (m_s.clockOff) {
+            announce({.text = core::Text::SpokenChosenLettersUntimed, .letter = letters, .count = shown});
+        } else {
+            announce({.text = core::Text::SpokenChosenLetters,
+                      .letter = letters,
+                      .count = shown,
+                      .seconds = m_s.secondsLeft});
+            m_answerClock->start();
+        }
         ++m_s.answerFocusRequests;
         m_s.lettersVisible = false;
     });
@@ -134,6 +198,9 @@ void BonusRound::tick()
         --m_s.secondsLeft;
         if (m_s.secondsLeft > 0 && m_s.secondsLeft <= 3) {
             play(services::Sound::Tick);
+        }
+        if (std::ranges::find(kSpokenAnswerSeconds, m_s.secondsLeft) != kSpokenAnswerSeconds.end()) {
+            announce({.text = core::Text::SpokenSecondsLeft, .seconds = m_s.secondsLeft});
         }
         if (m_s.secondsLeft == 0) {
             m_answerClock->stop();

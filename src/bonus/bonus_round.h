@@ -37,7 +37,12 @@ struct BonusState {
     // The cells the last letters showed (R S T L N E at load, then the four boxes), in reading
     // order: the window lights them one after another.
     std::vector<int> lighting;
+    bool paused = false;    // the answer clock held and the board covered until a key or a click
+    bool clockOff = false;  // the clocks are off: the answer has no countdown
 };
+
+// The seconds left at which a screen reader hears the answer clock; never each second.
+inline constexpr std::array<int, 2> kSpokenAnswerSeconds{10, 5};
 
 class BonusRound final : public services::WindowLogic {
 public:
@@ -61,6 +66,10 @@ public:
     // The window's close control: stops the clock and ends the program, as No to playing again
     // does. Nothing runs after it.
     void closeClicked();
+    // Pause, as in the main window: the clocks hold still until resume().
+    void pause();
+    void resume();
+    ~BonusRound() override;
 
 private:
     void stopClock() override { m_answerClock->stop(); }
@@ -69,6 +78,7 @@ private:
     void done();
     // Completes the game's entry with the round's end.
     void keepRecord(bool won);
+    void choicesChanged(const services::Choices& now);
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
@@ -77,6 +87,7 @@ private:
     std::optional<records::EntryId> m_recordEntry;
     BonusState m_s;
     std::unique_ptr<services::Clock> m_answerClock;
+    services::ChoiceStore::Subscription m_choicesHeard;
 };
 
 }  // namespace talvoria::bonus

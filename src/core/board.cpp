@@ -182,4 +182,22 @@ bool Board::judge(std::string_view answer) const
     return solves(answer, m_word);
 }
 
+std::vector<std::vector<int>> Board::words() const
+{
+    std::vector<std::vector<int>> out;
+    bool inWord = false;
+    for (std::size_t i = 0; i < m_templet.size(); ++i) {
+        if (m_templet[i] == " ") {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) {
+            out.emplace_back();
+            inWord = true;
+        }
+        out.back().push_back(static_cast<int>(i));
+    }
+    return out;
+}
+
 }  // namespace talvoria::core

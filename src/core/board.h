@@ -109,6 +109,10 @@ public:
     // Whether a typed answer solves the word: see solves().
     bool judge(std::string_view answer) const;
 
+    // The words of the word as the board holds them: each the cells of a run of letters between
+    // spaces, in reading order.
+    std::vector<std::vector<int>> words() const;
+
     const std::string& word() const { return m_word; }
     const std::vector<std::string>& templet() const { return m_templet; }
     const std::vector<Cell>& cells() const { return m_cells; }

@@ -136,6 +136,88 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::BlankCell, QT_TRANSLATE_NOOP("talvoria", "blank")),
     //: Read by screen readers; %1 is the board's row, %2 the cell in it, both from 1.
     entry(Text::CellPlace, QT_TRANSLATE_NOOP("talvoria", "Row %1, cell %2"), Row, Cell),
+    //: Options menu: the players' names in the messages instead of their seats' numbers.
+    entry(Text::PlayerNamesItem, QT_TRANSLATE_NOOP("talvoria", "Use Player &Names")),
+    //: In the Clocks menu: no clock counts down at all.
+    entry(Text::PaceOff, QT_TRANSLATE_NOOP("talvoria", "Off")),
+    //: Options menu: stops every clock until a key or a click.
+    entry(Text::PauseItem, QT_TRANSLATE_NOOP("talvoria", "&Pause")),
+    //: Options menu: the game pauses whenever another program takes the keyboard.
+    entry(Text::PauseWhenAwayItem, QT_TRANSLATE_NOOP("talvoria", "Pause &When Away")),
+    entry(Text::HighContrastItem, QT_TRANSLATE_NOOP("talvoria", "High &Contrast")),
+    //: Options menu: with Fit to Window, texts large enough to read across a room.
+    entry(Text::RoomTextItem, QT_TRANSLATE_NOOP("talvoria", "Text for the &Room")),
+    //: Shown over the board while the game is paused.
+    entry(Text::PausedCaption, QT_TRANSLATE_NOOP("talvoria", "Paused")),
+    //: Shown on the clock's face when the clocks are off; keep it short.
+    entry(Text::ClockOffCaption, QT_TRANSLATE_NOOP("talvoria", "Off")),
+    //: With Use Player Names; %1 is the name of the player whose turn it is now.
+    entry(Text::NamedTurn, QT_TRANSLATE_NOOP("talvoria", "%1's Turn"), Name),
+    //: With Use Player Names; %1 is the name of the player who solved the puzzle.
+    entry(Text::NamedRoundWon, QT_TRANSLATE_NOOP("talvoria", "%1 Wins"), Name),
+    //: With Use Player Names, after the third round: %1, %3, %5 are the names, %2, %4, %6 their totals in dollars.
+    entry(Text::NamedTotals, QT_TRANSLATE_NOOP("talvoria", "Final totals:\r\n%1: $%2\r\n%3: $%4\r\n%5: $%6"),
+          FirstName, FirstTotal, SecondName, SecondTotal, ThirdName, ThirdTotal),
+    //: With Use Player Names; %1 and %2 are the tied players' names, %3 the total in dollars they share,
+    //: %4 the name of the player the draw sends on.
+    entry(Text::NamedTiedTwo, QT_TRANSLATE_NOOP("talvoria", "%1 and %2 are tied with $%3. A draw sends %4 to the Bonus Round."),
+          FirstName, SecondName, Amount, Name),
+    //: With Use Player Names; %1, %2 and %3 are the tied players' names, %4 the total in dollars they share,
+    //: %5 the name of the player the draw sends on.
+    entry(Text::NamedTiedThree, QT_TRANSLATE_NOOP("talvoria", "%1, %2 and %3 are tied with $%4. A draw sends %5 to the Bonus Round."),
+          FirstName, SecondName, ThirdName, Amount, Name),
+    //: With Use Player Names; %1 is the name of the player with the highest total.
+    entry(Text::NamedGameWon, QT_TRANSLATE_NOOP("talvoria", "Congratulations %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000"), Name),
+    //: Spoken by screen readers; %1 is the player's name, %2 the amount in dollars the wheel stopped on.
+    entry(Text::SpokenSpin, QT_TRANSLATE_NOOP("talvoria", "%1 spun %2."), Name, Amount),
+    //: Spoken by screen readers; %1 is the player's name.
+    entry(Text::SpokenSpinBankrupt, QT_TRANSLATE_NOOP("talvoria", "%1 spun Bankrupt and loses this round's money."), Name),
+    //: Spoken by screen readers; %1 is the player's name.
+    entry(Text::SpokenSpinLoseATurn, QT_TRANSLATE_NOOP("talvoria", "%1 spun Lose a Turn."), Name),
+    //: Spoken by screen readers; %1 is the letter called, %2 the player's name, %3 the player's money this round.
+    entry(Text::SpokenFoundOne, QT_TRANSLATE_NOOP("talvoria", "There is one %1; %2 has $%3 this round."), Letter, Name, Amount),
+    //: Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player's name,
+    //: %4 the player's money this round.
+    entry(Text::SpokenFoundMany, QT_TRANSLATE_NOOP("talvoria", "There are %1 %2's; %3 has $%4 this round."), Count, Letter, Name, Amount),
+    //: Spoken by screen readers; %1 is the letter called.
+    entry(Text::SpokenNotThere, QT_TRANSLATE_NOOP("talvoria", "There is no %1 in the puzzle."), Letter),
+    //: Spoken by screen readers; %1 is the name of the player whose turn it is now.
+    entry(Text::SpokenTurn, QT_TRANSLATE_NOOP("talvoria", "The turn passes to %1."), Name),
+    //: Spoken by screen readers; %1 is the seconds left on the clock.
+    entry(Text::SpokenSecondsLeft, QT_TRANSLATE_NOOP("talvoria", "%1 seconds left."), Seconds),
+    //: Spoken by screen readers; %1 is the round, %2 the name of the player who opens it, %3 the number of
+    //: letters of each word of the puzzle, in order, parted by ListSeparator.
+    entry(Text::SpokenRoundStart, QT_TRANSLATE_NOOP("talvoria", "Round %1, %2 opens; letters per word: %3."), Round, Name, Detail),
+    //: Spoken by screen readers for a puzzle without letters; %1 is the round, %2 the name of the player who opens it.
+    entry(Text::SpokenRoundStartBlank, QT_TRANSLATE_NOOP("talvoria", "Round %1, %2 opens; the board is blank."), Round, Name),
+    //: Spoken by screen readers; %1 is the player's name, %2 the puzzle's phrase, %3 the player's total in dollars.
+    entry(Text::SpokenSolved, QT_TRANSLATE_NOOP("talvoria", "%1 solves %2 and has $%3 in all."), Name, Phrase, Amount),
+    //: Spoken by screen readers when the game pauses.
+    entry(Text::SpokenPaused, QT_TRANSLATE_NOOP("talvoria", "Paused; press any key or click to go on.")),
+    //: Between the items of a list read by screen readers (numbers, letters).
+    entry(Text::ListSeparator, QT_TRANSLATE_NOOP("talvoria", ", ")),
+    //: Between the parts of a description read by screen readers.
+    entry(Text::GroupSeparator, QT_TRANSLATE_NOOP("talvoria", "; ")),
+    //: Read by screen readers: what the board's stop of the Tab key is.
+    entry(Text::BoardDescription, QT_TRANSLATE_NOOP("talvoria", "The board, word by word")),
+    //: Read by screen readers; %1 is the word's number, %2 its cells parted by ListSeparator, each a letter or BlankCell.
+    entry(Text::BoardWord, QT_TRANSLATE_NOOP("talvoria", "word %1: %2"), Count, Detail),
+    //: Read by screen readers for a board without letters.
+    entry(Text::BoardBlank, QT_TRANSLATE_NOOP("talvoria", "the board is blank")),
+    //: Read by screen readers: what the status's stop of the Tab key is.
+    entry(Text::StatusDescription, QT_TRANSLATE_NOOP("talvoria", "Whose turn, the clock, the wheel and the money")),
+    //: Read by screen readers; %1 is the name of the player whose turn it is.
+    entry(Text::StatusTurn, QT_TRANSLATE_NOOP("talvoria", "%1's turn"), Name),
+    //: Read by screen readers; %1 is the seconds left on the turn's clock.
+    entry(Text::StatusSeconds, QT_TRANSLATE_NOOP("talvoria", "%1 seconds left"), Seconds),
+    //: Read by screen readers.
+    entry(Text::StatusClockOff, QT_TRANSLATE_NOOP("talvoria", "the clock is off")),
+    //: Read by screen readers.
+    entry(Text::StatusPaused, QT_TRANSLATE_NOOP("talvoria", "paused")),
+    //: Read by screen readers; %1 is the wheel's result as its label shows it.
+    entry(Text::StatusWheel, QT_TRANSLATE_NOOP("talvoria", "wheel %1"), Detail),
+    //: Read by screen readers; %1 is a player's name, %2 the money this round, %3 the total, both in dollars.
+    entry(Text::StatusMoney, QT_TRANSLATE_NOOP("talvoria", "%1 $%2 this round, $%3 in all"), Name, Amount, Total),
     entry(Text::BonusTitle, QT_TRANSLATE_NOOP("talvoria", "Bonus Round")),
     //: The total the winner brings to the bonus round, in dollars.
     entry(Text::BonusCarried, QT_TRANSLATE_NOOP("talvoria", "%1"), Amount),
@@ -158,6 +240,16 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::VowelDescription, QT_TRANSLATE_NOOP("talvoria", "Vowel")),
     //: Read by screen readers.
     entry(Text::AnswerDescription, QT_TRANSLATE_NOOP("talvoria", "Your answer")),
+    //: Read by screen readers: what each of the bonus round's four boxes takes.
+    entry(Text::BoxDescription, QT_TRANSLATE_NOOP("talvoria", "One letter")),
+    //: Read by screen readers: the name of the box for the whole bonus phrase.
+    entry(Text::AnswerName, QT_TRANSLATE_NOOP("talvoria", "Bonus answer")),
+    //: Spoken by screen readers; %1 is the number of cells the free letters show.
+    entry(Text::SpokenFreeLetters, QT_TRANSLATE_NOOP("talvoria", "R, S, T, L, N and E show on %1 cells."), Count),
+    //: Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.
+    entry(Text::SpokenChosenLetters, QT_TRANSLATE_NOOP("talvoria", "%1 show on %2 more cells; you have %3 seconds to type the answer."), Letter, Count, Seconds),
+    //: Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.
+    entry(Text::SpokenChosenLettersUntimed, QT_TRANSLATE_NOOP("talvoria", "%1 show on %2 more cells; type the answer, the clock is off."), Letter, Count),
     entry(Text::EditorTitle, QT_TRANSLATE_NOOP("talvoria", "Edit Phrases")),
     entry(Text::ExistingPhrases, QT_TRANSLATE_NOOP("talvoria", "Existing Phrases")),
     entry(Text::ExistingRegular, QT_TRANSLATE_NOOP("talvoria", "Existing Regular Puzzles")),
@@ -214,6 +306,12 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::UncallableStored, QT_TRANSLATE_NOOP("talvoria", "The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved."), Letter),
     //: Below the add box's rows; %1 lists the characters, such as - or '.
     entry(Text::UncallablePreview, QT_TRANSLATE_NOOP("talvoria", "No letter call can show %1."), Letter),
+    //: Spoken by screen readers; %1 is the new phrase's number in its list, %2 the phrase.
+    entry(Text::SpokenAdded, QT_TRANSLATE_NOOP("talvoria", "Added as phrase %1: %2."), Count, Phrase),
+    //: Spoken by screen readers; %1 is the phrase's number in its list, %2 the phrase now stored there.
+    entry(Text::SpokenReplaced, QT_TRANSLATE_NOOP("talvoria", "Phrase %1 is now %2."), Count, Phrase),
+    //: Spoken by screen readers: a line of the listing the arrow keys moved to.
+    entry(Text::SpokenLine, QT_TRANSLATE_NOOP("talvoria", "%1"), Phrase),
     //: A line on standard error; %1 is the settings file.
     entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
     //: A line on standard error; %1 is the settings file.
@@ -284,6 +382,10 @@ static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::RecordsFault
 std::string fieldText(Field field, const Message& m)
 {
     const auto tied = [&m](std::size_t k) { return k < m.tied.size() ? std::to_string(m.tied[k]) : std::string(); };
+    const auto name = [&m](std::size_t k) { return k < m.names.size() ? m.names[k] : std::string(); };
+    const auto total = [&m](std::size_t k) {
+        return k < m.totals.size() ? std::to_string(m.totals[k]) : std::string();
+    };
     switch (field) {
     case Player: return std::to_string(m.player);
     case Name: return m.name;
@@ -298,6 +400,14 @@ std::string fieldText(Field field, const Message& m)
     case FirstTied: return tied(0);
     case SecondTied: return tied(1);
     case ThirdTied: return tied(2);
+    case Seconds: return std::to_string(m.seconds);
+    case Total: return std::to_string(m.total);
+    case FirstName: return name(0);
+    case SecondName: return name(1);
+    case ThirdName: return name(2);
+    case FirstTotal: return total(0);
+    case SecondTotal: return total(1);
+    case ThirdTotal: return total(2);
     }
     return {};
 }

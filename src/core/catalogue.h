@@ -25,13 +25,21 @@ enum class Field {
     Detail,
     FirstTied,
     SecondTied,
-    ThirdTied
+    ThirdTied,
+    Seconds,
+    Total,
+    FirstName,
+    SecondName,
+    ThirdName,
+    FirstTotal,
+    SecondTotal,
+    ThirdTotal
 };
 
 struct CatalogueEntry {
     // The English words, exactly as the game shows them; %1, %2... stand for the fields.
     const char* source;
-    std::array<Field, 5> fields{};
+    std::array<Field, 6> fields{};
     Text text;
     std::size_t fieldCount = 0;
 };

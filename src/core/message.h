@@ -72,6 +72,45 @@ enum class Text {
     NameDescription,
     BlankCell,
     CellPlace,
+    // The main window's choices for everyone at the table, and what a screen reader hears.
+    PlayerNamesItem,
+    PaceOff,
+    PauseItem,
+    PauseWhenAwayItem,
+    HighContrastItem,
+    RoomTextItem,
+    PausedCaption,
+    ClockOffCaption,
+    NamedTurn,
+    NamedRoundWon,
+    NamedTotals,
+    NamedTiedTwo,
+    NamedTiedThree,
+    NamedGameWon,
+    SpokenSpin,
+    SpokenSpinBankrupt,
+    SpokenSpinLoseATurn,
+    SpokenFoundOne,
+    SpokenFoundMany,
+    SpokenNotThere,
+    SpokenTurn,
+    SpokenSecondsLeft,
+    SpokenRoundStart,
+    SpokenRoundStartBlank,
+    SpokenSolved,
+    SpokenPaused,
+    ListSeparator,
+    GroupSeparator,
+    BoardDescription,
+    BoardWord,
+    BoardBlank,
+    StatusDescription,
+    StatusTurn,
+    StatusSeconds,
+    StatusClockOff,
+    StatusPaused,
+    StatusWheel,
+    StatusMoney,
     // The bonus round.
     BonusTitle,
     BonusCarried,
@@ -86,6 +125,12 @@ enum class Text {
     ConsonantDescription,
     VowelDescription,
     AnswerDescription,
+    // What a screen reader hears of the bonus round.
+    BoxDescription,
+    AnswerName,
+    SpokenFreeLetters,
+    SpokenChosenLetters,
+    SpokenChosenLettersUntimed,
     // The phrase editor.
     EditorTitle,
     ExistingPhrases,
@@ -123,6 +168,10 @@ enum class Text {
     ListCannotBeLocked,
     UncallableStored,
     UncallablePreview,
+    // What a screen reader hears of the editor.
+    SpokenAdded,
+    SpokenReplaced,
+    SpokenLine,
     // Lines on standard error.
     ChoicesNotKept,
     ChoicesFileTooLarge,
@@ -161,17 +210,21 @@ enum class Text {
 // A text with the values it names. Only the fields its catalogue entry names are read.
 struct Message {
     Text text = Text::Title;
-    int player = 0;           // a seat, 1 to 3
-    std::string name{};       // a player's name
-    std::string letter{};     // a called letter
-    long long amount = 0;     // dollars
-    int count = 0;            // a number of cells, rows or the like
-    int round = 0;            // 1 to 3
-    int row = 0;              // a row of the board, from 1
-    int cell = 0;             // a cell of a row, from 1
-    std::string phrase{};     // a puzzle's phrase
-    std::string detail{};     // the description of a failure
-    std::vector<int> tied{};  // the seats that share the highest total, in seat order
+    int player = 0;                    // a seat, 1 to 3
+    std::string name{};                // a player's name
+    std::string letter{};              // a called letter
+    long long amount = 0;              // dollars
+    int count = 0;                     // a number of cells, rows or the like
+    int round = 0;                     // 1 to 3
+    int row = 0;                       // a row of the board, from 1
+    int cell = 0;                      // a cell of a row, from 1
+    std::string phrase{};              // a puzzle's phrase
+    std::string detail{};              // the description of a failure
+    std::vector<int> tied{};           // the seats that share the highest total, in seat order
+    int seconds = 0;                   // on a clock
+    long long total = 0;               // a player's total in dollars, beside the round's amount
+    std::vector<std::string> names{};  // players' names: every seat's in order, or the tied players'
+    std::vector<long long> totals{};   // every seat's total in dollars, in seat order
 
     bool operator==(const Message&) const = default;
 };

@@ -231,6 +231,7 @@ void PhraseEditor::addClicked()
         m_s.phraseRows.clear();
         // The new phrase becomes the listing's last line, unless another program added to the
         // list meanwhile: then the listing is read anew.
+        announce({.text = Text::SpokenAdded, .count = count, .phrase = phrase});
         if (m_s.existing.list == list && count == m_s.existing.count + 1) {
             m_listing.appended(phrase);
             m_s.existing.count = count;
@@ -285,6 +286,7 @@ void PhraseEditor::editList(PuzzleList list)
         });
         if (!refused) {
             if (stored) {
+                announce({.text = Text::SpokenReplaced, .count = n, .phrase = answer});
                 warnOfUncallable(answer);
             }
             break;
@@ -328,6 +330,15 @@ void PhraseEditor::warnOfUncallable(const std::string& stored)
         listed += (listed.empty() ? "" : " ") + character;
     }
     say({.text = Text::UncallableStored, .letter = listed});
+}
+
+void PhraseEditor::lineReached(std::int64_t line)
+{
+    if (m_finished || line < 0 || line >= m_listing.lineCount()) {
+        return;
+    }
+    const std::string text = m_listing.line(line);
+    announce(text.empty() ? core::Message{Text::BlankCell} : core::Message{.text = Text::SpokenLine, .phrase = text});
 }
 
 void PhraseEditor::editRegular()

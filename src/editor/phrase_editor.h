@@ -74,6 +74,9 @@ public:
     // could not read ends the program as a damaged list does, except after a replace, which
     // passes over what it cannot read.
     void listingRead();
+    // The listing's cursor moved to another line (0 is the empty first line): a screen reader
+    // hears the line.
+    void lineReached(std::int64_t line);
 
 private:
     void viewList(storage::PuzzleList list);

@@ -20,10 +20,77 @@ MainGame::MainGame(const services::Services& services, services::WindowHost& hos
     }
     m_turnClock = m_services.clocks.createClock([this] { tick(); });
     m_s.secondsLeft = clockSeconds(10);
-    m_turnClock->start();
+    startClock();
+    m_choicesHeard = m_services.choices.listen([this](const services::Choices& now) { choicesChanged(now); });
 }
 
-MainGame::~MainGame() = default;
+MainGame::~MainGame()
+{
+    if (m_s.paused) {
+        m_services.clocks.release();
+    }
+}
+
+void MainGame::startClock()
+{
+    m_s.clockOff = choices().clocksOff;
+    if (!m_s.clockOff) {
+        m_turnClock->start();
+    }
+}
+
+void MainGame::choicesChanged(const services::Choices& now)
+{
+    if (m_finished) {
+        return;
+    }
+    // Turned off, the countdown ends at once; turned on again, the decision under way gets its
+    // whole time.
+    if (now.clocksOff && m_turnClock->running()) {
+        m_turnClock->stop();
+        m_s.clockOff = true;
+        notify();
+    } else if (!now.clocksOff && m_s.clockOff) {
+        m_s.secondsLeft = clockSeconds(10);
+        startClock();
+        notify();
+    }
+}
+
+std::string MainGame::spokenName(int player) const
+{
+    const std::string& name = m_s.names[static_cast<std::size_t>(player - 1)];
+    return name.empty() ? m_services.dialogs.words({.text = Text::DefaultName, .player = player}) : name;
+}
+
+core::Message MainGame::aboutPlayer(core::Text bySeat, core::Text byName, int player) const
+{
+    if (choices().playerNames) {
+        return {.text = byName, .name = spokenName(player)};
+    }
+    return {.text = bySeat, .player = player};
+}
+
+void MainGame::pause()
+{
+    if (m_finished || m_s.paused) {
+        return;
+    }
+    m_s.paused = true;
+    m_services.clocks.hold();
+    announce({Text::SpokenPaused});
+    notify();
+}
+
+void MainGame::resume()
+{
+    if (!m_s.paused) {
+        return;
+    }
+    m_s.paused = false;
+    m_services.clocks.release();
+    notify();
+}
 
 int MainGame::clockSeconds(int normal) const
 {
@@ -54,11 +121,30 @@ void MainGame::drawPuzzle()
     m_s.lighting.clear();
     say({.text = Text::PrepareRound, .round = m_s.round});
     m_s.lettersLeft = kAllLetters;
+    announceRound();
+}
+
+void MainGame::announceRound()
+{
+    const std::string opener = spokenName(m_s.activePlayer);
+    std::string lengths;
+    for (const std::vector<int>& word : m_s.board.words()) {
+        if (!lengths.empty()) {
+            lengths += m_services.dialogs.words({Text::ListSeparator});
+        }
+        lengths += std::to_string(word.size());
+    }
+    if (lengths.empty()) {
+        announce({.text = Text::SpokenRoundStartBlank, .name = opener, .round = m_s.round});
+    } else {
+        announce({.text = Text::SpokenRoundStart, .name = opener, .round = m_s.round, .detail = lengths});
+    }
 }
 
 void MainGame::restartClock(int seconds)
 {
-    m_turnClock->restart();
+    m_turnClock->stop();
+    startClock();
     m_s.secondsLeft = clockSeconds(seconds);
 }
 
@@ -67,7 +153,8 @@ void MainGame::awaitAction()
     m_s.secondsLeft = clockSeconds(10);
     m_s.wedge.reset();
     m_s.letterBoxVisible = false;
-    m_turnClock->restart();
+    m_turnClock->stop();
+    startClock();
     m_s.buttonsEnabled = true;
 }
 
@@ -79,8 +166,9 @@ void MainGame::passTurn()
     m_s.letterBoxVisible = false;
     m_s.activePlayer = m_s.activePlayer % kPlayers + 1;
     m_s.buttonsEnabled = true;
-    say({.text = Text::Turn, .player = m_s.activePlayer});
-    m_turnClock->start();
+    say(aboutPlayer(Text::Turn, Text::NamedTurn, m_s.activePlayer));
+    announce({.text = Text::SpokenTurn, .name = spokenName(m_s.activePlayer)});
+    startClock();
 }
 
 void MainGame::tick()
@@ -89,6 +177,9 @@ void MainGame::tick()
         --m_s.secondsLeft;
         if (m_s.secondsLeft > 0 && m_s.secondsLeft <= 3) {
             play(services::Sound::Tick);
+        }
+        if (m_s.secondsLeft == kSpokenSeconds) {
+            announce({.text = Text::SpokenSecondsLeft, .seconds = kSpokenSeconds});
         }
         if (m_s.secondsLeft == 0) {
             play(services::Sound::Buzzer);
@@ -116,6 +207,14 @@ void MainGame::spinClicked()
         play(services::Sound::Ratchet);
         m_s.buttonsEnabled = false;
         restartClock(10);
+        const std::string spinner = spokenName(m_s.activePlayer);
+        switch (wedge.kind()) {
+        case Wedge::Kind::Amount:
+            announce({.text = Text::SpokenSpin, .name = spinner, .amount = wedge.dollars()});
+            break;
+        case Wedge::Kind::Bankrupt: announce({.text = Text::SpokenSpinBankrupt, .name = spinner}); break;
+        case Wedge::Kind::LoseATurn: announce({.text = Text::SpokenSpinLoseATurn, .name = spinner}); break;
+        }
         if (wedge.kind() == Wedge::Kind::Bankrupt) {
             play(services::Sound::Penalty);
             say({Text::Bankrupt});
@@ -202,8 +301,21 @@ void MainGame::letterEnter()
         chime(shown);
         if (shown.empty()) {
             play(services::Sound::Buzzer);
+            announce({.text = Text::SpokenNotThere, .letter = letter});
             say({.text = Text::NoSuchLetter, .letter = letter});
             passTurn();
+        } else {
+            const long long money = m_s.roundMoney[m_s.activePlayer - 1];
+            const std::string caller = spokenName(m_s.activePlayer);
+            if (shown.size() == 1) {
+                announce({.text = Text::SpokenFoundOne, .name = caller, .letter = letter, .amount = money});
+            } else {
+                announce({.text = Text::SpokenFoundMany,
+                          .name = caller,
+                          .letter = letter,
+                          .amount = money,
+                          .count = static_cast<int>(shown.size())});
+            }
         }
         m_s.letterBox.clear();
         awaitAction();
@@ -233,10 +345,16 @@ void MainGame::winRound()
 {
     const int winner = m_s.activePlayer - 1;
     play(services::Sound::RoundWon);
-    say({.text = Text::RoundWon, .player = m_s.activePlayer});
+    say(aboutPlayer(Text::RoundWon, Text::NamedRoundWon, m_s.activePlayer));
     m_s.totalMoney[winner] += m_s.roundMoney[winner];
     ++m_s.roundsWon[winner];
     m_s.roundMoney.fill(0);
+    std::string phrase = m_s.board.word();
+    phrase.erase(phrase.find_last_not_of(' ') + 1);
+    announce({.text = Text::SpokenSolved,
+              .name = spokenName(m_s.activePlayer),
+              .amount = m_s.totalMoney[winner],
+              .phrase = phrase});
     if (m_s.round == 3) {
         finishGame();
         return;
@@ -251,8 +369,18 @@ void MainGame::winRound()
 
 void MainGame::finishGame()
 {
-    for (const long long total : m_s.totalMoney) {
-        say({.text = Text::FinalTotal, .amount = total});
+    const bool named = choices().playerNames;
+    if (named) {
+        core::Message totals{.text = Text::NamedTotals};
+        for (int k = 0; k < kPlayers; ++k) {
+            totals.names.push_back(spokenName(k + 1));
+            totals.totals.push_back(m_s.totalMoney[k]);
+        }
+        say(totals);
+    } else {
+        for (const long long total : m_s.totalMoney) {
+            say({.text = Text::FinalTotal, .amount = total});
+        }
     }
     const long long best = *std::max_element(m_s.totalMoney.begin(), m_s.totalMoney.end());
     std::vector<int> leaders;
@@ -267,15 +395,25 @@ void MainGame::finishGame()
         m_random.reseed();
         const auto drawn = static_cast<std::size_t>(std::floor(m_random.next() * static_cast<double>(leaders.size())));
         winner = leaders[std::min(drawn, leaders.size() - 1)];
-        say({.text = leaders.size() == 2 ? Text::TiedTwo : Text::TiedThree,
-             .player = winner,
-             .amount = best,
-             .tied = leaders});
+        if (named) {
+            core::Message tie{.text = leaders.size() == 2 ? Text::NamedTiedTwo : Text::NamedTiedThree,
+                              .name = spokenName(winner),
+                              .amount = best};
+            for (const int seat : leaders) {
+                tie.names.push_back(spokenName(seat));
+            }
+            say(tie);
+        } else {
+            say({.text = leaders.size() == 2 ? Text::TiedTwo : Text::TiedThree,
+                 .player = winner,
+                 .amount = best,
+                 .tied = leaders});
+        }
     }
     m_s.carriedTotal = m_s.totalMoney[winner - 1];
     m_turnClock->stop();
     const std::optional<records::EntryId> entry = keepRecord(winner);
-    say({.text = Text::GameWon, .player = winner});
+    say(aboutPlayer(Text::GameWon, Text::NamedGameWon, winner));
     notify();
     m_host.showBonusRound({.carriedTotal = m_s.carriedTotal, .recordEntry = entry});
     m_finished = true;

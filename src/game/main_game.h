@@ -21,6 +21,8 @@ inline constexpr int kCells = core::kMainBoard.cells();
 inline constexpr int kPlayers = 3;
 inline constexpr const char* kAllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr long long kVowelPrice = 250;
+// The seconds left at which a screen reader hears the turn's clock; never each second.
+inline constexpr int kSpokenSeconds = 5;
 
 using core::Cell;
 
@@ -52,6 +54,8 @@ struct MainState {
     // The cells the last letter call showed, in reading order: the window lights them one after
     // another. Cells shown otherwise (the solve's full reveal) light together.
     std::vector<int> lighting;
+    bool paused = false;    // every clock held and the board covered until a key or a click
+    bool clockOff = false;  // the clocks are off: the turn has no countdown
 };
 
 class MainGame final : public services::WindowLogic {
@@ -81,6 +85,13 @@ public:
     void recordsClicked();
     void renameClicked(int player);  // 1 to 3
     void exitClicked();
+    // Options > Pause, or the window left while Pause When Away is chosen: every clock holds
+    // still until resume(), which any key or click in the window calls.
+    void pause();
+    void resume();
+    // The name a message or an announcement gives the player of the seat (1 to 3): the typed
+    // name, or the seat's default where it was left empty.
+    std::string spokenName(int player) const;
 
 private:
     void stopClock() override { m_turnClock->stop(); }
@@ -97,6 +108,12 @@ private:
     int clockSeconds(int normal) const;
     // Refuses the letter call with a message and passes the turn.
     void refuseCall(const core::Message& why);
+    // Starts the turn clock, unless the clocks are off.
+    void startClock();
+    void choicesChanged(const services::Choices& now);
+    // A message naming a seat: by the player's name with Use Player Names, else by the number.
+    core::Message aboutPlayer(core::Text bySeat, core::Text byName, int player) const;
+    void announceRound();
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;
@@ -104,6 +121,7 @@ private:
     records::GameRecords& m_records;
     MainState m_s;
     std::unique_ptr<services::Clock> m_turnClock;
+    services::ChoiceStore::Subscription m_choicesHeard;
 };
 
 }  // namespace talvoria::game

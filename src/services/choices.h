@@ -25,6 +25,12 @@ struct Choices {
     bool animations = true;
     bool keepWordsWhole = false;  // the editor lays a regular phrase's words whole on the rows
     std::string language{};       // one of kLanguages, or empty for the system's language
+    // For everyone at the table:
+    bool playerNames = false;    // the messages name the players instead of their seats
+    bool clocksOff = false;      // no clock counts down at all, whatever the pace
+    bool pauseWhenAway = false;  // the game pauses while another program has the keyboard
+    bool highContrast = false;   // every text at least 7:1 against its background
+    bool roomText = false;       // with Fit to Window, texts to be read across a room
 
     // What a clock of `normal` seconds starts from at the chosen pace.
     int clockSeconds(int normal) const { return normal * std::clamp(clockFactor, 1, 3); }
@@ -44,13 +50,18 @@ struct ChoiceKey {
     std::span<const std::string_view> words{};
 };
 
-inline const std::array<ChoiceKey, 6> kChoiceKeys{{
+inline const std::array<ChoiceKey, 11> kChoiceKeys{{
     {"fitToWindow", &Choices::fitToWindow},
     {"clockFactor", nullptr, &Choices::clockFactor, 1, 3},
     {"sound", &Choices::sound},
     {"animations", &Choices::animations},
     {"keepWordsWhole", &Choices::keepWordsWhole},
     {"language", nullptr, nullptr, 0, 0, &Choices::language, kLanguages},
+    {"playerNames", &Choices::playerNames},
+    {"clocksOff", &Choices::clocksOff},
+    {"pauseWhenAway", &Choices::pauseWhenAway},
+    {"highContrast", &Choices::highContrast},
+    {"roomText", &Choices::roomText},
 }};
 
 class ChoiceStore {

@@ -26,6 +26,10 @@ public:
     // A stopped clock that calls `onTick` once a second while started. A tick never arrives
     // while a dialog is open: clocks are suspended until it closes.
     virtual std::unique_ptr<Clock> createClock(std::function<void()> onTick) = 0;
+    // A pause holds every clock still, as an open dialog does, until it is released; a start or
+    // stop meanwhile takes effect then. Holds nest.
+    virtual void hold() = 0;
+    virtual void release() = 0;
 };
 
 }  // namespace talvoria::services

@@ -50,6 +50,8 @@ protected:
         notify();
         m_services.dialogs.message(message);
     }
+    // Tells a screen reader's user what happened; nothing is shown.
+    void announce(const core::Message& message) { m_services.announcer.announce(message); }
     std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title},
                        const std::string& typed = {})
     {

@@ -376,5 +376,57 @@ TEST_P(AnswerPaceTest, TheAnswerClockRunsThePaceTimesTwentySeconds)
 
 INSTANTIATE_TEST_SUITE_P(Paces, AnswerPaceTest, ::testing::Values(1, 2, 3));
 
+TEST_F(BonusRoundTest, TheFreeLettersTheChosenOnesAndTheClockAreAnnouncedAtTenAndFiveSecondsOnly)
+{
+    start("GREEN TEA");
+    EXPECT_EQ(ui.announced, (std::vector<std::string>{"announce: R, S, T, L, N and E show on 6 cells."}));
+    ui.announced.clear();
+    choose({"G", "C", "D", "A"});
+    EXPECT_EQ(ui.announced, (std::vector<std::string>{
+                                "announce: G C D A show on 2 more cells; you have 20 seconds to type the answer."}));
+    ui.announced.clear();
+    ticks(9);
+    EXPECT_TRUE(ui.announced.empty());
+    ticks(1);
+    ticks(5);
+    ticks(4);
+    EXPECT_EQ(ui.announced, (std::vector<std::string>{"announce: 10 seconds left.", "announce: 5 seconds left."}));
+    EXPECT_TRUE(ui.log.empty()) << "the announcements are no dialogs";
+}
+
+TEST_F(BonusRoundTest, WithTheClocksOffTheAnswerWaitsForEnter)
+{
+    ui.choicesNow.clocksOff = true;
+    start("GREEN TEA");
+    ui.announced.clear();
+    choose({"B", "C", "D", "I"});
+    EXPECT_EQ(ui.announced,
+              (std::vector<std::string>{"announce: B C D I show on 0 more cells; type the answer, the clock is off."}));
+    EXPECT_TRUE(s().clockOff);
+    EXPECT_FALSE(round->answerClock().running());
+    ticks(100);
+    EXPECT_TRUE(takeLog().empty());
+    ui.change([](services::Choices& c) { c.clocksOff = false; });
+    EXPECT_TRUE(round->answerClock().running()) << "turned on, the answer gets its whole time";
+    EXPECT_EQ(s().secondsLeft, kAnswerSeconds);
+}
+
+TEST_F(BonusRoundTest, APauseHoldsTheAnswerClockUntilItEnds)
+{
+    start("GREEN TEA");
+    choose({"B", "C", "D", "I"});
+    ticks(2);
+    round->pause();
+    ticks(50);
+    EXPECT_EQ(s().secondsLeft, kAnswerSeconds - 2);
+    EXPECT_TRUE(s().paused);
+    round->resume();
+    ticks(1);
+    EXPECT_EQ(s().secondsLeft, kAnswerSeconds - 3);
+    round->pause();
+    round.reset();
+    EXPECT_FALSE(ui.held());
+}
+
 }  // namespace
 }  // namespace talvoria::bonus

@@ -106,12 +106,12 @@ TEST_F(AccessibilityTest, BonusWindowNamesItsCellsAndSaysWhatEachBoxIsFor)
                                "N | Row 1, cell 5",
                                "blank | Row 1, cell 9",
                                "blank | Row 1, cell 20",
-                               "Enter a constanint : | Consonant 1",
-                               "Enter a constanint : | Consonant 2",
-                               "Enter a constanint : | Consonant 3",
-                               "Enter a vowel : | Vowel",
+                               "Consonant 1 | One letter",
+                               "Consonant 2 | One letter",
+                               "Consonant 3 | One letter",
+                               "Vowel | One letter",
                                "20 | Seconds left",
-                               " | Your answer",
+                               "Bonus answer | Your answer",
                            });
 
     for (int k = 0; k < bonus::kBoxes; ++k) {

@@ -783,5 +783,23 @@ TEST_F(PhraseEditorTest, APhraseWithACharacterNoCallCanShowIsStoredWithAWarningN
     EXPECT_TRUE(takeLog().empty()) << "letters and spaces only: nothing to say";
 }
 
+TEST_F(PhraseEditorTest, AddsReplacesAndTheListingLinesReachedAreAnnounced)
+{
+    seed(PuzzleList::Regular, {"HELLO", "WORLD"});
+    open();
+    add("green tea");
+    replace(PuzzleList::Regular, {"1", "new phrase"});
+    editor->lineReached(2);
+    editor->lineReached(0);
+    editor->lineReached(9);  // past the listing: nothing
+    EXPECT_EQ(ui.announced, (std::vector<std::string>{"announce: Added as phrase 3: GREEN TEA.",
+                                                      "announce: Phrase 1 is now NEW PHRASE.", "announce: 2. WORLD",
+                                                      "announce: blank"}));
+    ui.announced.clear();
+    add("");
+    replace(PuzzleList::Regular, {"0", "x"});
+    EXPECT_TRUE(ui.announced.empty()) << "a refused add and a replace that stores nothing are not announced";
+}
+
 }  // namespace
 }  // namespace talvoria::editor

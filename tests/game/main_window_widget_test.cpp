@@ -297,7 +297,7 @@ TEST_F(GameWindowTest, OptionsOfferFitToWindowAndThreeClocksWithTheDesignChecked
         EXPECT_EQ(pace->isChecked(), pace->text() == QStringLiteral("Normal")) << pace->text().toStdString();
         paces << pace->text();
     }
-    EXPECT_EQ(paces, (QStringList{"Normal", "Relaxed", "Unhurried"}));
+    EXPECT_EQ(paces, (QStringList{"Normal", "Relaxed", "Unhurried", "Off"}));
     EXPECT_TRUE(clocks->actions().front()->actionGroup()->isExclusive());
     EXPECT_EQ(ui.choicesKept, 0);
 }

@@ -178,6 +178,78 @@ void saveDialog(QWidget* dialog, const QString& out, bool& ok)
     ok &= grabbed;
 }
 
+// The choices for everyone at the table, each in a picture of its own: a message with the
+// players' names, the clock that is off, a pause, the high-contrast palette and text for the room.
+// Pictures only these, so that the design's pictures are left as they are.
+bool everyone(const QString& out)
+{
+    testing::TempFolder folder;
+    storage::PuzzleFiles files(folder.path());
+    files.append(storage::PuzzleList::Regular, "A QUIET WALK IN   THE PINE FOREST");
+    files.append(storage::PuzzleList::Bonus, "GREEN TEA");
+    testing::FixedRandom random;
+    ui::QtServices ui;
+    ui.choices.change([](services::Choices& c) {
+        c.playerNames = true;
+        c.clocksOff = true;
+    });
+    app::Session session(ui.all(), files, random);
+    session.setEndHandler([](int) {});
+    testing::DialogDriver driver;
+    driver.prompts = {{"ANN"}, {"BOB"}, {"CY"}};
+    bool ok = true;
+    bool grabbed = false;
+    driver.inspect = [&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (box && box->text() == QStringLiteral("BOB's Turn") && !grabbed) {
+            grabbed = true;
+            QTest::qWait(300);
+            // With the window manager's frame and title, over the board it speaks of.
+            const QRect around = box->frameGeometry().adjusted(-120, -60, 120, 60);
+            const bool saved = box->screen()
+                                   ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                                   .save(out + "/names-message.png");
+            std::cout << (saved ? "saved " : "could not save ") << (out + "/names-message.png").toStdString() << "\n";
+            ok &= saved;
+        }
+        return true;
+    };
+    session.show(services::Window::Main);
+    game::MainWindow& main = *session.mainWindow();
+    ok &= restore(main);
+    for (const auto& [position, letter] : {std::pair{6, "t"}, std::pair{9, "n"}}) {
+        random.values = {testing::wheelDraw(position)};
+        click(main, "&SPIN");
+        QTest::keyClicks(main.letterBox(), letter);
+        QTest::keyClick(main.letterBox(), Qt::Key_Return);
+    }
+    ok &= save(main, out + "/clocks-off.png");
+    main.logic().pause();
+    ok &= save(main, out + "/paused.png");
+    main.logic().resume();
+    random.values = {testing::wheelDraw(6)};
+    click(main, "&SPIN");
+    QTest::keyClicks(main.letterBox(), "z");
+    QTest::keyClick(main.letterBox(), Qt::Key_Return);
+    ok &= grabbed;
+    ui.choices.change([](services::Choices& c) { c.highContrast = true; });
+    random.values = {testing::wheelDraw(41)};
+    click(main, "&SPIN");
+    QTest::keyClicks(main.letterBox(), "l");
+    QTest::keyClick(main.letterBox(), Qt::Key_Return);
+    ok &= save(main, out + "/high-contrast.png");
+
+    // The same round for the room: Fit to Window and Text for the Room, maximised.
+    ui.choices.change([](services::Choices& c) {
+        c.highContrast = false;
+        c.fitToWindow = true;
+        c.roomText = true;
+    });
+    main.showMaximized();
+    ok &= saveScreen(main, out + "/room.png");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -188,6 +260,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setWindowIcon(app::gameIcon());
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--everyone")) {
+        QDir().mkpath(out);
+        return everyone(out) ? 0 : 1;
+    }
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
     // A language without puzzles of its own here plays the English ones.
     const Play* play = &kPlays[0];

@@ -126,9 +126,14 @@ std::unique_ptr<services::Clock> ScriptedUi::createClock(std::function<void()> o
     return clock;
 }
 
+void ScriptedUi::announce(const core::Message& message)
+{
+    announced.push_back("announce: " + core::english(message));
+}
+
 void ScriptedUi::tick()
 {
-    if (dialogOpen()) {
+    if (dialogOpen() || held()) {
         return;
     }
     const std::vector<ManualClock*> clocks = m_clocks;

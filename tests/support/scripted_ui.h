@@ -8,6 +8,7 @@
 #include "services/services.h"
 #include "services/windows.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -23,12 +24,14 @@ class ManualClock;
 //   " (holding TYPED)" after it when the box opens holding a text,
 //   "show: Main|Bonus|Editor", "unload: ...", "end: STATUS".
 // Sounds are recorded apart from that log, by name ("Chime"), and in the timeline among it.
+// Announcements are recorded apart too, as "announce: TEXT" in `announced`.
 // The windows draw no motion unless a test asks for it: every change shows at once.
 // Messages are logged in English, as the catalogue words them.
 class ScriptedUi final : public services::Dialogs,
                          public services::Clocks,
                          public services::ChoiceStore,
                          public services::SoundService,
+                         public services::Announcer,
                          public services::WindowHost {
 public:
     ~ScriptedUi() override;
@@ -38,6 +41,10 @@ public:
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
     std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
+    void hold() override { ++m_holds; }
+    void release() override { m_holds = std::max(0, m_holds - 1); }
+    bool held() const { return m_holds > 0; }
+    void announce(const core::Message& message) override;
     const services::Choices& choices() const override { return choicesNow; }
     void play(services::Sound sound) override;
     bool drawsMotion() const override { return motion && choicesNow.animations; }
@@ -48,14 +55,16 @@ public:
     void unload(services::Window window) override;
     void endProgram(int status) override;
 
-    // Ticks every started clock once, as a second passing would; nothing while a dialog is open.
+    // Ticks every started clock once, as a second passing would; nothing while a dialog is open
+    // or the clocks are held.
     void tick();
     bool dialogOpen() const { return m_dialogDepth > 0; }
 
     std::vector<std::string> log;
-    std::vector<std::string> heard;     // every sound asked for, by name
-    std::vector<std::string> timeline;  // the log with "sound: NAME" entries where they were asked for
-    bool motion = false;                // the windows draw their motion while Animations is on
+    std::vector<std::string> heard;      // every sound asked for, by name
+    std::vector<std::string> timeline;   // the log with "sound: NAME" entries where they were asked for
+    std::vector<std::string> announced;  // every announcement, as "announce: TEXT"
+    bool motion = false;                 // the windows draw their motion while Animations is on
     // Also plays the sounds, where a test or benchmark hands it a real sound service.
     services::SoundService* soundOutput = nullptr;
     std::deque<std::string> prompts;  // answers; an empty queue answers as Cancel
@@ -83,6 +92,7 @@ private:
     void dialog(const std::string& entry);
     void logged(std::string entry);
     int m_dialogDepth = 0;
+    int m_holds = 0;
     std::vector<ManualClock*> m_clocks;
 };
 

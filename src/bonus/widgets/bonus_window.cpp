@@ -3,13 +3,19 @@
 //   Label3(0..3) .... m_boxCaptions         Text1(0..3) .............. m_letterBoxes
 //   Text2 ........... m_answerBox           time ..................... m_secondsLeft
 //   Command1 ........ m_doneButton          Timer1 ................... BonusRound's answer clock
+//   Label1 .......... m_freeLetters
+// Beyond the layout: paused (over the board), boardStop (the screen reader's stop of the Tab
+// key after Done), pause (Ctrl+P), announcement (the screen reader's notification).
 #include "bonus/widgets/bonus_window.h"
 
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/on_click.h"
+#include "ui/qt/pause_keeper.h"
 #include "ui/qt/placement.h"
+#include "ui/qt/reading_stop.h"
+#include "ui/qt/stage.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>
@@ -21,6 +27,36 @@
 namespace talvoria::bonus {
 
 namespace {
+
+// The room layout, as the main window's: a canvas of 960 x 720, letters of 47 pixels, texts of 35.
+constexpr QSize kRoomCanvas{960, 720};
+// Below this client the fitted design is drawn: the room layout is for large windows.
+constexpr QSize kSmallestRoom{800, 600};
+constexpr int kRoomLetters = 47;
+constexpr int kRoomText = 35;
+
+std::vector<ui::Stage::RoomPlace> roomLayout()
+{
+    const QRect board(10, 16, 940, 140);
+    std::vector<ui::Stage::RoomPlace> places{
+        {QStringLiteral("Frame1"), board, kRoomLetters},
+        {QStringLiteral("paused"), board, 2 * kRoomText},
+        {QStringLiteral("boardStop"), board, 0},
+        {QStringLiteral("Label1"), {160, 172, 640, 46}, kRoomText},
+        {QStringLiteral("Text2"), {170, 300, 480, 56}, kRoomText},
+        {QStringLiteral("time"), {680, 300, 100, 56}, kRoomText},
+        {QStringLiteral("Command1"), {370, 560, 220, 66}, kRoomText},
+    };
+    for (int i = 0; i < kBonusCells; ++i) {
+        places.push_back(
+            {QStringLiteral("Label2(%1)").arg(i + 1), {board.x() + 19 + 45 * i, board.y() + 34, 46, 72}, 0});
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        places.push_back({QStringLiteral("Label3(%1)").arg(k), {120, 232 + 76 * k, 410, 50}, kRoomText});
+        places.push_back({QStringLiteral("Text1(%1)").arg(k), {550, 228 + 76 * k, 60, 58}, kRoomText});
+    }
+    return places;
+}
 
 // Shows the state's text in a box without disturbing the cursor while they already agree.
 void sync(QLineEdit* box, const std::string& text)
@@ -36,8 +72,49 @@ void sync(QLineEdit* box, const std::string& text)
 BonusWindow::BonusWindow(BonusRound& logic) : LogicWindow(logic)
 {
     build();
+    m_pauseKeeper = new ui::PauseKeeper(
+        this, [this] { this->logic().pause(); }, [this] { this->logic().resume(); },
+        [this] { return this->logic().services().choices.choices().pauseWhenAway; });
+    // The window has no menu: Ctrl+P pauses it as Options > Pause does the main window.
+    addAction(ui::makePauseAction(this, [this] { this->logic().pause(); }));
+    if (logic.services().choices.choices().highContrast) {
+        m_highContrast = true;
+        recolour(ui::highContrastPalette());
+    }
+    m_choicesHeard = logic.services().choices.listen([this](const services::Choices& now) { choicesChanged(now); });
     follow();
     m_letterBoxes[0]->setFocus();
+}
+
+void BonusWindow::choicesChanged(const services::Choices& now)
+{
+    m_stage->setRoomText(now.roomText);
+    m_stage->setFitted(now.fitToWindow);
+    if (now.highContrast != m_highContrast) {
+        m_highContrast = now.highContrast;
+        recolour(ui::paletteFor(m_highContrast));
+        m_clockLook = -1;
+        render();
+    }
+}
+
+void BonusWindow::recolour(const ui::Palette& p)
+{
+    ui::setBackground(m_client, p.bonusBackground);
+    ui::setBackground(m_board, p.boardFrame);
+    ui::setTextColour(m_board, p.cellText);
+    for (ui::BoardCell* cell : m_cells) {
+        cell->setColours(p.hiddenCell, p.revealedCell);
+    }
+    ui::setBackground(m_pausedCover, p.pausedCover);
+    ui::setTextColour(m_pausedCover, p.pausedText);
+    ui::setBackground(m_freeLetters, p.bonusCaptionBackground);
+    ui::setTextColour(m_freeLetters, p.bonusCaption);
+    for (QLabel* caption : m_boxCaptions) {
+        ui::setTextColour(caption, p.boxCaption);
+    }
+    ui::setTextColour(m_secondsLeft, p.bonusClockText);
+    m_boardStop->setFrameColour(p.focusFrame);
 }
 
 void BonusWindow::build()
@@ -46,17 +123,21 @@ void BonusWindow::build()
                                    {kClientWidth, kClientHeight});
     // Every control stands on the stage, which is the client area's top left at design size.
     m_stage = new ui::Stage(area, {kClientWidth, kClientHeight});
+    m_client = area;
     QWidget* client = m_stage;
 
     QFrame* board = ui::placeBoard(client, 64, 24, 513, 161);
     board->setObjectName(QStringLiteral("Frame1"));
+    m_board = board;
     const std::vector<ui::BoardCell*> cells = ui::placeCells(board, core::kBonusBoard, 16, 64, 0);
     std::copy(cells.begin(), cells.end(), m_cells.begin());
+    m_pausedCover = ui::placePausedCover(board);
 
     QLabel* freeLetters = ui::placeLabel(client, 232, 200, 193, 17, ui::words(core::Text::FreeLettersCaption));
     ui::setBackground(freeLetters, ui::colour::darkRed);
     ui::setTextColour(freeLetters, ui::colour::yellow);
     freeLetters->setObjectName(QStringLiteral("Label1"));
+    m_freeLetters = freeLetters;
 
     for (int k = 0; k < kBoxes; ++k) {
         const int y = 232 + 32 * k;
@@ -105,22 +186,35 @@ void BonusWindow::build()
         logic().doneClicked();
     });
 
+    // Read by a screen reader after Done, or after the answer box; the letter boxes keep their order.
+    m_boardStop = new ui::ReadingStop(
+        client, [this] { return ui::spokenBoard(logic().state().board); }, ui::words(core::Text::BoardDescription));
+    m_boardStop->setObjectName(QStringLiteral("boardStop"));
+    m_boardStop->setGeometry(board->geometry());
+
     for (int k = 0; k + 1 < kBoxes; ++k) {
         setTabOrder(m_letterBoxes[k], m_letterBoxes[k + 1]);
     }
     setTabOrder(m_letterBoxes[kBoxes - 1], m_doneButton);
+    setTabOrder(m_doneButton, m_answerBox);
+    setTabOrder(m_answerBox, m_boardStop);
+    m_stage->setRoomLayout(kRoomCanvas, kSmallestRoom, roomLayout());
+    m_stage->setRoomText(logic().services().choices.choices().roomText);
     m_stage->setFitted(logic().services().choices.choices().fitToWindow);
     describe();
 }
 
 void BonusWindow::describe()
 {
+    // Each box is named for what it takes, spelled right; its caption keeps the design's words and
+    // is not its label, which a screen reader would read first.
     for (int k = 0; k < kBoxes; ++k) {
-        m_boxCaptions[k]->setBuddy(m_letterBoxes[k]);
-        m_letterBoxes[k]->setAccessibleDescription(
+        m_letterBoxes[k]->setAccessibleName(
             ui::words(k < kBoxes - 1 ? core::Message{.text = core::Text::ConsonantDescription, .count = k + 1}
                                      : core::Message{core::Text::VowelDescription}));
+        m_letterBoxes[k]->setAccessibleDescription(ui::words(core::Text::BoxDescription));
     }
+    m_answerBox->setAccessibleName(ui::words(core::Text::AnswerName));
     m_answerBox->setAccessibleDescription(ui::words(core::Text::AnswerDescription));
     m_secondsLeft->setAccessibleDescription(ui::words(core::Text::SecondsLeftDescription));
 }
@@ -144,8 +238,16 @@ void BonusWindow::render()
     m_doneButton->setVisible(s.lettersVisible);
     sync(m_answerBox, s.answer);
     m_answerBox->setVisible(s.answerVisible);
-    m_secondsLeft->setText(QString::number(s.secondsLeft));
+    const int clockLook = s.clockOff ? 1 : 0;
+    if (clockLook != m_clockLook) {
+        m_clockLook = clockLook;
+        const ui::Palette palette = ui::paletteFor(m_highContrast);
+        ui::setBackground(m_secondsLeft, s.clockOff ? palette.clockOff : palette.bonusClock);
+    }
+    m_secondsLeft->setText(s.clockOff ? ui::words(core::Text::ClockOffCaption) : QString::number(s.secondsLeft));
     m_secondsLeft->setVisible(s.answerVisible);
+    m_pausedCover->setVisible(s.paused);
+    m_pauseKeeper->setPaused(s.paused);
     if (focusRequested(s.answerFocusRequests)) {
         m_answerBox->setFocus();
     }

@@ -6,13 +6,17 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace talvoria::ui {
 class BoardCell;
+class PauseKeeper;
+class ReadingStop;
 class Stage;
+struct Palette;
 }  // namespace talvoria::ui
 
 namespace talvoria::bonus {
@@ -33,12 +37,15 @@ public:
     // Ends the cells' fades at once.
     void settle();
     ui::Stage* stage() const { return m_stage; }
+    ui::ReadingStop* boardStop() const { return m_boardStop; }
 
 private:
     void build();
     // The accessible descriptions of the controls that show the round.
     void describe();
     void render() override;
+    void recolour(const ui::Palette& palette);
+    void choicesChanged(const services::Choices& now);
     // The title bar's close control ends the program as No to playing again does.
     void closeRequested() override { logic().closeClicked(); }
 
@@ -49,6 +56,15 @@ private:
     QLineEdit* m_answerBox = nullptr;
     QLabel* m_secondsLeft = nullptr;
     QPushButton* m_doneButton = nullptr;
+    QWidget* m_client = nullptr;
+    QFrame* m_board = nullptr;
+    QLabel* m_freeLetters = nullptr;
+    QLabel* m_pausedCover = nullptr;
+    ui::ReadingStop* m_boardStop = nullptr;
+    ui::PauseKeeper* m_pauseKeeper = nullptr;
+    services::ChoiceStore::Subscription m_choicesHeard;
+    bool m_highContrast = false;
+    int m_clockLook = -1;  // the clock's face shown: 0 counting, 1 off
 };
 
 }  // namespace talvoria::bonus

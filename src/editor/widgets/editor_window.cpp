@@ -80,20 +80,24 @@ void EditorWindow::build()
 {
     QWidget* client = ui::makeClient(this, ui::words(core::Text::EditorTitle), ui::sansFont(8.25), ui::colour::teal,
                                      {kClientWidth, kClientHeight});
+    m_client = client;
 
     QFrame* listingFrame = nullptr;
     m_listingCaption =
         placeCaptionedFrame(client, 16, 8, 393, 257, ui::colour::green, ui::colour::yellow, &listingFrame);
     listingFrame->setObjectName(QStringLiteral("Frame1"));
+    m_listingFrame = listingFrame;
     m_listing = new ListingView(logic().listing(), listingFrame);
     m_listing->setObjectName(QStringLiteral("existing"));
     m_listing->setGeometry(56, 24, 281, 217);
     plainColours(m_listing);
     m_listing->setOnReadFailure([this] { logic().listingRead(); });
+    m_listing->setOnLineReached([this](std::int64_t line) { logic().lineReached(line); });
 
     QFrame* addFrame = nullptr;
     m_addCaption = placeCaptionedFrame(client, 16, 272, 393, 97, ui::colour::blue, ui::colour::white, &addFrame);
     addFrame->setObjectName(QStringLiteral("Frame2"));
+    m_addFrame = addFrame;
     m_phraseBox = new QLineEdit(addFrame);
     m_phraseBox->setObjectName(QStringLiteral("addword"));
     m_phraseBox->setGeometry(64, 24, 265, 25);
@@ -145,6 +149,25 @@ void EditorWindow::build()
 
     describe();
     resize(sizeHint());
+    if (logic().services().choices.choices().highContrast) {
+        recolour(true);
+    }
+    m_choicesHeard = logic().services().choices.listen([this](const services::Choices& now) {
+        if (now.highContrast != m_highContrast) {
+            recolour(now.highContrast);
+        }
+    });
+}
+
+void EditorWindow::recolour(bool highContrast)
+{
+    m_highContrast = highContrast;
+    const ui::Palette p = ui::paletteFor(highContrast);
+    ui::setBackground(m_client, p.background);
+    ui::setBackground(m_listingFrame, p.listingFrame);
+    ui::setTextColour(m_listingCaption, p.listingCaption);
+    ui::setBackground(m_addFrame, p.addFrame);
+    ui::setTextColour(m_addCaption, p.addCaption);
 }
 
 void EditorWindow::describe()

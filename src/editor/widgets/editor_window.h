@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,8 @@ private:
     // The accessible descriptions of the controls that show the lists.
     void describe();
     void render() override;
+    // Every colour of the window from the designed or the high-contrast palette.
+    void recolour(bool highContrast);
     // The add box's tooltip and description show the board's rows as an add would store them.
     void showPhraseRows(const std::vector<std::string>& rows);
     // The title bar's close control closes the editor as "Close" does.
@@ -52,6 +55,11 @@ private:
     QPushButton* m_addBonusButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QAction* m_keepWordsWhole = nullptr;
+    QWidget* m_client = nullptr;
+    QFrame* m_listingFrame = nullptr;
+    QFrame* m_addFrame = nullptr;
+    services::ChoiceStore::Subscription m_choicesHeard;
+    bool m_highContrast = false;
     Existing m_shownExisting;
     std::vector<std::string> m_shownRows;
 };

@@ -517,7 +517,11 @@ void ListingView::keyPressEvent(QKeyEvent* event)
     for (const auto& k : kSteps) {
         const bool extend = event->matches(k.select);
         if (extend || event->matches(k.move)) {
+            const std::int64_t before = m_cursor.line;
             moveCursor(stepped(m_cursor, k.step), extend);
+            if (m_cursor.line != before && m_onLineReached) {
+                m_onLineReached(m_cursor.line);
+            }
             return;
         }
     }

@@ -48,6 +48,8 @@ public:
     void showAppended();
     // Called, outside any paint, after lines were read while the listing holds a failure.
     void setOnReadFailure(std::function<void()> handler) { m_onReadFailure = std::move(handler); }
+    // Called with the cursor's new line each time a key moves it to another line.
+    void setOnLineReached(std::function<void(std::int64_t)> handler) { m_onLineReached = std::move(handler); }
 
     // The whole listing as the box shows it, its lines parted by line feeds. Reads every line.
     QString listingText() const;
@@ -127,6 +129,7 @@ private:
     int m_dragDirection = 0;  // -1 above, +1 below the viewport while a drag scrolls
     QBasicTimer m_dragScroll;
     std::function<void()> m_onReadFailure;
+    std::function<void(std::int64_t)> m_onLineReached;
     mutable QBasicTimer m_failureTimer;
     mutable int m_layoutWidth = -1;
     mutable std::unordered_map<std::int64_t, std::unique_ptr<QTextLayout>> m_layouts;

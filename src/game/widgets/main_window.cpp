@@ -7,6 +7,9 @@
 //   ptotal(1..3) .... m_totalMoney          pmoney(1..3) ............. m_roundMoney
 //   Shape1..3 ....... m_seats               play1..3 ................. m_names
 //   Player1, player2, player3 .... m_renameItems        Timer1 ....... MainGame's turn clock
+//   Label5 .......... m_timerCaption        Label3, Label4 ........... m_totalCaption, m_roundCaption
+// Beyond the layout: paused (over the board), boardStop and statusStop (the screen reader's stops
+// of the Tab key), announcement (the screen reader's notification).
 #include "game/widgets/main_window.h"
 
 #include "game/wheel.h"
@@ -18,7 +21,9 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
 #include "ui/qt/on_click.h"
+#include "ui/qt/pause_keeper.h"
 #include "ui/qt/placement.h"
+#include "ui/qt/reading_stop.h"
 #include "ui/qt/words.h"
 
 #include <QAction>
@@ -59,6 +64,15 @@ public:
         }
     }
 
+    // The fill, the turn's frame and the line inside that frame (none when invalid).
+    void setColours(const QColor& fill, const QColor& frame, const QColor& innerFrame)
+    {
+        m_fill = fill;
+        m_frame = frame;
+        m_innerFrame = innerFrame;
+        update();
+    }
+
     // The border is 4 pixels and the corners' radius 8 at design size.
     void setScale(qreal scale) override
     {
@@ -75,12 +89,23 @@ protected:
         const qreal radius = 8 * m_scale;
         const QRectF box = QRectF(rect()).adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0);
         painter.setBrush(m_fill);
-        painter.setPen(m_highlighted ? QPen(ui::colour::cyan, border) : QPen(Qt::NoPen));
+        painter.setPen(m_highlighted ? QPen(m_frame, border) : QPen(Qt::NoPen));
         const QRectF shape = m_highlighted ? box : QRectF(rect());
-        if (m_rounded) {
-            painter.drawRoundedRect(shape, radius, radius);
-        } else {
-            painter.drawRect(shape);
+        const auto draw = [&](const QRectF& r) {
+            if (m_rounded) {
+                painter.drawRoundedRect(r, radius, radius);
+            } else {
+                painter.drawRect(r);
+            }
+        };
+        draw(shape);
+        if (m_highlighted && m_innerFrame.isValid()) {
+            // A dark line inside a light frame: one of the two stands out from any fill, colour or not.
+            const int inner = std::max(1, border / 2);
+            const qreal at = border / 2.0 + inner / 2.0;
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(m_innerFrame, inner));
+            draw(box.adjusted(at, at, -at, -at));
         }
     }
 
@@ -94,6 +119,8 @@ private:
 
     int m_seat;
     QColor m_fill;
+    QColor m_frame = ui::colour::cyan;
+    QColor m_innerFrame;
     bool m_rounded;
     bool m_highlighted = false;
     qreal m_scale = 1.0;
@@ -130,6 +157,53 @@ QString wedgeText(const Wedge& wedge)
     return {};
 }
 
+// The room layout: the same controls on a canvas of 960 x 720, the board's letters 47 pixels and
+// every other text 35, so that drawn to fill a window their capitals stand 4.5% and 3.3% of its
+// height.
+constexpr QSize kRoomCanvas{960, 720};
+// Below this client the fitted design is drawn: the room layout is for large windows.
+constexpr QSize kSmallestRoom{800, 600};
+constexpr int kRoomLetters = 47;
+constexpr int kRoomText = 35;
+
+std::vector<ui::Stage::RoomPlace> roomLayout()
+{
+    const QRect board(40, 16, 880, 248);
+    std::vector<ui::Stage::RoomPlace> places{
+        {QStringLiteral("Frame1"), board, kRoomLetters},
+        {QStringLiteral("paused"), board, 2 * kRoomText},
+        {QStringLiteral("boardStop"), board, 0},
+        {QStringLiteral("Command1"), {150, 278, 170, 60}, kRoomText},
+        {QStringLiteral("Command2"), {335, 278, 290, 60}, kRoomText},
+        {QStringLiteral("Command3"), {640, 278, 170, 60}, kRoomText},
+        {QStringLiteral("spin"), {340, 348, 280, 46}, kRoomText},
+        {QStringLiteral("letleft"), {100, 402, 760, 46}, kRoomText},
+        {QStringLiteral("text0"), {100, 456, 320, 56}, kRoomText + 3},  // a serif, shorter capitals
+        {QStringLiteral("text1"), {430, 456, 48, 56}, kRoomText},
+        {QStringLiteral("Label5"), {510, 462, 120, 46}, kRoomText},
+        {QStringLiteral("time"), {640, 456, 100, 56}, kRoomText},
+        {QStringLiteral("Label3"), {4, 526, 300, 44}, kRoomText},
+        {QStringLiteral("Label4"), {4, 576, 300, 44}, kRoomText},
+        {QStringLiteral("statusStop"), {0, 520, 960, 196}, 0},
+    };
+    // Eighteen, sixteen and eighteen cells 48 x 72 on a pitch of 47, the middle row indented.
+    for (int i = 0; i < kCells; ++i) {
+        const int row = core::kMainBoard.rowOf(i);
+        const int column = core::kMainBoard.columnOf(i) + core::kMainBoard.indentOf(row);
+        places.push_back({QStringLiteral("Label2(%1)").arg(i + 1),
+                          {board.x() + 16 + 47 * column, board.y() + 12 + 78 * row, 48, 72},
+                          0});
+    }
+    for (int k = 0; k < kPlayers; ++k) {
+        const int x = 310 + 215 * k;
+        places.push_back({QStringLiteral("ptotal(%1)").arg(k + 1), {x, 526, 200, 44}, kRoomText});
+        places.push_back({QStringLiteral("pmoney(%1)").arg(k + 1), {x + 40, 576, 160, 44}, kRoomText});
+        places.push_back({QStringLiteral("Shape%1").arg(k + 1), {x, 630, 205, 78}, 0});
+        places.push_back({QStringLiteral("play%1").arg(k + 1), {x + 10, 644, 185, 50}, kRoomText});
+    }
+    return places;
+}
+
 QPushButton* placeButton(QWidget* parent, int x, core::Text caption)
 {
     auto* button = new ui::CaptionButton(ui::words(caption), parent);
@@ -146,6 +220,7 @@ MainWindow::MainWindow(MainGame& logic) : LogicWindow(logic)
 {
     QWidget* area = ui::makeClient(this, ui::words(core::Text::Title), ui::sansFont(9.75), ui::colour::teal,
                                    {kClientWidth, kClientHeight});
+    m_client = area;
     // Every control stands on the stage, which is the client area's top left at design size.
     m_stage = new ui::Stage(area, {kClientWidth, kClientHeight});
     buildBoard(m_stage);
@@ -154,6 +229,13 @@ MainWindow::MainWindow(MainGame& logic) : LogicWindow(logic)
     buildMoney(m_stage);
     buildMenus();
     describe();
+    m_pauseKeeper = new ui::PauseKeeper(
+        this, [this] { this->logic().pause(); }, [this] { this->logic().resume(); },
+        [this] { return this->logic().services().choices.choices().pauseWhenAway; });
+    if (logic.services().choices.choices().highContrast) {
+        recolour(ui::highContrastPalette());
+        m_highContrast = true;
+    }
     m_choicesHeard = logic.services().choices.listen([this](const services::Choices& now) { choicesChanged(now); });
     follow();
 }
@@ -162,11 +244,17 @@ void MainWindow::buildBoard(QWidget* client)
 {
     QFrame* board = ui::placeBoard(client, 80, 16, 481, 161);
     board->setObjectName(QStringLiteral("Frame1"));
+    m_board = board;
     const std::vector<ui::BoardCell*> cells = ui::placeCells(board, core::kMainBoard, 24, 24, 40);
     std::copy(cells.begin(), cells.end(), m_cells.begin());
     // Cell 22 is wider and overlaps its right neighbour; the neighbour stays on top.
     m_cells[21]->resize(27, 33);
     m_cells[22]->raise();
+    m_pausedCover = ui::placePausedCover(board);
+    m_boardStop = new ui::ReadingStop(
+        client, [this] { return ui::spokenBoard(logic().state().board); }, ui::words(core::Text::BoardDescription));
+    m_boardStop->setObjectName(QStringLiteral("boardStop"));
+    m_boardStop->setGeometry(board->geometry());
 }
 
 void MainWindow::buildButtons(QWidget* client)
@@ -223,7 +311,8 @@ void MainWindow::buildLetterCall(QWidget* client)
         logic().letterEnter();
     });
 
-    placeLabel(client, 368, 288, 41, 17, ui::words(core::Text::TimerCaption))->setObjectName(QStringLiteral("Label5"));
+    m_timerCaption = placeLabel(client, 368, 288, 41, 17, ui::words(core::Text::TimerCaption));
+    m_timerCaption->setObjectName(QStringLiteral("Label5"));
     m_secondsLeft = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
     m_secondsLeft->setObjectName(QStringLiteral("time"));
     ui::setBackground(m_secondsLeft, ui::colour::brightGreen);
@@ -232,12 +321,12 @@ void MainWindow::buildLetterCall(QWidget* client)
 
 void MainWindow::buildMoney(QWidget* client)
 {
-    QLabel* totalCaption = placeLabel(client, 48, 336, 81, 17, ui::words(core::Text::TotalMoneyCaption));
-    totalCaption->setObjectName(QStringLiteral("Label3"));
-    ui::setTextColour(totalCaption, ui::colour::yellow);
-    QLabel* roundCaption = placeLabel(client, 32, 360, 105, 17, ui::words(core::Text::RoundMoneyCaption));
-    roundCaption->setObjectName(QStringLiteral("Label4"));
-    ui::setTextColour(roundCaption, ui::colour::yellow);
+    m_totalCaption = placeLabel(client, 48, 336, 81, 17, ui::words(core::Text::TotalMoneyCaption));
+    m_totalCaption->setObjectName(QStringLiteral("Label3"));
+    ui::setTextColour(m_totalCaption, ui::colour::yellow);
+    m_roundCaption = placeLabel(client, 32, 360, 105, 17, ui::words(core::Text::RoundMoneyCaption));
+    m_roundCaption->setObjectName(QStringLiteral("Label4"));
+    ui::setTextColour(m_roundCaption, ui::colour::yellow);
     const std::array<QColor, kPlayers> fills{ui::colour::red, ui::colour::yellow, ui::colour::blue};
     const std::array<QColor, kPlayers> nameColours{black, QApplication::palette().color(QPalette::WindowText),
                                                    ui::colour::white};
@@ -257,6 +346,10 @@ void MainWindow::buildMoney(QWidget* client)
         m_names[k]->setObjectName(QStringLiteral("play%1").arg(k + 1));
         ui::setTextColour(m_names[k], nameColours[k]);
     }
+    m_statusStop = new ui::ReadingStop(
+        client, [this] { return statusText(); }, ui::words(core::Text::StatusDescription));
+    m_statusStop->setObjectName(QStringLiteral("statusStop"));
+    m_statusStop->setGeometry(28, 332, 474, 89);
 }
 
 void MainWindow::buildMenus()
@@ -287,6 +380,27 @@ void MainWindow::buildMenus()
         connect(m_renameItems[k], &QAction::triggered, this, [this, k] { logic().renameClicked(k + 1); });
     }
     addChoices(options);
+}
+
+QString MainWindow::statusText() const
+{
+    const MainState& s = logic().state();
+    QStringList parts{ui::words({.text = core::Text::StatusTurn, .name = logic().spokenName(s.activePlayer)})};
+    if (s.paused) {
+        parts << ui::words(core::Text::StatusPaused);
+    }
+    parts << (s.clockOff ? ui::words(core::Text::StatusClockOff)
+                         : ui::words({.text = core::Text::StatusSeconds, .seconds = s.secondsLeft}));
+    if (s.wedge) {
+        parts << ui::words({.text = core::Text::StatusWheel, .detail = ui::fromQt(wedgeText(*s.wedge))});
+    }
+    for (int k = 0; k < kPlayers; ++k) {
+        parts << ui::words({.text = core::Text::StatusMoney,
+                            .name = logic().spokenName(k + 1),
+                            .amount = s.roundMoney[k],
+                            .total = s.totalMoney[k]});
+    }
+    return parts.join(ui::words(core::Text::GroupSeparator));
 }
 
 bool MainWindow::rolling() const
@@ -353,6 +467,8 @@ void MainWindow::addChoices(QMenu* options)
     services::ChoiceStore& choices = logic().services().choices;
     addChoice(options, core::Text::FitToWindowItem, QStringLiteral("fitToWindow"), this, choices,
               &services::Choices::fitToWindow);
+    m_stage->setRoomLayout(kRoomCanvas, kSmallestRoom, roomLayout());
+    m_stage->setRoomText(choices.choices().roomText);
     m_stage->setFitted(choices.choices().fitToWindow);
 
     QMenu* clocks = options->addMenu(ui::words(core::Text::ClocksMenu));
@@ -367,15 +483,25 @@ void MainWindow::addChoices(QMenu* options)
         QAction* item = clocks->addAction(ui::words(caption));
         item->setObjectName(name);
         item->setCheckable(true);
-        item->setChecked(choices.choices().clockFactor == factor);
+        item->setChecked(!choices.choices().clocksOff && choices.choices().clockFactor == factor);
         m_paces->addAction(item);
         // The pace counts from the next time a clock starts; the countdown under way runs on.
         connect(item, &QAction::triggered, this, [&choices, factor] {
-            choices.change([factor](services::Choices& next) { next.clockFactor = factor; });
+            choices.change([factor](services::Choices& next) {
+                next.clockFactor = factor;
+                next.clocksOff = false;
+            });
         });
     }
-
+    QAction* off = clocks->addAction(ui::words(core::Text::PaceOff));
+    off->setObjectName(QStringLiteral("clockOff"));
+    off->setCheckable(true);
+    off->setChecked(choices.choices().clocksOff);
+    m_paces->addAction(off);
+    connect(off, &QAction::triggered, this,
+            [&choices] { choices.change([](services::Choices& next) { next.clocksOff = true; }); });
     addLanguages(options);
+    addChoicesForEveryone(options);
 
     options->addSeparator();
     addChoice(options, core::Text::SoundItem, QStringLiteral("sound"), this, choices, &services::Choices::sound);
@@ -428,12 +554,64 @@ void MainWindow::addLanguages(QMenu* options)
     }
 }
 
+void MainWindow::addChoicesForEveryone(QMenu* options)
+{
+    services::ChoiceStore& choices = logic().services().choices;
+    options->addSeparator();
+    addChoice(options, core::Text::PlayerNamesItem, QStringLiteral("playerNames"), this, choices,
+              &services::Choices::playerNames);
+    addChoice(options, core::Text::HighContrastItem, QStringLiteral("highContrast"), this, choices,
+              &services::Choices::highContrast);
+    addChoice(options, core::Text::RoomTextItem, QStringLiteral("roomText"), this, choices,
+              &services::Choices::roomText);
+    addChoice(options, core::Text::PauseWhenAwayItem, QStringLiteral("pauseWhenAway"), this, choices,
+              &services::Choices::pauseWhenAway);
+    options->addAction(ui::makePauseAction(this, [this] { logic().pause(); }));
+}
+
 void MainWindow::choicesChanged(const services::Choices& now)
 {
+    m_stage->setRoomText(now.roomText);
     m_stage->setFitted(now.fitToWindow);
     if (!now.animations) {
         settle();
     }
+    if (now.highContrast != m_highContrast) {
+        m_highContrast = now.highContrast;
+        recolour(ui::paletteFor(m_highContrast));
+        m_clockLook = -1;
+        render();
+    }
+}
+
+void MainWindow::recolour(const ui::Palette& p)
+{
+    ui::setBackground(m_client, p.background);
+    ui::setBackground(m_board, p.boardFrame);
+    ui::setTextColour(m_board, p.cellText);
+    for (ui::BoardCell* cell : m_cells) {
+        cell->setColours(p.hiddenCell, p.revealedCell);
+    }
+    ui::setBackground(m_pausedCover, p.pausedCover);
+    ui::setTextColour(m_pausedCover, p.pausedText);
+    ui::setBackground(m_wedge, p.wheel);
+    ui::setTextColour(m_wedge, p.wheelText);
+    ui::setTextColour(m_lettersLeft, p.caption);
+    for (QLabel* label : {m_letterPrompt, m_timerCaption}) {
+        ui::setTextColour(label, p.text);
+    }
+    ui::setTextColour(m_secondsLeft, p.clockText);
+    ui::setTextColour(m_totalCaption, p.caption);
+    ui::setTextColour(m_roundCaption, p.caption);
+    for (int k = 0; k < kPlayers; ++k) {
+        ui::setTextColour(m_totalMoney[k], p.text);
+        ui::setBackground(m_roundMoney[k], p.roundMoney);
+        ui::setTextColour(m_roundMoney[k], p.roundMoneyText);
+        m_seats[k]->setColours(p.seats[k], p.turnFrame, p.turnInnerFrame);
+        ui::setTextColour(m_names[k], p.seatNames[k]);
+    }
+    m_boardStop->setFrameColour(p.focusFrame);
+    m_statusStop->setFrameColour(p.focusFrame);
 }
 
 void MainWindow::describe()
@@ -475,7 +653,15 @@ void MainWindow::render()
     if (focusRequested(s.letterBoxFocusRequests)) {
         m_letterBox->setFocus();
     }
-    m_secondsLeft->setText(QString::number(s.secondsLeft));
+    const int clockLook = s.clockOff ? 1 : 0;
+    if (clockLook != m_clockLook) {
+        m_clockLook = clockLook;
+        const ui::Palette palette = ui::paletteFor(m_highContrast);
+        ui::setBackground(m_secondsLeft, s.clockOff ? palette.clockOff : palette.clock);
+    }
+    m_secondsLeft->setText(s.clockOff ? ui::words(core::Text::ClockOffCaption) : QString::number(s.secondsLeft));
+    m_pausedCover->setVisible(s.paused);
+    m_pauseKeeper->setPaused(s.paused);
     for (int k = 0; k < kPlayers; ++k) {
         m_totalMoney[k]->setText(money(s.totalMoney[k]));
         m_roundMoney[k]->setText(money(s.roundMoney[k]));

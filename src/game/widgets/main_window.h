@@ -7,6 +7,7 @@
 #include <array>
 
 class QAction;
+class QFrame;
 class QActionGroup;
 class QLabel;
 class QVariantAnimation;
@@ -17,7 +18,10 @@ class QPushButton;
 namespace talvoria::ui {
 class BoardCell;
 class ElidedLabel;
+class PauseKeeper;
+class ReadingStop;
 class Stage;
+struct Palette;
 }  // namespace talvoria::ui
 
 namespace talvoria::game {
@@ -41,6 +45,10 @@ public:
 
     static constexpr int kRollMs = 600;
     ui::Stage* stage() const { return m_stage; }
+    // What a screen reader reads at the board's and the status's stops of the Tab key.
+    ui::ReadingStop* boardStop() const { return m_boardStop; }
+    ui::ReadingStop* statusStop() const { return m_statusStop; }
+    QString statusText() const;
 
 private:
     void buildBoard(QWidget* client);
@@ -53,6 +61,10 @@ private:
     void addChoices(QMenu* options);
     // Options > Language: the system's language or one the game speaks, from the next start.
     void addLanguages(QMenu* options);
+    // Options > Use Player Names, High Contrast, Text for the Room, Pause When Away and Pause.
+    void addChoicesForEveryone(QMenu* options);
+    // Every colour of the window from the palette.
+    void recolour(const ui::Palette& palette);
     // What a change of the choices shows at once: the fit, and motion stopped when turned off.
     void choicesChanged(const services::Choices& now);
     // The accessible descriptions of the controls that show the game.
@@ -83,6 +95,17 @@ private:
     QActionGroup* m_paces = nullptr;      // the Clocks items
     QActionGroup* m_languages = nullptr;  // the Language items
     services::ChoiceStore::Subscription m_choicesHeard;
+    QWidget* m_client = nullptr;
+    QFrame* m_board = nullptr;
+    QLabel* m_pausedCover = nullptr;
+    QLabel* m_timerCaption = nullptr;
+    QLabel* m_totalCaption = nullptr;
+    QLabel* m_roundCaption = nullptr;
+    ui::ReadingStop* m_boardStop = nullptr;
+    ui::ReadingStop* m_statusStop = nullptr;
+    ui::PauseKeeper* m_pauseKeeper = nullptr;
+    bool m_highContrast = false;  // the palette the window is drawn in
+    int m_clockLook = -1;         // the clock's face shown: 0 counting, 1 off
 };
 
 }  // namespace talvoria::game

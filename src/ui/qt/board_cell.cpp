@@ -108,7 +108,19 @@ QString BoardCell::placeText() const
 
 QColor BoardCell::background() const
 {
-    return m_revealed ? colour::windowBackground() : colour::blue;
+    if (m_revealed) {
+        return m_revealedColour.isValid() ? m_revealedColour : colour::windowBackground();
+    }
+    return m_hidden.isValid() ? m_hidden : colour::blue;
+}
+
+void BoardCell::setColours(const QColor& hidden, const QColor& revealed)
+{
+    if (hidden != m_hidden || revealed != m_revealedColour) {
+        m_hidden = hidden;
+        m_revealedColour = revealed;
+        update();
+    }
 }
 
 void BoardCell::light(int delayMs)
@@ -140,7 +152,7 @@ QColor BoardCell::shownBackground() const
     }
     const double t = m_fade->sinceLit();
     if (t < 0) {
-        return colour::blue;
+        return m_hidden.isValid() ? m_hidden : colour::blue;
     }
     // Quick to leave the highlight, slow to reach the background.
     const double x = 1.0 - (1.0 - t / kFadeMs) * (1.0 - t / kFadeMs);

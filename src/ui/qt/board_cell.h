@@ -31,6 +31,9 @@ public:
     void display(bool visible, bool revealed, const QString& text);
     const QString& text() const { return m_text; }
     QColor background() const;
+    // The backgrounds of a hidden and of a revealed cell; the design's (blue, and the system's
+    // window background) unless set.
+    void setColours(const QColor& hidden, const QColor& revealed);
     QString accessibleText() const;
     QString placeText() const;
 
@@ -61,6 +64,8 @@ private:
     int m_cell = 0;
     int m_border = 1;
     QString m_text;
+    QColor m_hidden;
+    QColor m_revealedColour;
 };
 
 // Shows the board's cells. Those that newly show a letter light up when `motion` is on: the

@@ -3,6 +3,7 @@
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/words.h"
 
 namespace talvoria::ui {
 
@@ -28,6 +29,18 @@ std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int l
         cells.push_back(cell);
     }
     return cells;
+}
+
+QLabel* placePausedCover(QFrame* board)
+{
+    QLabel* cover =
+        placeLabel(board, 0, 0, board->width(), board->height(), words(core::Text::PausedCaption), Qt::AlignCenter);
+    cover->setObjectName(QStringLiteral("paused"));
+    cover->setFont(sansFont(24, true));
+    setBackground(cover, colour::darkGreen);
+    setTextColour(cover, colour::yellow);
+    cover->hide();
+    return cover;
 }
 
 QWidget* makeClient(QMainWindow* window, const QString& title, const QFont& font, const QColor& background, QSize size)

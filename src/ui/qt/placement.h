@@ -29,6 +29,9 @@ QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
 // of the widest row sits at `left`, `top`.
 std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch);
 
+// "Paused" over the whole of a board frame, hidden until the game pauses.
+QLabel* placePausedCover(QFrame* board);
+
 // A top-level window's client area: its title, font and background, at least the given size.
 QWidget* makeClient(QMainWindow* window, const QString& title, const QFont& font, const QColor& background, QSize size);
 

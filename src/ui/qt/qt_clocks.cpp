@@ -75,22 +75,32 @@ void QtClocks::forget(QtClock* clock)
     std::erase(m_clocks, clock);
 }
 
-QtClocks::Hold::Hold(QtClocks& clocks) : m_clocks(clocks)
+void QtClocks::hold()
 {
-    if (m_clocks.m_holds++ == 0) {
-        for (QtClock* clock : m_clocks.m_clocks) {
+    if (m_holds++ == 0) {
+        for (QtClock* clock : m_clocks) {
             clock->suspend();
         }
     }
 }
 
-QtClocks::Hold::~Hold()
+void QtClocks::release()
 {
-    if (--m_clocks.m_holds == 0) {
-        for (QtClock* clock : m_clocks.m_clocks) {
+    if (m_holds > 0 && --m_holds == 0) {
+        for (QtClock* clock : m_clocks) {
             clock->resume();
         }
     }
+}
+
+QtClocks::Hold::Hold(QtClocks& clocks) : m_clocks(clocks)
+{
+    m_clocks.hold();
+}
+
+QtClocks::Hold::~Hold()
+{
+    m_clocks.release();
 }
 
 }  // namespace talvoria::ui

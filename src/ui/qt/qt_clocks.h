@@ -18,6 +18,8 @@ public:
     QtClocks& operator=(const QtClocks&) = delete;
 
     std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
+    void hold() override;
+    void release() override;
 
     // While a hold lasts no clock ticks; a start or stop meanwhile takes effect when the last
     // hold ends. Dialogs hold the clocks while they are open.

@@ -59,10 +59,39 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void Stage::setRoomLayout(QSize canvas, QSize smallest, std::vector<RoomPlace> places)
+{
+    m_canvas = canvas;
+    m_smallestRoom = smallest;
+    m_room = std::move(places);
+    follow();
+}
+
+void Stage::setRoomText(bool room)
+{
+    m_roomText = room;
+    follow();
+}
+
 void Stage::follow()
 {
-    const qreal wanted = m_fitted ? scaleToFit(m_design, m_client->size()) : 1.0;
-    if (wanted != m_scale) {
+    const QSize client = m_client->size();
+    const bool room = m_fitted && m_roomText && !m_room.empty() && client.width() >= m_smallestRoom.width() &&
+                      client.height() >= m_smallestRoom.height();
+    const auto fit = [&client](QSize canvas) {
+        return std::min(static_cast<qreal>(client.width()) / canvas.width(),
+                        static_cast<qreal>(client.height()) / canvas.height());
+    };
+    const qreal wanted = room ? fit(m_canvas) : m_fitted ? scaleToFit(m_design, client) : 1.0;
+    if (room) {
+        if (!m_inRoom || wanted != m_scale) {
+            layOutRoom(wanted);
+        }
+        const QSize size = scaled(QRect(QPoint(0, 0), m_canvas), m_scale).size();
+        setGeometry(QRect(QPoint((client.width() - size.width()) / 2, (client.height() - size.height()) / 2), size));
+        return;
+    }
+    if (m_inRoom || wanted != m_scale) {
         layOut(wanted);
     }
     const QSize size = scaled(QRect(QPoint(0, 0), m_design), m_scale).size();
@@ -92,6 +121,15 @@ void Stage::layOut(qreal scale)
     if (!m_designRead) {
         readDesign();
     }
+    if (m_inRoom) {
+        // Back from the room: the controls without a font of their own take the stage's again.
+        m_inRoom = false;
+        for (const Control& control : m_controls) {
+            if (control.widget && !control.ownFont) {
+                control.widget->setFont(QFont());
+            }
+        }
+    }
     m_scale = scale;
     // The fonts first: a control that fits its text to its width sees the new font when it is
     // resized, and the stage's font reaches every control that has none of its own.
@@ -110,6 +148,47 @@ void Stage::layOut(qreal scale)
         control.widget->setGeometry(at.translated(-parentAt));
         if (control.selfPainted) {
             control.selfPainted->setScale(scale);
+        }
+    }
+}
+
+void Stage::layOutRoom(qreal scale)
+{
+    if (!m_designRead) {
+        readDesign();
+    }
+    m_inRoom = true;
+    m_scale = scale;
+    const auto placeOf = [this](const QString& name) -> const RoomPlace* {
+        for (const RoomPlace& place : m_room) {
+            if (place.name == name) {
+                return &place;
+            }
+        }
+        return nullptr;
+    };
+    for (const Control& control : m_controls) {
+        QWidget* widget = control.widget;
+        const RoomPlace* place = widget ? placeOf(widget->objectName()) : nullptr;
+        if (!place) {
+            continue;
+        }
+        QFont font = control.ownFont ? control.font : m_designFont;
+        if (place->fontPixels > 0) {
+            font.setPixelSize(std::max(1, static_cast<int>(std::floor(place->fontPixels * scale + 1e-6))));
+            widget->setFont(font);
+        }
+        QRect at = scaled(place->rect, scale);
+        const QWidget* parent = widget->parentWidget();
+        if (parent != this) {
+            if (const RoomPlace* holder = placeOf(parent->objectName())) {
+                at.translate(-scaled(holder->rect, scale).topLeft());
+            }
+        }
+        widget->setGeometry(at);
+        if (control.selfPainted) {
+            // Borders and frames as thick as the cells have grown.
+            control.selfPainted->setScale(scale * 2);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <QString>
+
 #include <vector>
 
 namespace talvoria::ui {
@@ -36,6 +38,21 @@ public:
     bool fitted() const { return m_fitted; }
     qreal scale() const { return m_scale; }
 
+    // A control's place in the room layout: its rectangle on the room's canvas (the canvas's
+    // coordinates, whatever its parent) and its font's pixel size there.
+    struct RoomPlace {
+        QString name;
+        QRect rect;
+        int fontPixels;
+    };
+    // The layout for a room: fitted and with room text chosen, in a client of at least
+    // `smallest`, every control named in `places` is drawn at its place, the canvas scaled to
+    // fit the client and centred; its texts are sized for reading from across a room. Smaller,
+    // the design is fitted as before.
+    void setRoomLayout(QSize canvas, QSize smallest, std::vector<RoomPlace> places);
+    void setRoomText(bool room);
+    bool inRoomLayout() const { return m_inRoom; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +75,7 @@ private:
     void follow();
     // Places, sizes and sets the font of every control for `scale`.
     void layOut(qreal scale);
+    void layOutRoom(qreal scale);
 
     QWidget* m_client;
     QSize m_design;
@@ -66,6 +84,11 @@ private:
     qreal m_scale = 1.0;
     bool m_designRead = false;
     std::vector<Control> m_controls;
+    QSize m_canvas;
+    QSize m_smallestRoom;
+    std::vector<RoomPlace> m_room;
+    bool m_roomText = false;
+    bool m_inRoom = false;
 };
 
 }  // namespace talvoria::ui
