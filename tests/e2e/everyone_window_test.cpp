@@ -32,7 +32,7 @@ namespace {
 
 class EveryoneWindowTest : public ::testing::Test {
 protected:
-    void openMain(std::string phrase = "HELLO WORLD")
+    void openMain(const std::string& phrase = "HELLO WORLD")
     {
         files.append(storage::PuzzleList::Regular, phrase);
         ui.prompts = {"ANN", "BOB", "CY"};
@@ -44,7 +44,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         ui.log.clear();
     }
-    QLabel* label(QWidget& window, const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+    static QLabel* label(QWidget& window, const char* name)
+    {
+        return window.findChild<QLabel*>(QString::fromLatin1(name));
+    }
 
     testing::TempFolder folder;
     storage::PuzzleFiles files{folder.path()};
@@ -92,7 +95,7 @@ TEST_F(EveryoneWindowTest, PauseCoversTheBoardAndAnyKeyOrClickGoesOnWithoutDoing
     ASSERT_NE(cover, nullptr);
     EXPECT_FALSE(cover->isVisible());
     auto* options = main->findChild<QMenu*>(QStringLiteral("options"));
-    QAction* pause = main->findChild<QAction*>(QStringLiteral("pause"));
+    auto* pause = main->findChild<QAction*>(QStringLiteral("pause"));
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(options->actions().contains(pause));
     EXPECT_EQ(pause->text(), "&Pause");
@@ -168,7 +171,7 @@ TEST_F(EveryoneWindowTest, TheChoicesForEveryoneAreOneGroupOfTheOptionsMenuAllOf
     ASSERT_GE(at, 0);
     EXPECT_EQ(captions.mid(at, group.size()), group);
     for (const char* name : {"playerNames", "highContrast", "roomText", "pauseWhenAway"}) {
-        QAction* item = main->findChild<QAction*>(QString::fromLatin1(name));
+        auto* item = main->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         EXPECT_TRUE(item->isCheckable()) << name;
         EXPECT_FALSE(item->isChecked()) << name;

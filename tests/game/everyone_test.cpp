@@ -111,7 +111,7 @@ TEST_F(EveryoneTest, WithNamesTheGameEndsOnOneMessageOfTotalsAndNamesTheWinner)
     call("l");  // ANN 1500
     takeLog();
     for (int round = 1; round <= 3; ++round) {
-        ui.prompts.push_back("hello world");  // the one puzzle comes up again
+        ui.prompts.emplace_back("hello world");  // the one puzzle comes up again
         game->solveClicked();
     }
     std::vector<std::string> log = takeLog();
@@ -119,6 +119,7 @@ TEST_F(EveryoneTest, WithNamesTheGameEndsOnOneMessageOfTotalsAndNamesTheWinner)
     log.erase(log.begin(), log.end() - 5);
     EXPECT_EQ(log, (std::vector<std::string>{
                        "message: CY Wins", "message: Final totals:\r\nANN: $1500\r\nBOB: $0\r\nCY: $0",
+                       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message in two literals
                        "message: Congratulations ANN. You won the game. Get ready for the Bonus Round with a chance "
                        "to win $25,000",
                        "show: Bonus", "unload: Main"}));

@@ -365,7 +365,8 @@ protected:
         ASSERT_EQ(ui::spokenLanguage(), language());
         for (const Shown& shown : table) {
             const QString name = QString::fromLatin1(shown.control);
-            QWidget* control = this->window->template findChild<QWidget*>(name);
+            // Spelled out: with auto the calls on it below would be dependent names.
+            QWidget* control = this->window->template findChild<QWidget*>(name);  // NOLINT(modernize-use-auto)
             if (auto* frame = qobject_cast<QFrame*>(control); frame && !qobject_cast<QLabel*>(control)) {
                 control = frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
             }
@@ -396,7 +397,7 @@ protected:
     // key of its own, and so has each item within its menu.
     void expectDistinctAccessKeys()
     {
-        const auto expectDistinct = [this](const QList<QString>& captions, const QString& where) {
+        const auto expectDistinct = [](const QList<QString>& captions, const QString& where) {
             std::map<QKeySequence, QString> seen;
             for (const QString& caption : captions) {
                 const QKeySequence key = QKeySequence::mnemonic(caption);
