@@ -25,7 +25,14 @@ enum class Field {
     Detail,
     FirstTied,
     SecondTied,
-    ThirdTied
+    ThirdTied,
+    File,
+    Line,
+    List,
+    Argument,
+    Number,
+    CountFile,
+    Skipped
 };
 
 struct CatalogueEntry {
