@@ -154,9 +154,8 @@ public:
                 continue;
             }
             if (n < 0) {
-                std::cerr << kProgram
-                          << words({.text = Text::ToolCannotRead, .detail = std::strerror(errno), .file = path})
-                          << "\n";
+                const std::string why = std::strerror(errno);
+                std::cerr << kProgram << words({.text = Text::ToolCannotRead, .detail = why, .file = path}) << "\n";
                 return false;
             }
             if (n == 0) {
