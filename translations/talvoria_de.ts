@@ -79,7 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
+%1 describes why the records of finished games cannot be kept; the game goes on.
+----------
+%1 describes a failure to read or write a puzzle file.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -892,6 +894,297 @@ Shown on the clock&apos;s face when the clocks are off; keep it short.</extracom
         <source>Phrase %1 is now %2.</source>
         <extracomment>Spoken by screen readers; %1 is the phrase&apos;s number in its list, %2 the phrase now stored there.</extracomment>
         <translation>Rätsel %1 lautet jetzt %2.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria-puzzles list regular|bonus
+       talvoria-puzzles import [--if-empty] regular|bonus FILE
+       talvoria-puzzles export regular|bonus
+       talvoria-puzzles --help | --version
+
+Works on the puzzle files of the current folder (stats.dat and words.dat for the
+regular list, pstats.dat and bonus.dat for the bonus list).
+
+Commands:
+  list      print the phrases, numbered from 1
+  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
+            phrases are laid on the rows of the board, blank lines are passed over
+  export    print one phrase a line, as import reads it back: its words, or the
+            phrase in double quotes when import would not store its words the
+            same way (words that are not laid on the rows as import lays them)
+
+Options:
+  --if-empty  import only into a list that holds no phrase yet: of several
+              imports started at once, one stores and the others store nothing
+  --help      show this text and exit
+  --version   show the version and exit
+
+A line that starts with a double quote is stored exactly as it stands between the
+quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
+and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
+or not, must be one the editor would store: not blank, no longer than the board
+(52 cells, 20 for the bonus list), with no tab or other control character; a line
+that is not is skipped, with its line number. Import warns of a character that no
+letter call can show, and stores the phrase all the same. Import checks every line
+first, then stores the phrases in one go; should writing the puzzle files fail, it
+says how many phrases were added, and those are kept. Export, then import into an
+empty folder, gives back every phrase of the list as it was stored; export names
+each stored phrase that import would refuse.
+</source>
+        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
+        <translation>Aufruf: talvoria-puzzles list regular|bonus
+        talvoria-puzzles import [--if-empty] regular|bonus FILE
+        talvoria-puzzles export regular|bonus
+        talvoria-puzzles --help | --version
+
+Arbeitet mit den Rätseldateien des aktuellen Ordners (stats.dat und words.dat für
+die Liste regular, pstats.dat und bonus.dat für die Liste bonus).
+
+Befehle:
+  list      gibt die Rätsel aus, von 1 an nummeriert
+  import    hängt jede Zeile von FILE (UTF-8) als Rätsel in Großbuchstaben an;
+            reguläre Rätsel werden auf die Zeilen der Tafel gelegt, leere Zeilen
+            werden übergangen
+  export    gibt ein Rätsel je Zeile aus, so wie import es zurückliest: seine
+            Wörter, oder das Rätsel in doppelten Anführungszeichen, wenn import
+            seine Wörter nicht ebenso speichern würde (Wörter, die nicht so auf
+            den Zeilen liegen, wie import sie legt)
+
+Optionen:
+  --if-empty  importiert nur in eine Liste, die noch kein Rätsel enthält: von
+              mehreren gleichzeitig gestarteten Importen speichert einer, die
+              anderen speichern nichts
+  --help      zeigt diesen Text und beendet sich
+  --version   zeigt die Version und beendet sich
+
+Eine Zeile, die mit einem doppelten Anführungszeichen beginnt, wird genau so
+gespeichert, wie sie zwischen den Anführungszeichen steht, weder in Großbuchstaben
+noch auf die Zeilen gelegt; darin ist \\ ein Backslash, \&quot; ein doppeltes
+Anführungszeichen und \xHH das Zeichen, das in Windows-1252 als Byte HH gespeichert
+wird. Jedes Rätsel, ob in Anführungszeichen oder nicht, muss eines sein, das der
+Editor speichern würde: nicht leer, nicht länger als die Tafel (52 Felder, 20 für
+die Liste bonus), ohne Tabulator oder anderes Steuerzeichen; eine Zeile, die das
+nicht ist, wird mit ihrer Zeilennummer übersprungen. Import warnt vor einem
+Zeichen, das kein gerufener Buchstabe aufdecken kann, und speichert das Rätsel
+trotzdem. Import prüft zuerst jede Zeile und speichert dann die Rätsel in einem
+Zug; schlägt das Schreiben der Rätseldateien fehl, sagt es, wie viele Rätsel
+hinzugefügt wurden, und diese bleiben erhalten. Export und danach Import in einen
+leeren Ordner gibt jedes Rätsel der Liste so zurück, wie es gespeichert war;
+export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria-puzzles --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Mehr mit &apos;talvoria-puzzles --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a command and a list are needed</source>
+        <extracomment>Run with no command (list, import or export) and no list (regular or bonus).</extracomment>
+        <translation>ein Befehl und eine Liste werden gebraucht</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list, import or export</source>
+        <extracomment>%1 is the command as it was typed; list, import and export are typed as they stand.</extracomment>
+        <translation>unbekannter Befehl &apos;%1&apos;: nimm list, import oder export</translation>
+    </message>
+    <message>
+        <source>%1 needs a list: regular or bonus</source>
+        <extracomment>%1 is the command (list, import or export); regular and bonus are typed as they stand.</extracomment>
+        <translation>%1 braucht eine Liste: regular oder bonus</translation>
+    </message>
+    <message>
+        <source>unknown list &apos;%1&apos;: use regular or bonus</source>
+        <extracomment>%1 is the list as it was typed; regular and bonus are typed as they stand.</extracomment>
+        <translation>unbekannte Liste &apos;%1&apos;: nimm regular oder bonus</translation>
+    </message>
+    <message>
+        <source>import needs one FILE</source>
+        <extracomment>&quot;import&quot; is the command and FILE the word of the usage text.</extracomment>
+        <translation>import braucht genau eine FILE</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>--if-empty goes with import only</source>
+        <extracomment>--if-empty is an option and import a command: both typed as they stand.</extracomment>
+        <translation>--if-empty gilt nur mit import</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <extracomment>%1 is a file to import.</extracomment>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <extracomment>%1 is what was given as the file to import.</extracomment>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is a file to import, %2 the system&apos;s description of the failure.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: the file is not UTF-8 text; nothing was imported</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: die Datei ist kein UTF-8-Text; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the words do not fit on the rows of the board</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
+        <translation>%1:%2: übersprungen: die Wörter passen nicht auf die Zeilen der Tafel</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
+        <translation>%1:%2: übersprungen: das Rätsel ist länger als die %3 Felder der Tafel</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds nothing but spaces</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: übersprungen: die Zeile enthält nur Leerzeichen</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds a character the puzzle files cannot store</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The puzzle files store the characters of Windows-1252 only.</extracomment>
+        <translation>%1:%2: übersprungen: die Zeile enthält ein Zeichen, das die Rätseldateien nicht speichern können</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds a character the board cannot show</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A tab or another control character.</extracomment>
+        <translation>%1:%2: übersprungen: die Zeile enthält ein Zeichen, das die Tafel nicht zeigen kann</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase has no closing quote</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A line that starts with a double quote holds a quoted phrase.</extracomment>
+        <translation>%1:%2: übersprungen: dem Rätsel in Anführungszeichen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase holds an escape other than \\, \&quot; and \xHH</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. Leave the escapes \, &quot; and <byte value="x0"/>HH as they stand.</extracomment>
+        <translation>%1:%2: übersprungen: das Rätsel in Anführungszeichen enthält eine andere Escape-Folge als \\, \&quot; und \xHH</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line goes on after the closing quote</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: übersprungen: die Zeile geht nach dem schließenden Anführungszeichen weiter</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase is empty</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: übersprungen: das Rätsel in Anführungszeichen ist leer</translation>
+    </message>
+    <message>
+        <source>%1:%2: warning: no letter call can show %3; stored all the same</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 lists the characters, each in quotes.</extracomment>
+        <translation>%1:%2: Warnung: kein gerufener Buchstabe kann %3 aufdecken; trotzdem gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of characters: %1 the ones before, %2 the last one.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two characters of a list that goes on: %1 the one before, %2 the rest of the list.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>another program is changing the %1 list; waiting for it to finish</source>
+        <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
+        <translation>ein anderes Programm ändert die Liste %1; warte, bis es fertig ist</translation>
+    </message>
+    <message>
+        <source>The %1 list already holds %2 phrase; nothing was imported.</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
+        <translation>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>The %1 list already holds %2 phrases; nothing was imported.</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
+        <translation>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>stopped at %1:%2 with %3 phrase added: %4</source>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
+        <translation>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</translation>
+    </message>
+    <message>
+        <source>stopped at %1:%2 with %3 phrases added: %4</source>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
+        <translation>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</translation>
+    </message>
+    <message>
+        <source>%1 phrase added, but: %2</source>
+        <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
+        <translation>%1 Rätsel hinzugefügt, aber: %2</translation>
+    </message>
+    <message>
+        <source>%1 phrases added, but: %2</source>
+        <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
+        <translation>%1 Rätsel hinzugefügt, aber: %2</translation>
+    </message>
+    <message>
+        <source>Added %1 phrase.</source>
+        <extracomment>%1 is the phrases imported: one.</extracomment>
+        <translation>%1 Rätsel hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrases.</source>
+        <extracomment>%1 is the phrases imported: not one.</extracomment>
+        <translation>%1 Rätsel hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrase, skipped %2.</source>
+        <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
+        <translation>%1 Rätsel hinzugefügt, %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrases, skipped %2.</source>
+        <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
+        <translation>%1 Rätsel hinzugefügt, %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 and %3 its two files.</extracomment>
+        <translation>dieser Ordner enthält keine Liste %1 (kein %2, kein %3); nichts wurde angelegt</translation>
+    </message>
+    <message>
+        <source>phrase %1 is empty; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list; its exported line would not be imported.</extracomment>
+        <translation>Rätsel %1 ist leer; import würde seine Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds nothing but spaces; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
+        <translation>Rätsel %1 enthält nur Leerzeichen; import würde seine Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
+        <translation>Rätsel %1 ist länger als die %2 Felder der Tafel; import würde seine Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
+        <translation>Rätsel %1 enthält ein Zeichen, das die Rätseldateien nicht speichern können; import würde seine Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds a character the board cannot show; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list; a tab or another control character.</extracomment>
+        <translation>Rätsel %1 enthält ein Zeichen, das die Tafel nicht zeigen kann; import würde seine Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>cannot write the phrases: %1</source>
+        <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
+        <translation>die Rätsel können nicht geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

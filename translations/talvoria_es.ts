@@ -79,7 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
+%1 describes why the records of finished games cannot be kept; the game goes on.
+----------
+%1 describes a failure to read or write a puzzle file.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -892,6 +894,296 @@ Shown on the clock&apos;s face when the clocks are off; keep it short.</extracom
         <source>Phrase %1 is now %2.</source>
         <extracomment>Spoken by screen readers; %1 is the phrase&apos;s number in its list, %2 the phrase now stored there.</extracomment>
         <translation>La frase %1 ahora es %2.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria-puzzles list regular|bonus
+       talvoria-puzzles import [--if-empty] regular|bonus FILE
+       talvoria-puzzles export regular|bonus
+       talvoria-puzzles --help | --version
+
+Works on the puzzle files of the current folder (stats.dat and words.dat for the
+regular list, pstats.dat and bonus.dat for the bonus list).
+
+Commands:
+  list      print the phrases, numbered from 1
+  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
+            phrases are laid on the rows of the board, blank lines are passed over
+  export    print one phrase a line, as import reads it back: its words, or the
+            phrase in double quotes when import would not store its words the
+            same way (words that are not laid on the rows as import lays them)
+
+Options:
+  --if-empty  import only into a list that holds no phrase yet: of several
+              imports started at once, one stores and the others store nothing
+  --help      show this text and exit
+  --version   show the version and exit
+
+A line that starts with a double quote is stored exactly as it stands between the
+quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
+and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
+or not, must be one the editor would store: not blank, no longer than the board
+(52 cells, 20 for the bonus list), with no tab or other control character; a line
+that is not is skipped, with its line number. Import warns of a character that no
+letter call can show, and stores the phrase all the same. Import checks every line
+first, then stores the phrases in one go; should writing the puzzle files fail, it
+says how many phrases were added, and those are kept. Export, then import into an
+empty folder, gives back every phrase of the list as it was stored; export names
+each stored phrase that import would refuse.
+</source>
+        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
+        <translation>Uso: talvoria-puzzles list regular|bonus
+     talvoria-puzzles import [--if-empty] regular|bonus FILE
+     talvoria-puzzles export regular|bonus
+     talvoria-puzzles --help | --version
+
+Trabaja con los archivos de frases de la carpeta actual (stats.dat y words.dat
+para la lista regular, pstats.dat y bonus.dat para la lista bonus).
+
+Órdenes:
+  list      muestra las frases, numeradas desde 1
+  import    añade cada línea de FILE (UTF-8) como frase, en mayúsculas; las
+            frases regular se colocan en las filas del panel, las líneas en
+            blanco se pasan por alto
+  export    muestra una frase por línea, tal como import la vuelve a leer: sus
+            palabras, o la frase entre comillas dobles cuando import no
+            guardaría sus palabras del mismo modo (palabras que no están
+            colocadas en las filas como import las coloca)
+
+Opciones:
+  --if-empty  importa solo en una lista que aún no tiene ninguna frase: de
+              varias importaciones iniciadas a la vez, una guarda y las demás
+              no guardan nada
+  --help      muestra este texto y termina
+  --version   muestra la versión y termina
+
+Una línea que empieza con comillas dobles se guarda exactamente como está entre
+las comillas, sin pasarla a mayúsculas ni colocarla; en ella \\ es una barra
+invertida, \&quot; unas comillas dobles y \xHH el carácter que se guarda como el byte
+HH en Windows-1252. Cada frase, entre comillas o no, debe ser una que el editor
+guardaría: no en blanco, no más larga que el panel (52 casillas, 20 para la lista
+bonus), sin tabulador ni otro carácter de control; una línea que no lo es se
+omite, con su número de línea. Import avisa de un carácter que ninguna letra
+pedida puede mostrar, y guarda la frase de todos modos. Import comprueba primero
+cada línea y después guarda las frases de una vez; si falla la escritura de los
+archivos de frases, dice cuántas frases se añadieron, y esas se conservan. Un
+export y luego un import en una carpeta vacía devuelve cada frase de la lista
+tal como estaba guardada; export nombra cada frase guardada que import
+rechazaría.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria-puzzles --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Prueba &apos;talvoria-puzzles --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a command and a list are needed</source>
+        <extracomment>Run with no command (list, import or export) and no list (regular or bonus).</extracomment>
+        <translation>se necesitan una orden y una lista</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list, import or export</source>
+        <extracomment>%1 is the command as it was typed; list, import and export are typed as they stand.</extracomment>
+        <translation>orden desconocida &apos;%1&apos;: usa list, import o export</translation>
+    </message>
+    <message>
+        <source>%1 needs a list: regular or bonus</source>
+        <extracomment>%1 is the command (list, import or export); regular and bonus are typed as they stand.</extracomment>
+        <translation>%1 necesita una lista: regular o bonus</translation>
+    </message>
+    <message>
+        <source>unknown list &apos;%1&apos;: use regular or bonus</source>
+        <extracomment>%1 is the list as it was typed; regular and bonus are typed as they stand.</extracomment>
+        <translation>lista desconocida &apos;%1&apos;: usa regular o bonus</translation>
+    </message>
+    <message>
+        <source>import needs one FILE</source>
+        <extracomment>&quot;import&quot; is the command and FILE the word of the usage text.</extracomment>
+        <translation>import necesita un FILE</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>demasiados argumentos</translation>
+    </message>
+    <message>
+        <source>--if-empty goes with import only</source>
+        <extracomment>--if-empty is an option and import a command: both typed as they stand.</extracomment>
+        <translation>--if-empty solo va con import</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <extracomment>%1 is a file to import.</extracomment>
+        <translation>no se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <extracomment>%1 is what was given as the file to import.</extracomment>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is a file to import, %2 the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: the file is not UTF-8 text; nothing was imported</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: el archivo no es texto UTF-8; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the words do not fit on the rows of the board</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
+        <translation>%1:%2: omitida: las palabras no caben en las filas del panel</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
+        <translation>%1:%2: omitida: la frase es más larga que las %3 casillas del panel</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds nothing but spaces</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: omitida: la línea solo contiene espacios</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds a character the puzzle files cannot store</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The puzzle files store the characters of Windows-1252 only.</extracomment>
+        <translation>%1:%2: omitida: la línea contiene un carácter que los archivos de frases no pueden guardar</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds a character the board cannot show</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A tab or another control character.</extracomment>
+        <translation>%1:%2: omitida: la línea contiene un carácter que el panel no puede mostrar</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase has no closing quote</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A line that starts with a double quote holds a quoted phrase.</extracomment>
+        <translation>%1:%2: omitida: a la frase entre comillas le faltan las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase holds an escape other than \\, \&quot; and \xHH</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. Leave the escapes \, &quot; and <byte value="x0"/>HH as they stand.</extracomment>
+        <translation>%1:%2: omitida: la frase entre comillas contiene una secuencia de escape distinta de \\, \&quot; y \xHH</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line goes on after the closing quote</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: omitida: la línea sigue después de las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase is empty</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: omitida: la frase entre comillas está vacía</translation>
+    </message>
+    <message>
+        <source>%1:%2: warning: no letter call can show %3; stored all the same</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 lists the characters, each in quotes.</extracomment>
+        <translation>%1:%2: aviso: ninguna letra pedida puede mostrar %3; guardada de todos modos</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of characters: %1 the ones before, %2 the last one.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two characters of a list that goes on: %1 the one before, %2 the rest of the list.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>another program is changing the %1 list; waiting for it to finish</source>
+        <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
+        <translation>otro programa está cambiando la lista %1; esperando a que termine</translation>
+    </message>
+    <message>
+        <source>The %1 list already holds %2 phrase; nothing was imported.</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
+        <translation>La lista %1 ya tiene %2 frase; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>The %1 list already holds %2 phrases; nothing was imported.</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
+        <translation>La lista %1 ya tiene %2 frases; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>stopped at %1:%2 with %3 phrase added: %4</source>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
+        <translation>detenido en %1:%2 con %3 frase añadida: %4</translation>
+    </message>
+    <message>
+        <source>stopped at %1:%2 with %3 phrases added: %4</source>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
+        <translation>detenido en %1:%2 con %3 frases añadidas: %4</translation>
+    </message>
+    <message>
+        <source>%1 phrase added, but: %2</source>
+        <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
+        <translation>%1 frase añadida, pero: %2</translation>
+    </message>
+    <message>
+        <source>%1 phrases added, but: %2</source>
+        <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
+        <translation>%1 frases añadidas, pero: %2</translation>
+    </message>
+    <message>
+        <source>Added %1 phrase.</source>
+        <extracomment>%1 is the phrases imported: one.</extracomment>
+        <translation>Se añadió %1 frase.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrases.</source>
+        <extracomment>%1 is the phrases imported: not one.</extracomment>
+        <translation>Se añadieron %1 frases.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrase, skipped %2.</source>
+        <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
+        <translation>Se añadió %1 frase; líneas omitidas: %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrases, skipped %2.</source>
+        <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
+        <translation>Se añadieron %1 frases; líneas omitidas: %2.</translation>
+    </message>
+    <message>
+        <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 and %3 its two files.</extracomment>
+        <translation>esta carpeta no tiene lista %1 (ni %2, ni %3); no se creó nada</translation>
+    </message>
+    <message>
+        <source>phrase %1 is empty; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list; its exported line would not be imported.</extracomment>
+        <translation>la frase %1 está vacía; import omitiría su línea</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds nothing but spaces; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
+        <translation>la frase %1 solo contiene espacios; import omitiría su línea</translation>
+    </message>
+    <message>
+        <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
+        <translation>la frase %1 es más larga que las %2 casillas del panel; import omitiría su línea</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
+        <translation>la frase %1 contiene un carácter que los archivos de frases no pueden guardar; import omitiría su línea</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds a character the board cannot show; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list; a tab or another control character.</extracomment>
+        <translation>la frase %1 contiene un carácter que el panel no puede mostrar; import omitiría su línea</translation>
+    </message>
+    <message>
+        <source>cannot write the phrases: %1</source>
+        <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
+        <translation>no se pueden escribir las frases: %1</translation>
     </message>
 </context>
 </TS>

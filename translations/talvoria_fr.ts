@@ -79,7 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.</extracomment>
+%1 describes why the records of finished games cannot be kept; the game goes on.
+----------
+%1 describes a failure to read or write a puzzle file.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -892,6 +894,297 @@ Shown on the clock&apos;s face when the clocks are off; keep it short.</extracom
         <source>Phrase %1 is now %2.</source>
         <extracomment>Spoken by screen readers; %1 is the phrase&apos;s number in its list, %2 the phrase now stored there.</extracomment>
         <translation>L&apos;énigme %1 est maintenant %2.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria-puzzles list regular|bonus
+       talvoria-puzzles import [--if-empty] regular|bonus FILE
+       talvoria-puzzles export regular|bonus
+       talvoria-puzzles --help | --version
+
+Works on the puzzle files of the current folder (stats.dat and words.dat for the
+regular list, pstats.dat and bonus.dat for the bonus list).
+
+Commands:
+  list      print the phrases, numbered from 1
+  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
+            phrases are laid on the rows of the board, blank lines are passed over
+  export    print one phrase a line, as import reads it back: its words, or the
+            phrase in double quotes when import would not store its words the
+            same way (words that are not laid on the rows as import lays them)
+
+Options:
+  --if-empty  import only into a list that holds no phrase yet: of several
+              imports started at once, one stores and the others store nothing
+  --help      show this text and exit
+  --version   show the version and exit
+
+A line that starts with a double quote is stored exactly as it stands between the
+quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
+and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
+or not, must be one the editor would store: not blank, no longer than the board
+(52 cells, 20 for the bonus list), with no tab or other control character; a line
+that is not is skipped, with its line number. Import warns of a character that no
+letter call can show, and stores the phrase all the same. Import checks every line
+first, then stores the phrases in one go; should writing the puzzle files fail, it
+says how many phrases were added, and those are kept. Export, then import into an
+empty folder, gives back every phrase of the list as it was stored; export names
+each stored phrase that import would refuse.
+</source>
+        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
+        <translation>Usage : talvoria-puzzles list regular|bonus
+        talvoria-puzzles import [--if-empty] regular|bonus FILE
+        talvoria-puzzles export regular|bonus
+        talvoria-puzzles --help | --version
+
+Travaille sur les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat
+pour la liste regular, pstats.dat et bonus.dat pour la liste bonus).
+
+Commandes :
+  list      affiche les énigmes, numérotées à partir de 1
+  import    ajoute chaque ligne de FILE (UTF-8) comme énigme, en majuscules ;
+            les énigmes regular sont disposées sur les rangées du tableau, les
+            lignes vides sont ignorées
+  export    affiche une énigme par ligne, telle qu&apos;import la relit : ses mots,
+            ou l&apos;énigme entre guillemets droits quand import n&apos;enregistrerait
+            pas ses mots de la même façon (des mots qui ne sont pas disposés
+            sur les rangées comme import les dispose)
+
+Options :
+  --if-empty  n&apos;importe que dans une liste qui ne contient encore aucune
+              énigme : de plusieurs imports lancés en même temps, un seul
+              enregistre et les autres n&apos;enregistrent rien
+  --help      affiche ce texte et quitte
+  --version   affiche la version et quitte
+
+Une ligne qui commence par un guillemet droit est enregistrée exactement telle
+qu&apos;elle figure entre les guillemets, ni mise en majuscules ni disposée ; on y
+écrit \\ pour une barre oblique inverse, \&quot; pour un guillemet droit et \xHH pour
+le caractère enregistré comme l&apos;octet HH en Windows-1252. Chaque énigme, entre
+guillemets ou non, doit être une énigme que l&apos;éditeur enregistrerait : non vide,
+pas plus longue que le tableau (52 cases, 20 pour la liste bonus), sans
+tabulation ni autre caractère de contrôle ; une ligne qui ne l&apos;est pas est
+ignorée, avec son numéro de ligne. Import avertit d&apos;un caractère qu&apos;aucune lettre
+appelée ne peut montrer, et enregistre l&apos;énigme malgré tout. Import vérifie
+d&apos;abord chaque ligne, puis enregistre les énigmes d&apos;un seul coup ; si l&apos;écriture
+des fichiers d&apos;énigmes échoue, il indique combien d&apos;énigmes ont été ajoutées, et
+celles-ci sont conservées. Un export, puis un import dans un dossier vide, rend
+chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signale chaque
+énigme enregistrée qu&apos;import refuserait.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria-puzzles --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Essayez &apos;talvoria-puzzles --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a command and a list are needed</source>
+        <extracomment>Run with no command (list, import or export) and no list (regular or bonus).</extracomment>
+        <translation>une commande et une liste sont nécessaires</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list, import or export</source>
+        <extracomment>%1 is the command as it was typed; list, import and export are typed as they stand.</extracomment>
+        <translation>commande inconnue &apos;%1&apos; : utilisez list, import ou export</translation>
+    </message>
+    <message>
+        <source>%1 needs a list: regular or bonus</source>
+        <extracomment>%1 is the command (list, import or export); regular and bonus are typed as they stand.</extracomment>
+        <translation>%1 demande une liste : regular ou bonus</translation>
+    </message>
+    <message>
+        <source>unknown list &apos;%1&apos;: use regular or bonus</source>
+        <extracomment>%1 is the list as it was typed; regular and bonus are typed as they stand.</extracomment>
+        <translation>liste inconnue &apos;%1&apos; : utilisez regular ou bonus</translation>
+    </message>
+    <message>
+        <source>import needs one FILE</source>
+        <extracomment>&quot;import&quot; is the command and FILE the word of the usage text.</extracomment>
+        <translation>import demande un seul FILE</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>trop d&apos;arguments</translation>
+    </message>
+    <message>
+        <source>--if-empty goes with import only</source>
+        <extracomment>--if-empty is an option and import a command: both typed as they stand.</extracomment>
+        <translation>--if-empty ne va qu&apos;avec import</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <extracomment>%1 is a file to import.</extracomment>
+        <translation>impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <extracomment>%1 is what was given as the file to import.</extracomment>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is a file to import, %2 the system&apos;s description of the failure.</extracomment>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: the file is not UTF-8 text; nothing was imported</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: le fichier n&apos;est pas du texte UTF-8 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the words do not fit on the rows of the board</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
+        <translation>%1:%2: ignorée : les mots ne tiennent pas sur les rangées du tableau</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
+        <translation>%1:%2: ignorée : l&apos;énigme dépasse les %3 cases du tableau</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds nothing but spaces</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: ignorée : la ligne ne contient que des espaces</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds a character the puzzle files cannot store</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The puzzle files store the characters of Windows-1252 only.</extracomment>
+        <translation>%1:%2: ignorée : la ligne contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line holds a character the board cannot show</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A tab or another control character.</extracomment>
+        <translation>%1:%2: ignorée : la ligne contient un caractère que le tableau ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase has no closing quote</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A line that starts with a double quote holds a quoted phrase.</extracomment>
+        <translation>%1:%2: ignorée : il manque le guillemet fermant de l&apos;énigme entre guillemets</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase holds an escape other than \\, \&quot; and \xHH</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. Leave the escapes \, &quot; and <byte value="x0"/>HH as they stand.</extracomment>
+        <translation>%1:%2: ignorée : l&apos;énigme entre guillemets contient une séquence d&apos;échappement autre que \\, \&quot; et \xHH</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the line goes on after the closing quote</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: ignorée : la ligne continue après le guillemet fermant</translation>
+    </message>
+    <message>
+        <source>%1:%2: skipped: the quoted phrase is empty</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
+        <translation>%1:%2: ignorée : l&apos;énigme entre guillemets est vide</translation>
+    </message>
+    <message>
+        <source>%1:%2: warning: no letter call can show %3; stored all the same</source>
+        <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 lists the characters, each in quotes.</extracomment>
+        <translation>%1:%2: avertissement : aucune lettre appelée ne peut montrer %3 ; enregistrée malgré tout</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of characters: %1 the ones before, %2 the last one.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two characters of a list that goes on: %1 the one before, %2 the rest of the list.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>another program is changing the %1 list; waiting for it to finish</source>
+        <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
+        <translation>un autre programme modifie la liste %1 ; attente de la fin</translation>
+    </message>
+    <message>
+        <source>The %1 list already holds %2 phrase; nothing was imported.</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
+        <translation>La liste %1 contient déjà %2 énigme ; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The %1 list already holds %2 phrases; nothing was imported.</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
+        <translation>La liste %1 contient déjà %2 énigmes ; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>stopped at %1:%2 with %3 phrase added: %4</source>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
+        <translation>arrêt à %1:%2 avec %3 énigme ajoutée : %4</translation>
+    </message>
+    <message>
+        <source>stopped at %1:%2 with %3 phrases added: %4</source>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
+        <translation>arrêt à %1:%2 avec %3 énigmes ajoutées : %4</translation>
+    </message>
+    <message>
+        <source>%1 phrase added, but: %2</source>
+        <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
+        <translation>%1 énigme ajoutée, mais : %2</translation>
+    </message>
+    <message>
+        <source>%1 phrases added, but: %2</source>
+        <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
+        <translation>%1 énigmes ajoutées, mais : %2</translation>
+    </message>
+    <message>
+        <source>Added %1 phrase.</source>
+        <extracomment>%1 is the phrases imported: one.</extracomment>
+        <translation>%1 énigme ajoutée.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrases.</source>
+        <extracomment>%1 is the phrases imported: not one.</extracomment>
+        <translation>%1 énigmes ajoutées.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrase, skipped %2.</source>
+        <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
+        <translation>%1 énigme ajoutée, lignes ignorées : %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 phrases, skipped %2.</source>
+        <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
+        <translation>%1 énigmes ajoutées, lignes ignorées : %2.</translation>
+    </message>
+    <message>
+        <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 and %3 its two files.</extracomment>
+        <translation>ce dossier ne contient pas de liste %1 (ni %2, ni %3) ; rien n&apos;a été créé</translation>
+    </message>
+    <message>
+        <source>phrase %1 is empty; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list; its exported line would not be imported.</extracomment>
+        <translation>l&apos;énigme %1 est vide ; import ignorerait sa ligne</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds nothing but spaces; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
+        <translation>l&apos;énigme %1 ne contient que des espaces ; import ignorerait sa ligne</translation>
+    </message>
+    <message>
+        <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
+        <translation>l&apos;énigme %1 dépasse les %2 cases du tableau ; import ignorerait sa ligne</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
+        <translation>l&apos;énigme %1 contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer ; import ignorerait sa ligne</translation>
+    </message>
+    <message>
+        <source>phrase %1 holds a character the board cannot show; import would skip its line</source>
+        <extracomment>%1 is the phrase&apos;s number in the list; a tab or another control character.</extracomment>
+        <translation>l&apos;énigme %1 contient un caractère que le tableau ne peut pas afficher ; import ignorerait sa ligne</translation>
+    </message>
+    <message>
+        <source>cannot write the phrases: %1</source>
+        <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
+        <translation>impossible d&apos;écrire les énigmes : %1</translation>
     </message>
 </context>
 </TS>

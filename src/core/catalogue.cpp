@@ -363,7 +363,129 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::NoName, QT_TRANSLATE_NOOP("talvoria", "(no name)")),
     entry(Text::ClearRecordsQuestion, QT_TRANSLATE_NOOP("talvoria", "Clear the records of every finished game?\r\nThey cannot be brought back.")),
     //: %1 describes why the records of finished games cannot be kept; the game goes on.
-    entry(Text::RecordsFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    entry(Text::RecordsFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),    //: The puzzle tool's --help. Leave the command lines, the commands, the options, regular,
+    //: bonus, FILE and the file names as they stand: they are what is typed.
+    entry(Text::ToolHelp, QT_TRANSLATE_NOOP("talvoria",
+          "Usage: talvoria-puzzles list regular|bonus\n"
+          "       talvoria-puzzles import [--if-empty] regular|bonus FILE\n"
+          "       talvoria-puzzles export regular|bonus\n"
+          "       talvoria-puzzles --help | --version\n"
+          "\n"
+          "Works on the puzzle files of the current folder (stats.dat and words.dat for the\n"
+          "regular list, pstats.dat and bonus.dat for the bonus list).\n"
+          "\n"
+          "Commands:\n"
+          "  list      print the phrases, numbered from 1\n"
+          "  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular\n"
+          "            phrases are laid on the rows of the board, blank lines are passed over\n"
+          "  export    print one phrase a line, as import reads it back: its words, or the\n"
+          "            phrase in double quotes when import would not store its words the\n"
+          "            same way (words that are not laid on the rows as import lays them)\n"
+          "\n"
+          "Options:\n"
+          "  --if-empty  import only into a list that holds no phrase yet: of several\n"
+          "              imports started at once, one stores and the others store nothing\n"
+          "  --help      show this text and exit\n"
+          "  --version   show the version and exit\n"
+          "\n"
+          "A line that starts with a double quote is stored exactly as it stands between the\n"
+          "quotes, neither upper-cased nor laid; in it \\\\ is a backslash, \\\" a double quote\n"
+          "and \\xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted\n"
+          "or not, must be one the editor would store: not blank, no longer than the board\n"
+          "(52 cells, 20 for the bonus list), with no tab or other control character; a line\n"
+          "that is not is skipped, with its line number. Import warns of a character that no\n"
+          "letter call can show, and stores the phrase all the same. Import checks every line\n"
+          "first, then stores the phrases in one go; should writing the puzzle files fail, it\n"
+          "says how many phrases were added, and those are kept. Export, then import into an\n"
+          "empty folder, gives back every phrase of the list as it was stored; export names\n"
+          "each stored phrase that import would refuse.\n")),
+    //: After a mistake on the command line; leave the command as it stands.
+    entry(Text::ToolTryHelp, QT_TRANSLATE_NOOP("talvoria", "Try 'talvoria-puzzles --help'.")),
+    //: %1 is the option as it was typed.
+    entry(Text::ToolUnknownOption, QT_TRANSLATE_NOOP("talvoria", "unknown option '%1'"), Argument),
+    //: Run with no command (list, import or export) and no list (regular or bonus).
+    entry(Text::ToolNoCommand, QT_TRANSLATE_NOOP("talvoria", "a command and a list are needed")),
+    //: %1 is the command as it was typed; list, import and export are typed as they stand.
+    entry(Text::ToolUnknownCommand, QT_TRANSLATE_NOOP("talvoria", "unknown command '%1': use list, import or export"), Argument),
+    //: %1 is the command (list, import or export); regular and bonus are typed as they stand.
+    entry(Text::ToolNoList, QT_TRANSLATE_NOOP("talvoria", "%1 needs a list: regular or bonus"), Argument),
+    //: %1 is the list as it was typed; regular and bonus are typed as they stand.
+    entry(Text::ToolUnknownList, QT_TRANSLATE_NOOP("talvoria", "unknown list '%1': use regular or bonus"), Argument),
+    //: "import" is the command and FILE the word of the usage text.
+    entry(Text::ToolImportNeedsFile, QT_TRANSLATE_NOOP("talvoria", "import needs one FILE")),
+    entry(Text::ToolTooManyArguments, QT_TRANSLATE_NOOP("talvoria", "too many arguments")),
+    //: --if-empty is an option and import a command: both typed as they stand.
+    entry(Text::ToolIfEmptyWithImport, QT_TRANSLATE_NOOP("talvoria", "--if-empty goes with import only")),
+    //: %1 is a file to import.
+    entry(Text::ToolCannotOpen, QT_TRANSLATE_NOOP("talvoria", "cannot open %1"), File),
+    //: %1 is what was given as the file to import.
+    entry(Text::ToolIsAFolder, QT_TRANSLATE_NOOP("talvoria", "%1 is a folder, not a file"), File),
+    //: %1 is a file to import, %2 the system's description of the failure.
+    entry(Text::ToolCannotRead, QT_TRANSLATE_NOOP("talvoria", "cannot read %1: %2"), File, Detail),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it.
+    entry(Text::ToolNotUtf8, QT_TRANSLATE_NOOP("talvoria", "%1:%2: the file is not UTF-8 text; nothing was imported"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. The line was not imported.
+    entry(Text::ToolSkippedWordsDoNotFit, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the words do not fit on the rows of the board"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. %3 is the number of cells.
+    entry(Text::ToolSkippedTooLong, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the phrase is longer than the %3 cells of the board"), File, Line, Count),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it.
+    entry(Text::ToolSkippedLineBlank, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the line holds nothing but spaces"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. The puzzle files store the characters of Windows-1252 only.
+    entry(Text::ToolSkippedLineNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the line holds a character the puzzle files cannot store"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. A tab or another control character.
+    entry(Text::ToolSkippedLineControlCharacter, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the line holds a character the board cannot show"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. A line that starts with a double quote holds a quoted phrase.
+    entry(Text::ToolSkippedNoClosingQuote, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the quoted phrase has no closing quote"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. Leave the escapes \\, \" and \xHH as they stand.
+    entry(Text::ToolSkippedBadEscape, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the quoted phrase holds an escape other than \\\\, \\\" and \\xHH"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it.
+    entry(Text::ToolSkippedAfterClosingQuote, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the line goes on after the closing quote"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it.
+    entry(Text::ToolSkippedEmptyQuote, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the quoted phrase is empty"), File, Line),
+    //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. %3 lists the characters, each in quotes.
+    entry(Text::ToolUncallable, QT_TRANSLATE_NOOP("talvoria", "%1:%2: warning: no letter call can show %3; stored all the same"), File, Line, Letter),
+    //: The last two of a list of characters: %1 the ones before, %2 the last one.
+    entry(Text::ToolCharactersOr, QT_TRANSLATE_NOOP("talvoria", "%1 or %2"), Detail, Letter),
+    //: Two characters of a list that goes on: %1 the one before, %2 the rest of the list.
+    entry(Text::ToolCharactersComma, QT_TRANSLATE_NOOP("talvoria", "%1, %2"), Detail, Letter),
+    //: %1 is the list: regular or bonus, as typed on the command line.
+    entry(Text::ToolWaitingForList, QT_TRANSLATE_NOOP("talvoria", "another program is changing the %1 list; waiting for it to finish"), List),
+    //: %1 is the list (regular or bonus, as typed), %2 its number of phrases: one.
+    entry(Text::ToolAlreadyHoldsOne, QT_TRANSLATE_NOOP("talvoria", "The %1 list already holds %2 phrase; nothing was imported."), List, Count),
+    //: %1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.
+    entry(Text::ToolAlreadyHoldsMany, QT_TRANSLATE_NOOP("talvoria", "The %1 list already holds %2 phrases; nothing was imported."), List, Count),
+    //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.
+    entry(Text::ToolStoppedAtOne, QT_TRANSLATE_NOOP("talvoria", "stopped at %1:%2 with %3 phrase added: %4"), File, Line, Count, Detail),
+    //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.
+    entry(Text::ToolStoppedAtMany, QT_TRANSLATE_NOOP("talvoria", "stopped at %1:%2 with %3 phrases added: %4"), File, Line, Count, Detail),
+    //: %1 is the phrases stored (one), %2 why the puzzle files failed after them.
+    entry(Text::ToolAddedOneBut, QT_TRANSLATE_NOOP("talvoria", "%1 phrase added, but: %2"), Count, Detail),
+    //: %1 is the phrases stored (not one), %2 why the puzzle files failed after them.
+    entry(Text::ToolAddedManyBut, QT_TRANSLATE_NOOP("talvoria", "%1 phrases added, but: %2"), Count, Detail),
+    //: %1 is the phrases imported: one.
+    entry(Text::ToolAddedOne, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrase."), Count),
+    //: %1 is the phrases imported: not one.
+    entry(Text::ToolAddedMany, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrases."), Count),
+    //: %1 is the phrases imported (one), %2 the lines skipped.
+    entry(Text::ToolAddedOneSkipped, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrase, skipped %2."), Count, Skipped),
+    //: %1 is the phrases imported (not one), %2 the lines skipped.
+    entry(Text::ToolAddedManySkipped, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrases, skipped %2."), Count, Skipped),
+    //: %1 is the list (regular or bonus, as typed), %2 and %3 its two files.
+    entry(Text::ToolNoSuchList, QT_TRANSLATE_NOOP("talvoria", "this folder holds no %1 list (no %2, no %3); nothing was created"), List, CountFile, File),
+    //: %1 is the phrase's number in the list; its exported line would not be imported.
+    entry(Text::ToolExportEmpty, QT_TRANSLATE_NOOP("talvoria", "phrase %1 is empty; import would skip its line"), Number),
+    //: %1 is the phrase's number in the list.
+    entry(Text::ToolExportBlank, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds nothing but spaces; import would skip its line"), Number),
+    //: %1 is the phrase's number in the list, %2 the number of cells.
+    entry(Text::ToolExportTooLong, QT_TRANSLATE_NOOP("talvoria", "phrase %1 is longer than the %2 cells of the board; import would skip its line"), Number, Count),
+    //: %1 is the phrase's number in the list.
+    entry(Text::ToolExportNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds a character the puzzle files cannot store; import would skip its line"), Number),
+    //: %1 is the phrase's number in the list; a tab or another control character.
+    entry(Text::ToolExportControlCharacter, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds a character the board cannot show; import would skip its line"), Number),
+    //: %1 is the system's description of the failure; the listing was cut short.
+    entry(Text::ToolCannotWrite, QT_TRANSLATE_NOOP("talvoria", "cannot write the phrases: %1"), Detail),
+    //: %1 describes a failure to read or write a puzzle file.
+    entry(Text::ToolStorageFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
 };
 // clang-format on
 
@@ -377,7 +499,7 @@ constexpr bool inIdOrder()
     return true;
 }
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::RecordsFault) + 1);
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::ToolStorageFault) + 1);
 
 std::string fieldText(Field field, const Message& m)
 {
@@ -408,6 +530,13 @@ std::string fieldText(Field field, const Message& m)
     case FirstTotal: return total(0);
     case SecondTotal: return total(1);
     case ThirdTotal: return total(2);
+    case File: return m.file;
+    case Line: return std::to_string(m.line);
+    case List: return m.list;
+    case Argument: return m.argument;
+    case Number: return std::to_string(m.number);
+    case CountFile: return m.countFile;
+    case Skipped: return std::to_string(m.skipped);
     }
     return {};
 }

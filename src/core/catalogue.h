@@ -33,7 +33,14 @@ enum class Field {
     ThirdName,
     FirstTotal,
     SecondTotal,
-    ThirdTotal
+    ThirdTotal,
+    File,
+    Line,
+    List,
+    Argument,
+    Number,
+    CountFile,
+    Skipped
 };
 
 struct CatalogueEntry {

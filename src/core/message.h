@@ -205,6 +205,52 @@ enum class Text {
     NoName,
     ClearRecordsQuestion,
     RecordsFault,
+    // The puzzle tool, talvoria-puzzles, on standard output and standard error.
+    ToolHelp,
+    ToolTryHelp,
+    ToolUnknownOption,
+    ToolNoCommand,
+    ToolUnknownCommand,
+    ToolNoList,
+    ToolUnknownList,
+    ToolImportNeedsFile,
+    ToolTooManyArguments,
+    ToolIfEmptyWithImport,
+    ToolCannotOpen,
+    ToolIsAFolder,
+    ToolCannotRead,
+    ToolNotUtf8,
+    ToolSkippedWordsDoNotFit,
+    ToolSkippedTooLong,
+    ToolSkippedLineBlank,
+    ToolSkippedLineNotInCodePage,
+    ToolSkippedLineControlCharacter,
+    ToolSkippedNoClosingQuote,
+    ToolSkippedBadEscape,
+    ToolSkippedAfterClosingQuote,
+    ToolSkippedEmptyQuote,
+    ToolUncallable,
+    ToolCharactersOr,
+    ToolCharactersComma,
+    ToolWaitingForList,
+    ToolAlreadyHoldsOne,
+    ToolAlreadyHoldsMany,
+    ToolStoppedAtOne,
+    ToolStoppedAtMany,
+    ToolAddedOneBut,
+    ToolAddedManyBut,
+    ToolAddedOne,
+    ToolAddedMany,
+    ToolAddedOneSkipped,
+    ToolAddedManySkipped,
+    ToolNoSuchList,
+    ToolExportEmpty,
+    ToolExportBlank,
+    ToolExportTooLong,
+    ToolExportNotInCodePage,
+    ToolExportControlCharacter,
+    ToolCannotWrite,
+    ToolStorageFault,
 };
 
 // A text with the values it names. Only the fields its catalogue entry names are read.
@@ -225,6 +271,13 @@ struct Message {
     long long total = 0;               // a player's total in dollars, beside the round's amount
     std::vector<std::string> names{};  // players' names: every seat's in order, or the tied players'
     std::vector<long long> totals{};   // every seat's total in dollars, in seat order
+    std::string file{};                // a file's path as it was given
+    int line = 0;                      // a line of a file, from 1
+    std::string list{};                // a puzzle list by its name on the command line: regular or bonus
+    std::string argument{};            // a word of the command line
+    long long number = 0;              // a phrase's number in its list, from 1
+    std::string countFile{};           // the file that holds a puzzle list's count
+    int skipped = 0;                   // a number of lines skipped
 
     bool operator==(const Message&) const = default;
 };

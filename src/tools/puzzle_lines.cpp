@@ -19,20 +19,30 @@ constexpr std::size_t kShortLine = 256;
 constexpr char kEscape = '\\';
 constexpr char kComment = '#';  // a line that starts with it is a note for the reader of the file
 
-ImportedLine fault(std::string reason)
+using core::Text;
+
+ImportedLine fault(Text reason)
 {
-    return {ImportedLine::Kind::Fault, std::move(reason)};
+    return {ImportedLine::Kind::Fault, core::Message{reason}};
 }
 
 // The phrase that was appended to `phrases` from `start` on, or its fault, which takes it out.
-ImportedLine checked(PuzzleList list, std::string& phrases, std::size_t start, const char* ofTheLine)
+ImportedLine checked(PuzzleList list, std::string& phrases, std::size_t start)
 {
-    if (const auto problem = storage::phraseFault(list, std::string_view(phrases).substr(start))) {
-        phrases.resize(start);
-        const bool ofLength = *problem == storage::PhraseFault::TooLong;
-        return fault((ofLength ? "the phrase " : ofTheLine) + storage::describe(*problem, list));
+    const auto problem = storage::phraseFault(list, std::string_view(phrases).substr(start));
+    if (!problem) {
+        return {ImportedLine::Kind::Phrase, {}};
     }
-    return {ImportedLine::Kind::Phrase, {}};
+    phrases.resize(start);
+    switch (*problem) {
+    case storage::PhraseFault::Blank: return fault(Text::ToolSkippedLineBlank);
+    case storage::PhraseFault::TooLong:
+        return {ImportedLine::Kind::Fault,
+                core::Message{.text = Text::ToolSkippedTooLong, .count = storage::filesOf(list).board.cells()}};
+    case storage::PhraseFault::NotInCodePage: return fault(Text::ToolSkippedLineNotInCodePage);
+    case storage::PhraseFault::ControlCharacter: return fault(Text::ToolSkippedLineControlCharacter);
+    }
+    return fault(Text::ToolSkippedLineControlCharacter);
 }
 
 ImportedLine importWords(PuzzleList list, std::string_view line, std::string& phrases)
@@ -60,7 +70,7 @@ ImportedLine importWords(PuzzleList list, std::string_view line, std::string& ph
         if (unclean == 0) {
             if (!core::appendLaidOnRows(phrases, std::string_view(upper.data(), line.size()),
                                         storage::filesOf(list).board)) {
-                return fault("the words do not fit on the rows of the board");
+                return fault(Text::ToolSkippedWordsDoNotFit);
             }
             assert(!storage::phraseFault(list, std::string_view(phrases).substr(start)));
             return {ImportedLine::Kind::Phrase, {}, plain};
@@ -68,10 +78,10 @@ ImportedLine importWords(PuzzleList list, std::string_view line, std::string& ph
     }
     auto laid = storage::laidForList(list, line);
     if (!laid) {
-        return fault("the words do not fit on the rows of the board");
+        return fault(Text::ToolSkippedWordsDoNotFit);
     }
     phrases += *laid;
-    return checked(list, phrases, start, "the line ");
+    return checked(list, phrases, start);
 }
 
 int hexDigit(char c)
@@ -94,7 +104,7 @@ ImportedLine importQuoted(PuzzleList list, std::string_view line, std::string& p
     std::size_t at = 1;
     for (;; ++at) {
         if (at == line.size()) {
-            return fault("the quoted phrase has no closing quote");
+            return fault(Text::ToolSkippedNoClosingQuote);
         }
         const char c = line[at];
         if (c == kQuote) {
@@ -113,18 +123,18 @@ ImportedLine importQuoted(PuzzleList list, std::string_view line, std::string& p
             phrase += core::fromCp1252(std::string_view(&byte, 1));
             at += 3;
         } else {
-            return fault(R"(the quoted phrase holds an escape other than \\, \" and \xHH)");
+            return fault(Text::ToolSkippedBadEscape);
         }
     }
     if (line.find_first_not_of(" \t", at + 1) != std::string_view::npos) {
-        return fault("the line goes on after the closing quote");
+        return fault(Text::ToolSkippedAfterClosingQuote);
     }
     if (phrase.empty()) {
-        return fault("the quoted phrase is empty");
+        return fault(Text::ToolSkippedEmptyQuote);
     }
     const std::size_t start = phrases.size();
     phrases += phrase;
-    return checked(list, phrases, start, "the line ");
+    return checked(list, phrases, start);
 }
 
 constexpr const char* kHexDigits = "0123456789ABCDEF";

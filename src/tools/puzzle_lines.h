@@ -1,6 +1,7 @@
 // The lines of the puzzle tool's text files: how a stored phrase is exported and how a line is imported.
 #pragma once
 
+#include "core/message.h"
 #include "storage/puzzle_files.h"
 
 #include <optional>
@@ -14,10 +15,10 @@ struct ImportedLine {
     enum class Kind {
         Blank,   // nothing but spaces and tabs, or a comment (a line that starts with #): passed over
         Phrase,  // the phrase to store was appended to the caller's text
-        Fault,   // `fault` is why the line cannot be stored, the end of "skipped: ..."
+        Fault,   // `fault` is why the line cannot be stored: a ToolSkipped... text, its file and line unset
     };
     Kind kind;
-    std::string fault;
+    core::Message fault{};
     // The phrase holds nothing but the letters A to Z and spaces (false: it may hold more).
     bool plain = false;
 };

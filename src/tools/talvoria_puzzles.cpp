@@ -1,8 +1,10 @@
 // talvoria-puzzles: lists, imports and exports the puzzle lists of the current folder.
 #include "core/codepage.h"
+#include "core/message.h"
 #include "core/phrase.h"
 #include "storage/puzzle_files.h"
 #include "tools/puzzle_lines.h"
+#include "ui/qt/console_words.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,44 +27,14 @@
 
 namespace {
 
+using talvoria::core::Message;
+using talvoria::core::Text;
 using talvoria::storage::PuzzleFiles;
 using talvoria::storage::PuzzleList;
 using talvoria::tools::ImportedLine;
+using Words = talvoria::ui::ConsoleWords;
 
-constexpr const char* kUsage = R"(Usage: talvoria-puzzles list regular|bonus
-       talvoria-puzzles import [--if-empty] regular|bonus FILE
-       talvoria-puzzles export regular|bonus
-       talvoria-puzzles --help | --version
-
-Works on the puzzle files of the current folder (stats.dat and words.dat for the
-regular list, pstats.dat and bonus.dat for the bonus list).
-
-Commands:
-  list      print the phrases, numbered from 1
-  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
-            phrases are laid on the rows of the board, blank lines are passed over
-  export    print one phrase a line, as import reads it back: its words, or the
-            phrase in double quotes when import would not store its words the
-            same way (words that are not laid on the rows as import lays them)
-
-Options:
-  --if-empty  import only into a list that holds no phrase yet: of several
-              imports started at once, one stores and the others store nothing
-  --help      show this text and exit
-  --version   show the version and exit
-
-A line that starts with a double quote is stored exactly as it stands between the
-quotes, neither upper-cased nor laid; in it \\ is a backslash, \" a double quote
-and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
-or not, must be one the editor would store: not blank, no longer than the board
-(52 cells, 20 for the bonus list), with no tab or other control character; a line
-that is not is skipped, with its line number. Import warns of a character that no
-letter call can show, and stores the phrase all the same. Import checks every line
-first, then stores the phrases in one go; should writing the puzzle files fail, it
-says how many phrases were added, and those are kept. Export, then import into an
-empty folder, gives back every phrase of the list as it was stored; export names
-each stored phrase that import would refuse.
-)";
+constexpr const char* kProgram = "talvoria-puzzles: ";
 
 // How long import waits for another program's lock before it says that it is waiting.
 constexpr std::chrono::seconds kSilentWait{2};
@@ -109,9 +81,9 @@ private:
     int m_error = 0;
 };
 
-int usageError(const std::string& what)
+int usageError(const Words& words, const Message& what)
 {
-    std::cerr << "talvoria-puzzles: " << what << "\nTry 'talvoria-puzzles --help'.\n";
+    std::cerr << kProgram << words(what) << "\n" << words({Text::ToolTryHelp}) << "\n";
     return 2;
 }
 
@@ -150,11 +122,11 @@ public:
     }
 
     // False after telling why the file cannot be read.
-    bool load(const char* path)
+    bool load(const Words& words, const char* path)
     {
         const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            std::cerr << "talvoria-puzzles: cannot open " << path << "\n";
+            std::cerr << kProgram << words({.text = Text::ToolCannotOpen, .file = path}) << "\n";
             return false;
         }
         struct Closer {
@@ -163,7 +135,7 @@ public:
         } closer{fd};
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-            std::cerr << "talvoria-puzzles: " << path << " is a folder, not a file\n";
+            std::cerr << kProgram << words({.text = Text::ToolIsAFolder, .file = path}) << "\n";
             return false;
         }
         if (S_ISREG(st.st_mode) && st.st_size > 0) {
@@ -182,7 +154,8 @@ public:
                 continue;
             }
             if (n < 0) {
-                std::cerr << "talvoria-puzzles: cannot read " << path << ": " << std::strerror(errno) << "\n";
+                const std::string why = std::strerror(errno);
+                std::cerr << kProgram << words({.text = Text::ToolCannotRead, .detail = why, .file = path}) << "\n";
                 return false;
             }
             if (n == 0) {
@@ -223,21 +196,25 @@ private:
     int m_number = 0;
 };
 
-std::string phrases(std::size_t count)
+// The text of one or many phrases.
+Text ofPhrases(std::size_t count, Text one, Text many)
 {
-    return std::to_string(count) + (count == 1 ? " phrase" : " phrases");
+    return count == 1 ? one : many;
 }
 
 // The characters in quotes, as in "-", "'" or '"'.
-std::string namedCharacters(const std::vector<std::string>& characters)
+std::string namedCharacters(const Words& words, const std::vector<std::string>& characters)
 {
     std::string out;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0) {
-            out += i + 1 == characters.size() ? " or " : ", ";
-        }
+    for (std::size_t i = characters.size(); i-- > 0;) {
         const char quote = characters[i] == "\"" ? '\'' : '"';
-        out += quote + characters[i] + quote;
+        std::string named = quote + characters[i] + quote;
+        if (i + 1 == characters.size()) {
+            out = std::move(named);
+        } else {
+            const Text joined = i + 2 == characters.size() ? Text::ToolCharactersOr : Text::ToolCharactersComma;
+            out = words({.text = joined, .letter = out, .detail = named});
+        }
     }
     return out;
 }
@@ -250,7 +227,7 @@ struct CheckedPart {
     std::string phrases;
     std::vector<std::string_view> views;  // the phrases, each in `phrases`
     std::vector<int> lineOf;
-    std::vector<std::pair<int, std::string>> said;
+    std::vector<Message> said;  // each with its line in the part, the file not set
     int skipped = 0;
     int notUtf8 = 0;  // the first line that is not UTF-8 text, or 0
 };
@@ -281,16 +258,17 @@ void checkPart(PuzzleList list, CheckedPart& part)
             continue;  // blank lines part groups of phrases
         }
         if (imported.kind == ImportedLine::Kind::Fault) {
-            part.said.emplace_back(lines.number(), "skipped: " + imported.fault);
+            Message skipped = imported.fault;
+            skipped.line = lines.number();
+            part.said.push_back(std::move(skipped));
             ++part.skipped;
             continue;
         }
         const std::string_view phrase = std::string_view(part.phrases).substr(start);
         if (!imported.plain &&
             !std::all_of(phrase.begin(), phrase.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; })) {
-            part.said.emplace_back(lines.number(), "warning: no letter call can show " +
-                                                       namedCharacters(talvoria::core::uncallableCharacters(phrase)) +
-                                                       "; stored all the same");
+            // The characters are named when the lines are told.
+            part.said.push_back({.text = Text::ToolUncallable, .letter = std::string(phrase), .line = lines.number()});
         }
         ends.push_back(part.phrases.size());
         part.lineOf.push_back(lines.number());
@@ -314,7 +292,7 @@ struct ImportLines {
 // Every line of the file is checked before anything is stored, a large file in a few parts at
 // once; then what was said of the lines is told, in their order. Nothing when the file is not
 // UTF-8.
-std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const FileText& file)
+std::optional<ImportLines> checkLines(const Words& words, PuzzleList list, const char* path, const FileText& file)
 {
     std::string_view text = file.text();
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -359,8 +337,8 @@ std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const F
     int firstLine = 1;
     for (const CheckedPart& part : out.parts) {
         if (part.notUtf8 != 0) {
-            std::cerr << "talvoria-puzzles: " << path << ":" << firstLine + part.notUtf8 - 1
-                      << ": the file is not UTF-8 text; nothing was imported\n";
+            std::cerr << kProgram
+                      << words({.text = Text::ToolNotUtf8, .file = path, .line = firstLine + part.notUtf8 - 1}) << "\n";
             return std::nullopt;
         }
         firstLine += part.lines;
@@ -374,8 +352,13 @@ std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const F
     firstLine = 1;
     std::string said;
     for (const CheckedPart& part : out.parts) {
-        for (const auto& [line, what] : part.said) {
-            said.append(path).append(":").append(std::to_string(firstLine + line - 1)).append(": ").append(what);
+        for (Message what : part.said) {
+            what.file = path;
+            what.line += firstLine - 1;
+            if (what.text == Text::ToolUncallable) {
+                what.letter = namedCharacters(words, talvoria::core::uncallableCharacters(what.letter));
+            }
+            said += words(what);
             said += '\n';
         }
         out.skipped += part.skipped;
@@ -389,13 +372,13 @@ std::optional<ImportLines> checkLines(PuzzleList list, const char* path, const F
     return out;
 }
 
-int importFile(PuzzleFiles& files, PuzzleList list, const char* path, bool ifEmpty)
+int importFile(const Words& words, PuzzleFiles& files, PuzzleList list, const char* path, bool ifEmpty)
 {
     FileText file;
-    if (!file.load(path)) {
+    if (!file.load(words, path)) {
         return 1;
     }
-    const std::optional<ImportLines> lines = checkLines(list, path, file);
+    const std::optional<ImportLines> lines = checkLines(words, list, path, file);
     if (!lines) {
         return 1;
     }
@@ -409,40 +392,67 @@ int importFile(PuzzleFiles& files, PuzzleList list, const char* path, bool ifEmp
             try {
                 count = files.appendAll(list, phrases, kept, into);
             } catch (const talvoria::storage::ListBusy&) {
-                std::cerr << "talvoria-puzzles: another program is changing the " << nameOf(list)
-                          << " list; waiting for it to finish\n";
+                std::cerr << kProgram << words({.text = Text::ToolWaitingForList, .list = nameOf(list)}) << "\n";
                 files.setLockWait(std::nullopt);
                 count = files.appendAll(list, phrases, kept, into);
             }
             if (ifEmpty && kept == 0) {
-                std::cout << "The " << nameOf(list) << " list already holds " << ::phrases(count)
-                          << "; nothing was imported.\n";
+                const Text holds =
+                    ofPhrases(static_cast<std::size_t>(count), Text::ToolAlreadyHoldsOne, Text::ToolAlreadyHoldsMany);
+                std::cout << words({.text = holds, .count = count, .list = nameOf(list)}) << "\n";
                 return 0;
             }
         } catch (const talvoria::storage::StorageError& error) {
+            const int count = static_cast<int>(kept);
             if (kept < phrases.size()) {
-                std::cerr << "talvoria-puzzles: stopped at " << path << ":" << lines->lineOf[kept] << " with "
-                          << ::phrases(kept) << " added: " << error.what() << "\n";
+                const Text stopped = ofPhrases(kept, Text::ToolStoppedAtOne, Text::ToolStoppedAtMany);
+                std::cerr << kProgram
+                          << words({.text = stopped,
+                                    .count = count,
+                                    .detail = error.what(),
+                                    .file = path,
+                                    .line = lines->lineOf[kept]})
+                          << "\n";
             } else {
-                std::cerr << "talvoria-puzzles: " << ::phrases(kept) << " added, but: " << error.what() << "\n";
+                const Text added = ofPhrases(kept, Text::ToolAddedOneBut, Text::ToolAddedManyBut);
+                std::cerr << kProgram << words({.text = added, .count = count, .detail = error.what()}) << "\n";
             }
             return 1;
         }
     }
-    std::cout << "Added " << ::phrases(kept);
-    if (lines->skipped > 0) {
-        std::cout << ", skipped " << lines->skipped;
-    }
-    std::cout << ".\n";
+    const Text added = lines->skipped > 0 ? ofPhrases(kept, Text::ToolAddedOneSkipped, Text::ToolAddedManySkipped)
+                                          : ofPhrases(kept, Text::ToolAddedOne, Text::ToolAddedMany);
+    std::cout << words({.text = added, .count = static_cast<int>(kept), .skipped = lines->skipped}) << "\n";
     return lines->skipped > 0 ? 1 : 0;
 }
 
-int printList(const PuzzleFiles& files, PuzzleList list, bool numbered)
+// What export says of a stored phrase that import would refuse.
+Message refusal(PuzzleList list, std::int64_t number, std::string_view phrase, talvoria::storage::PhraseFault fault)
+{
+    using talvoria::storage::PhraseFault;
+    Message out{.text = Text::ToolExportControlCharacter, .number = number};
+    switch (fault) {
+    case PhraseFault::Blank: out.text = phrase.empty() ? Text::ToolExportEmpty : Text::ToolExportBlank; break;
+    case PhraseFault::TooLong:
+        out.text = Text::ToolExportTooLong;
+        out.count = talvoria::storage::filesOf(list).board.cells();
+        break;
+    case PhraseFault::NotInCodePage: out.text = Text::ToolExportNotInCodePage; break;
+    case PhraseFault::ControlCharacter: out.text = Text::ToolExportControlCharacter; break;
+    }
+    return out;
+}
+
+int printList(const Words& words, const PuzzleFiles& files, PuzzleList list, bool numbered)
 {
     if (!files.listExists(list)) {
         const auto names = talvoria::storage::filesOf(list);
-        std::cerr << "talvoria-puzzles: this folder holds no " << nameOf(list) << " list (no " << names.countFile
-                  << ", no " << names.phraseFile << "); nothing was created\n";
+        std::cerr << kProgram
+                  << words({.text = Text::ToolNoSuchList,
+                            .file = names.phraseFile,
+                            .list = nameOf(list),
+                            .countFile = names.countFile})
+                  << "\n";
         return 1;
     }
     Output output;
@@ -457,9 +467,7 @@ int printList(const PuzzleFiles& files, PuzzleList list, bool numbered)
             auto* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
             out.append(digits, end).append(". ").append(phrase);
         } else if (const auto fault = talvoria::tools::appendExportLine(out, list, phrase)) {
-            std::cerr << "talvoria-puzzles: phrase " << number << " "
-                      << (phrase.empty() ? std::string("is empty") : talvoria::storage::describe(*fault, list))
-                      << "; import would skip its line\n";
+            std::cerr << kProgram << words(refusal(list, number, phrase, *fault)) << "\n";
             ++refused;
         }
         out += '\n';
@@ -473,7 +481,7 @@ int printList(const PuzzleFiles& files, PuzzleList list, bool numbered)
     }
     if (const int error = output.finish(); error != 0) {
         // A backup cut short must not look like a whole one.
-        std::cerr << "talvoria-puzzles: cannot write the phrases: " << std::strerror(error) << "\n";
+        std::cerr << kProgram << words({.text = Text::ToolCannotWrite, .detail = std::strerror(error)}) << "\n";
         return 1;
     }
     return refused > 0 ? 1 : 0;
@@ -486,17 +494,18 @@ int main(int argc, char* argv[])
     // A file grown past the size limit then fails its write, which import reports, instead of
     // ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    std::vector<std::string_view> words;
+    const Words words(argc, argv);
+    std::vector<std::string_view> arguments;
     bool ifEmpty = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
-            words.push_back(argument);
+            arguments.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
+            std::cout << words({Text::ToolHelp});
             return std::cout.flush() ? 0 : 1;
         } else if (argument == "--version") {
             std::cout << "talvoria-puzzles (Talvoria) " TALVORIA_VERSION "\n";
@@ -504,40 +513,40 @@ int main(int argc, char* argv[])
         } else if (argument == "--if-empty") {
             ifEmpty = true;
         } else {
-            return usageError("unknown option '" + std::string(argument) + "'");
+            return usageError(words, {.text = Text::ToolUnknownOption, .argument = std::string(argument)});
         }
     }
-    if (words.empty()) {
-        return usageError("a command and a list are needed");
+    if (arguments.empty()) {
+        return usageError(words, {Text::ToolNoCommand});
     }
-    const std::string_view command = words[0];
+    const std::string_view command = arguments[0];
     const bool import = command == "import";
     if (!import && command != "list" && command != "export") {
-        return usageError("unknown command '" + std::string(command) + "': use list, import or export");
+        return usageError(words, {.text = Text::ToolUnknownCommand, .argument = std::string(command)});
     }
-    if (words.size() < 2) {
-        return usageError(std::string(command) + " needs a list: regular or bonus");
+    if (arguments.size() < 2) {
+        return usageError(words, {.text = Text::ToolNoList, .argument = std::string(command)});
     }
-    const auto list = listNamed(words[1]);
+    const auto list = listNamed(arguments[1]);
     if (!list) {
-        return usageError("unknown list '" + std::string(words[1]) + "': use regular or bonus");
+        return usageError(words, {.text = Text::ToolUnknownList, .argument = std::string(arguments[1])});
     }
-    if ((import && words.size() != 3) || (!import && words.size() != 2)) {
-        return usageError(import ? "import needs one FILE" : "too many arguments");
+    if ((import && arguments.size() != 3) || (!import && arguments.size() != 2)) {
+        return usageError(words, {import ? Text::ToolImportNeedsFile : Text::ToolTooManyArguments});
     }
     if (ifEmpty && !import) {
-        return usageError("--if-empty goes with import only");
+        return usageError(words, {Text::ToolIfEmptyWithImport});
     }
     PuzzleFiles files;
     try {
         if (import) {
-            return importFile(files, *list, words[2].data(), ifEmpty);
+            return importFile(words, files, *list, arguments[2].data(), ifEmpty);
         }
         // Looking creates nothing.
         files.setLeaveMissingFiles(true);
-        return printList(files, *list, command == "list");
+        return printList(words, files, *list, command == "list");
     } catch (const talvoria::storage::StorageError& error) {
-        std::cerr << "talvoria-puzzles: " << error.what() << "\n";
+        std::cerr << kProgram << words({.text = Text::ToolStorageFault, .detail = error.what()}) << "\n";
         return 1;
     }
 }

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The puzzle tool speaks the game's language: the players' choice, else the environment's, and
+# exactly the English of the other tests under the C locale; on Qt Core alone, with no display.
+set -uo pipefail
+tool="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    printf 'FAIL %s\n--- expected\n%s\n--- got\n%s\n' "$1" "$2" "$3"
+    failures=$((failures + 1))
+  fi
+}
+# The tool under nothing but the given environment: no display, private config and data folders.
+run() {  # run VARIABLE=VALUE... -- ARGUMENTS...
+  local vars=()
+  while [ "$1" != -- ]; do
+    vars+=("$1")
+    shift
+  done
+  shift
+  env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    "${vars[@]}" "$tool" "$@"
+}
+
+if readelf -d "$tool" | grep -E 'NEEDED.*libQt6(Gui|Widgets)'; then
+  echo "FAIL the tool links Qt Gui or Widgets"
+  failures=$((failures + 1))
+fi
+
+printf 'snow day\nthis phrase has far too many words to fit on the three rows of the board\npine forest\n' > lines.txt
+english_out="Added 2 phrases, skipped 1."
+english_err="lines.txt:2: skipped: the words do not fit on the rows of the board"
+
+# LANGUAGE|LANG|LC_ALL|chosen language|report|skipped line|first line of --help
+cases="de|de_DE.UTF-8|||2 Rätsel hinzugefügt, 1 übersprungen.|lines.txt:2: übersprungen: die Wörter passen nicht auf die Zeilen der Tafel|Aufruf: talvoria-puzzles list regular|bonus
+|fr_CA.UTF-8|||2 énigmes ajoutées, lignes ignorées : 1.|lines.txt:2: ignorée : les mots ne tiennent pas sur les rangées du tableau|Usage : talvoria-puzzles list regular|bonus
+es:de|en_GB.UTF-8|||Se añadieron 2 frases; líneas omitidas: 1.|lines.txt:2: omitida: las palabras no caben en las filas del panel|Uso: talvoria-puzzles list regular|bonus
+de|de_DE.UTF-8||es|Se añadieron 2 frases; líneas omitidas: 1.|lines.txt:2: omitida: las palabras no caben en las filas del panel|Uso: talvoria-puzzles list regular|bonus
+de|de_DE.UTF-8|C||$english_out|$english_err|Usage: talvoria-puzzles list regular|bonus
+de||C.UTF-8||$english_out|$english_err|Usage: talvoria-puzzles list regular|bonus
+||||$english_out|$english_err|Usage: talvoria-puzzles list regular|bonus"
+while IFS='|' read -r language lang all chosen out err help; do
+  help="${help%%|*}|bonus"
+  what="LANGUAGE=$language LANG=$lang LC_ALL=$all chosen=$chosen"
+  rm -rf config ./*.dat
+  if [ -n "$chosen" ]; then
+    mkdir -p config/talvoria
+    printf '[General]\nlanguage=%s\n' "$chosen" > config/talvoria/talvoria.ini
+  fi
+  vars=()
+  [ -n "$language" ] && vars+=("LANGUAGE=$language")
+  [ -n "$lang" ] && vars+=("LANG=$lang")
+  [ -n "$all" ] && vars+=("LC_ALL=$all")
+  run "${vars[@]}" -- import regular lines.txt > out.txt 2> err.txt
+  check "$what: import exit status" 1 "$?"
+  check "$what: import report" "$out" "$(cat out.txt)"
+  check "$what: skipped line, and nothing else on standard error" "$err" "$(cat err.txt)"
+  check "$what: --help" "$help" "$(run "${vars[@]}" -- --help | head -n 1)"
+done <<< "$cases"
+
+# A refusal on the command line, in the game's words and with its hint.
+run LANGUAGE=de LANG=de_DE.UTF-8 -- list everything 2> err.txt
+check "refusal status" 2 "$?"
+check "refusal in German" "talvoria-puzzles: unbekannte Liste 'everything': nimm regular oder bonus
+Mehr mit 'talvoria-puzzles --help'." "$(cat err.txt)"
+
+[ "$failures" -eq 0 ] && echo "the tool speaks German, French, Spanish and, under the C locale, English"
+[ "$failures" -eq 0 ]
