@@ -56,4 +56,13 @@ bool solves(std::string_view answer, std::string_view phrase)
     return collapseSpaces(upperCase(answer)) == collapseSpaces(phrase);
 }
 
+std::string uncallableList(std::string_view phrase)
+{
+    std::string listed;
+    for (const std::string& character : uncallableCharacters(phrase)) {
+        listed += (listed.empty() ? "" : " ") + character;
+    }
+    return listed;
+}
+
 }  // namespace talvoria::core

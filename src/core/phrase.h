@@ -23,6 +23,8 @@ bool solves(std::string_view answer, std::string_view phrase);
 // so the cell of any other character (a hyphen, a digit, an accented or a small letter) stays
 // hidden, looking like a letter not yet called, until the phrase is solved.
 std::vector<std::string> uncallableCharacters(std::string_view phrase);
+// Those characters one space apart, as a message names them ("- '"); empty when there are none.
+std::string uncallableList(std::string_view phrase);
 
 // Whether the letter is one of the five vowels A, E, I, O and U.
 inline bool isVowel(std::string_view letter)

@@ -321,15 +321,9 @@ template <class Store> std::optional<core::Message> PhraseEditor::storeRefused(S
 
 void PhraseEditor::warnOfUncallable(const std::string& stored)
 {
-    const std::vector<std::string> uncallable = core::uncallableCharacters(stored);
-    if (uncallable.empty()) {
-        return;
+    if (std::string listed = core::uncallableList(stored); !listed.empty()) {
+        say({.text = Text::UncallableStored, .letter = std::move(listed)});
     }
-    std::string listed;
-    for (const std::string& character : uncallable) {
-        listed += (listed.empty() ? "" : " ") + character;
-    }
-    say({.text = Text::UncallableStored, .letter = listed});
 }
 
 void PhraseEditor::lineReached(std::int64_t line)

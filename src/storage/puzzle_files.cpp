@@ -221,18 +221,6 @@ std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase)
     return std::nullopt;
 }
 
-std::string describe(PhraseFault fault, PuzzleList list)
-{
-    switch (fault) {
-    case PhraseFault::Blank: return "holds nothing but spaces";
-    case PhraseFault::TooLong:
-        return "is longer than the " + std::to_string(filesOf(list).board.cells()) + " cells of the board";
-    case PhraseFault::NotInCodePage: return "holds a character the puzzle files cannot store";
-    case PhraseFault::ControlCharacter: return "holds a character the board cannot show";
-    }
-    return {};
-}
-
 std::optional<std::string> laidForList(PuzzleList list, std::string_view text)
 {
     if (list == PuzzleList::Regular) {

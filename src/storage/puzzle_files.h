@@ -47,9 +47,6 @@ enum class PhraseFault {
 // Why the phrase (UTF-8, as it would be stored) cannot go into the list, or nothing when it can.
 std::optional<PhraseFault> phraseFault(PuzzleList list, std::string_view phrase);
 
-// The fault as the end of a sentence about the phrase: "is longer than the 52 cells of the board".
-std::string describe(PhraseFault fault, PuzzleList list);
-
 // The phrase a typed text or a line of an import file is stored as when its words are laid out
 // for the list: upper-cased, every run of spaces taken as one and the ends trimmed; for the
 // regular list laid on the rows of the board (each word whole on one row), nothing when the

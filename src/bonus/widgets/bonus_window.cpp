@@ -101,13 +101,7 @@ void BonusWindow::choicesChanged(const services::Choices& now)
 void BonusWindow::recolour(const ui::Palette& p)
 {
     ui::setBackground(m_client, p.bonusBackground);
-    ui::setBackground(m_board, p.boardFrame);
-    ui::setTextColour(m_board, p.cellText);
-    for (ui::BoardCell* cell : m_cells) {
-        cell->setColours(p.hiddenCell, p.revealedCell);
-    }
-    ui::setBackground(m_pausedCover, p.pausedCover);
-    ui::setTextColour(m_pausedCover, p.pausedText);
+    ui::recolourBoard(m_board, m_cells, m_pausedCover, p);
     ui::setBackground(m_freeLetters, p.bonusCaptionBackground);
     ui::setTextColour(m_freeLetters, p.bonusCaption);
     for (QLabel* caption : m_boxCaptions) {

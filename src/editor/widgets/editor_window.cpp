@@ -226,11 +226,7 @@ void EditorWindow::showPhraseRows(const std::vector<std::string>& rows)
         for (const std::string& row : rows) {
             all += row;
         }
-        std::string listed;
-        for (const std::string& character : core::uncallableCharacters(all)) {
-            listed += (listed.empty() ? "" : " ") + character;
-        }
-        if (!listed.empty()) {
+        if (const std::string listed = core::uncallableList(all); !listed.empty()) {
             const QString warning = ui::words({.text = core::Text::UncallablePreview, .letter = listed});
             tip += QStringLiteral("<p style='white-space:pre'>") + warning.toHtmlEscaped() + QStringLiteral("</p>");
             description += u' ' + warning;

@@ -587,13 +587,7 @@ void MainWindow::choicesChanged(const services::Choices& now)
 void MainWindow::recolour(const ui::Palette& p)
 {
     ui::setBackground(m_client, p.background);
-    ui::setBackground(m_board, p.boardFrame);
-    ui::setTextColour(m_board, p.cellText);
-    for (ui::BoardCell* cell : m_cells) {
-        cell->setColours(p.hiddenCell, p.revealedCell);
-    }
-    ui::setBackground(m_pausedCover, p.pausedCover);
-    ui::setTextColour(m_pausedCover, p.pausedText);
+    ui::recolourBoard(m_board, m_cells, m_pausedCover, p);
     ui::setBackground(m_wedge, p.wheel);
     ui::setTextColour(m_wedge, p.wheelText);
     ui::setTextColour(m_lettersLeft, p.caption);

@@ -200,6 +200,17 @@ void BoardCell::paintEvent(QPaintEvent* /*event*/)
     }
 }
 
+void recolourBoard(QWidget* board, std::span<BoardCell* const> cells, QWidget* pausedCover, const Palette& palette)
+{
+    setBackground(board, palette.boardFrame);
+    setTextColour(board, palette.cellText);
+    for (BoardCell* cell : cells) {
+        cell->setColours(palette.hiddenCell, palette.revealedCell);
+    }
+    setBackground(pausedCover, palette.pausedCover);
+    setTextColour(pausedCover, palette.pausedText);
+}
+
 void showCells(std::span<BoardCell* const> cells, const core::Board& board, const std::vector<int>& lighting,
                bool motion)
 {

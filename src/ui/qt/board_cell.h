@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/board.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/stage.h"
 
 #include <memory>
@@ -70,6 +71,9 @@ private:
 
 // Shows the board's cells. Those that newly show a letter light up when `motion` is on: the
 // cells in `lighting` one after another in its order, kLightSpacingMs apart, any others at once.
+// Gives a board, its cells and the cover that says it is paused their colours of the palette.
+void recolourBoard(QWidget* board, std::span<BoardCell* const> cells, QWidget* pausedCover, const Palette& palette);
+
 void showCells(std::span<BoardCell* const> cells, const core::Board& board, const std::vector<int>& lighting,
                bool motion);
 inline constexpr int kLightSpacingMs = 150;
