@@ -81,6 +81,10 @@ struct Step {
     // Pressed again while the step still waits to take effect: with a screen reader listening,
     // Qt 6.4 now and then drops a key whose answer from the reader came late.
     bool again = false;
+    // How long a player listens once the step is ready before acting, where no clock runs: a
+    // name read where the focus lands is spoken only while the focus is still there, and a
+    // loaded screen reader may take a few seconds to get to it.
+    int listenMs = 0;
 };
 
 QWidget* modal()
@@ -139,6 +143,7 @@ int main(int argc, char** argv)
         return Step{text, [text] { return messageSays(QString::fromUtf8(text)); }, [] { key("Return"); }, true};
     };
     QStringList expectedNames;
+    constexpr int kListenMs = 4000;
 
     std::vector<Step> steps{
         {"name 1", [] { return promptSays("Player 1"); }, [] { type("ANN"); }},
@@ -225,7 +230,8 @@ int main(int argc, char** argv)
          [] {
              xdotool(typed("g") + pressed("Tab") + typed("c") + pressed("Tab") + typed("d") + pressed("Tab") +
                      typed("a") + pressed("Tab Return"));
-         }},
+         },
+         false, kListenMs},
         {"answer",
          [&] {
              bonus::BonusWindow* b = session.bonusWindow();
@@ -241,6 +247,7 @@ int main(int argc, char** argv)
 
     std::size_t at = 0;
     int waited = 0;
+    int readyFor = 0;  // how long the waiting step has been ready without a break
     constexpr int kPollMs = 100;
     constexpr int kStepTimeoutMs = 20000;
     constexpr int kStepGapMs = 700;
@@ -259,9 +266,11 @@ int main(int argc, char** argv)
             steps[at - 1].act();
             return;
         }
-        if (waited >= kStepGapMs && steps[at].ready()) {
+        readyFor = steps[at].ready() ? readyFor + kPollMs : 0;
+        if (waited >= kStepGapMs && readyFor > steps[at].listenMs) {
             std::cout << "step: " << steps[at].what << std::endl;
             waited = 0;
+            readyFor = 0;
             steps[at++].act();
             return;
         }
