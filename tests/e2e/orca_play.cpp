@@ -244,6 +244,26 @@ int main(int argc, char** argv)
          [] { key("Escape"); }, true},
     };
     expectedNames << QStringLiteral("Consonant 1") << QStringLiteral("Bonus answer");
+    // What this scripted game must have announced, whatever the announcer joined: a sentence the
+    // game stops saying fails here, before the screen reader's log is read at all.
+    const QStringList scripted{
+        QStringLiteral("Round 1, ANN opens; letters per word: 5, 5."),
+        QStringLiteral("Added as phrase 2: SECOND TRY."),
+        QStringLiteral("2. SECOND TRY"),
+        QStringLiteral("Phrase 2 is now SECOND TRY."),
+        QStringLiteral("ANN spun 300."),
+        QStringLiteral("There are 3 L's; ANN has $900 this round."),
+        QStringLiteral("There is no Z in the puzzle. The turn passes to BOB."),
+        QStringLiteral("5 seconds left."),
+        QStringLiteral("BOB solves HELLO WORLD and has $0 in all."),
+        QStringLiteral("Round 2, BOB opens; letters per word: 6, 3."),
+        QStringLiteral("BOB solves SECOND TRY and has $0 in all."),
+        QStringLiteral("Round 3, CY opens; letters per word: 5, 5."),
+        QStringLiteral("CY solves HELLO WORLD and has $0 in all."),
+        QStringLiteral("R, S, T, L, N and E show on 6 cells."),
+        QStringLiteral("G C D A show on 2 more cells; you have 20 seconds to type the answer."),
+        QStringLiteral("10 seconds left."),
+    };
 
     std::size_t at = 0;
     int waited = 0;
@@ -307,5 +327,13 @@ int main(int argc, char** argv)
         out.write((line + u'\n').toUtf8());
     }
     std::cout << "orca_play: " << services.announcer.said().size() << " announcements, status " << status << std::endl;
-    return failed || at != steps.size() || status != 0 ? 1 : 0;
+    const QString announced = services.announcer.said().join(u'\n');
+    bool unannounced = false;
+    for (const QString& sentence : scripted) {
+        if (!announced.contains(sentence)) {
+            std::cout << "orca_play: the game never announced: " << sentence.toStdString() << std::endl;
+            unannounced = true;
+        }
+    }
+    return failed || unannounced || at != steps.size() || status != 0 ? 1 : 0;
 }
