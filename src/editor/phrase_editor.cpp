@@ -280,10 +280,18 @@ void PhraseEditor::editList(PuzzleList list)
          answer = toStore(list, core::upperCase(typed))) {
         std::optional<core::Message> refused;
         bool stored = false;
-        attempt([&] {
-            refused = storeRefused([&] { m_files.replace(list, n, answer); });
-            stored = !refused;
+        guarded([&] {
+            try {
+                refused = storeRefused([&] { m_files.replace(list, n, answer); });
+                stored = !refused;
+            } catch (const storage::ListDamaged&) {
+                throw;  // named, and the program ends, as an add does
+            } catch (const storage::StorageError&) {
+            }
         });
+        if (m_finished) {
+            return;
+        }
         if (!refused) {
             if (stored) {
                 announce({.text = Text::SpokenReplaced, .count = n, .phrase = answer});

@@ -385,6 +385,22 @@ TEST_F(PhraseEditorTest, ReplacePassesOverDamagedFilesWithoutAWord)
         << "an unreadable count counts as 0";
 }
 
+TEST_F(PhraseEditorTest, AReplaceThatFindsTheListDamagedSaysSoAndStoresNothing)
+{
+    seed(PuzzleList::Regular, {"ONE", "TWO"});
+    open();
+    writeFile(file("stats.dat"), record("0200 0500"));  // a count of 5 beside two phrases
+    const std::string before = allBytes();
+    replace(PuzzleList::Regular, {"2", "mended"});
+    EXPECT_EQ(takeLog(),
+              (std::vector<std::string>{
+                  kAskNumber, askNew("TWO"),
+                  "message: " + file("stats.dat").string() + ", record 1: the count 5 runs past the 2 records of " +
+                      file("words.dat").string() + ": the list is damaged; nothing was stored" + kFatal,
+                  "end: 1"}));
+    EXPECT_EQ(allBytes(), before);
+}
+
 struct RefusalCase {
     const char* name;
     PuzzleList list;
