@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace talvoria::ui {
 namespace {
@@ -281,6 +282,32 @@ TEST(QtServices, ChoicesThatCannotBeKeptAreSaidOnceAndHoldForTheGame)
         EXPECT_EQ(choices.choices().clockFactor, 2);
     }
     QDir(file).removeRecursively();
+    EXPECT_EQ(said, (std::vector<std::string>{"talvoria: the choices cannot be kept in " + file.toStdString() +
+                                              "; they hold until the game ends"}));
+}
+
+TEST(QtServices, APipeWhereTheSettingsFileBelongsIsNeitherReadNorWritten)
+{
+    const QString file = settingsFile();
+    QFile::remove(file);
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    std::vector<std::string> said;
+    {
+        // Opening the pipe to read or write would wait for a writer or a reader that never comes.
+        QtChoices choices([&](const core::Message& m) { said.push_back(core::english(m)); });
+        EXPECT_EQ(choices.choices(), Choices{}) << "the defaults";
+        choices.change([](Choices& c) { c.clockFactor = 2; });
+        EXPECT_EQ(choices.choices().clockFactor, 2) << "the change holds for this game";
+    }
+    EXPECT_EQ(loadChoices(), Choices{});
+    EXPECT_TRUE(QFileInfo(file).exists() && !QFileInfo(file).isFile()) << "the pipe is left as it is";
+    QFile::remove(file);
+    EXPECT_EQ(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("talvoria"), QStringLiteral("talvoria"))
+            .fileName(),
+        choicesFile())
+        << "the file the choices are kept in";
     EXPECT_EQ(said, (std::vector<std::string>{"talvoria: the choices cannot be kept in " + file.toStdString() +
                                               "; they hold until the game ends"}));
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 
@@ -21,17 +22,27 @@ bool tooLarge()
     return file.isFile() && file.size() > kLargestSettingsFile;
 }
 
+// A pipe, a device or a socket where the settings file belongs: reading it could wait for ever.
+bool notAFile()
+{
+    const QFileInfo file(choicesFile());
+    return file.exists() && !file.isFile() && !file.isDir();
+}
+
 }  // namespace
 
 QString choicesFile()
 {
-    return userSettings().fileName();
+    // Where the settings above keep their file, found without opening it: a settings object
+    // reads its file as it is made.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/talvoria/talvoria.ini");
 }
 
 services::Choices loadChoices()
 {
     services::Choices choices;
-    if (tooLarge()) {
+    if (tooLarge() || notAFile()) {
         return choices;
     }
     const QSettings settings = userSettings();
@@ -56,7 +67,7 @@ services::Choices loadChoices()
 
 bool saveChoices(const services::Choices& choices)
 {
-    if (tooLarge()) {
+    if (tooLarge() || notAFile()) {
         return false;
     }
     QSettings settings = userSettings();
@@ -84,6 +95,9 @@ QtChoices::QtChoices(Report report) : m_report(std::move(report))
     if (tooLarge()) {
         m_fileUsable = false;
         tell(core::Text::ChoicesFileTooLarge);
+    } else if (notAFile()) {
+        m_fileUsable = false;
+        tell(core::Text::ChoicesNotKept);
     } else {
         m_choices = loadChoices();
     }
