@@ -127,7 +127,7 @@ bool isLaidOnRows(std::string_view phrase, BoardShape shape)
 
 Board::Board(BoardShape shape)
     : m_shape(shape), m_word(static_cast<std::size_t>(shape.cells()), ' '),
-      m_templet(static_cast<std::size_t>(shape.cells())), m_cells(static_cast<std::size_t>(shape.cells()))
+      m_hiddenText(static_cast<std::size_t>(shape.cells())), m_cells(static_cast<std::size_t>(shape.cells()))
 {
 }
 
@@ -135,9 +135,9 @@ void Board::lay(std::string_view phrase)
 {
     m_word = padRight(phrase, static_cast<std::size_t>(size()));
     std::vector<std::string> letters = characters(m_word);
-    for (std::size_t i = 0; i < m_templet.size(); ++i) {
-        m_templet[i] = std::move(letters[i]);
-        if (m_templet[i] == " ") {
+    for (std::size_t i = 0; i < m_hiddenText.size(); ++i) {
+        m_hiddenText[i] = std::move(letters[i]);
+        if (m_hiddenText[i] == " ") {
             m_cells[i].visible = false;
         }
     }
@@ -152,11 +152,11 @@ std::vector<int> Board::reveal(std::string_view letter)
 {
     std::vector<int> shown;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        if (m_templet[i] == letter) {
+        if (m_hiddenText[i] == letter) {
             if (!m_cells[i].revealed) {
                 shown.push_back(static_cast<int>(i));
             }
-            m_cells[i].text = m_templet[i];
+            m_cells[i].text = m_hiddenText[i];
             m_cells[i].revealed = true;
         }
     }
@@ -168,8 +168,8 @@ std::vector<int> Board::revealAll()
     std::vector<int> shown;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         Cell& cell = m_cells[i];
-        if (cell.visible && cell.text != m_templet[i]) {
-            cell.text = m_templet[i];
+        if (cell.visible && cell.text != m_hiddenText[i]) {
+            cell.text = m_hiddenText[i];
             shown.push_back(static_cast<int>(i));
         }
         cell.revealed = true;
@@ -186,8 +186,8 @@ std::vector<std::vector<int>> Board::words() const
 {
     std::vector<std::vector<int>> out;
     bool inWord = false;
-    for (std::size_t i = 0; i < m_templet.size(); ++i) {
-        if (m_templet[i] == " ") {
+    for (std::size_t i = 0; i < m_hiddenText.size(); ++i) {
+        if (m_hiddenText[i] == " ") {
             inWord = false;
             continue;
         }

@@ -114,13 +114,13 @@ public:
     std::vector<std::vector<int>> words() const;
 
     const std::string& word() const { return m_word; }
-    const std::vector<std::string>& templet() const { return m_templet; }
+    const std::vector<std::string>& hiddenText() const { return m_hiddenText; }
     const std::vector<Cell>& cells() const { return m_cells; }
 
 private:
     BoardShape m_shape;
     std::string m_word;
-    std::vector<std::string> m_templet;  // the character each cell hides
+    std::vector<std::string> m_hiddenText;  // the character each cell hides
     std::vector<Cell> m_cells;
 };
 

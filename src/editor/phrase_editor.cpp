@@ -183,7 +183,7 @@ void PhraseEditor::showPhraseRows()
     for (const int width : board.shape().rows()) {
         std::string row;
         for (int k = 0; k < width; ++k) {
-            row += board.templet()[cell++];
+            row += board.hiddenText()[cell++];
         }
         m_s.phraseRows.push_back(std::move(row));
     }

@@ -79,8 +79,8 @@ TEST_F(BonusRoundTest, LoadAnnouncesTheCarriedTotalThenLaysTheDrawnPuzzleWithRst
     EXPECT_EQ(random.reseeds, 1) << "one reseed, before the draw";
     EXPECT_EQ(s().board.word(), "GREEN TEA           ");
     EXPECT_EQ(s().total, 900);
-    EXPECT_EQ(s().board.templet()[0], "G");
-    EXPECT_EQ(s().board.templet()[5], " ");
+    EXPECT_EQ(s().board.hiddenText()[0], "G");
+    EXPECT_EQ(s().board.hiddenText()[5], " ");
     EXPECT_EQ(board(), "#REEN.TE#...........");
     ASSERT_FALSE(boardDuringMessage.empty());
     EXPECT_EQ(boardDuringMessage.front(), std::string(20, '#')) << "the message comes before the draw";
@@ -282,7 +282,7 @@ TEST_F(BonusRoundTest, PhraseLongerThanTheBoardShowsItsStartAndIsWonOnlyWhole)
         BonusRound r(otherUi, otherUi, otherFiles, random, otherUi.drawnBonus);
         r.load(0);
         EXPECT_EQ(r.state().board.word(), phrase);
-        EXPECT_EQ(r.state().board.templet()[19], "K");
+        EXPECT_EQ(r.state().board.hiddenText()[19], "K");
         r.setBoxText(3, "A");
         r.doneClicked();
         otherUi.log.clear();

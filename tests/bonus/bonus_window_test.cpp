@@ -86,6 +86,7 @@ TEST_F(BonusWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
 {
     const testing::Layout layout = bonusLayout();
     testing::expectLayout(*window, layout);
+    EXPECT_EQ(window->objectName(), QStringLiteral("bround"));
     EXPECT_EQ(window->box(0)->maxLength(), std::numeric_limits<int>::max()) << "the letter boxes have no length limit";
 }
 

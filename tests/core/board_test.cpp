@@ -56,7 +56,7 @@ TEST(Board, ALongerPhraseStaysWholeAndIsJudgedWhole)
     Board board(kBonusBoard);
     board.lay("A PHRASE LONGER THAN TWENTY");
     EXPECT_EQ(board.word(), "A PHRASE LONGER THAN TWENTY");
-    EXPECT_EQ(board.templet().size(), 20U);
+    EXPECT_EQ(board.hiddenText().size(), 20U);
     EXPECT_TRUE(board.judge("a phrase longer than twenty"));
     EXPECT_FALSE(board.judge("A PHRASE LONGER THAN"));
 }

@@ -110,6 +110,7 @@ TEST_F(EditorWindowTest, EnterAfterTwoCharactersStoresNothingAndKeepsThem)
 TEST_F(EditorWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
 {
     open();
+    EXPECT_EQ(window->objectName(), QStringLiteral("edit"));
     testing::expectLayout(*window, {
                                        {"Frame1", {16, 8, 393, 257}},
                                        {"existing", {56, 24, 281, 217}},

@@ -62,6 +62,7 @@ TEST_F(GameWindowTest, EveryControlSitsWhereTheLayoutPutsIt)
 {
     const testing::Layout layout = mainLayout();
     testing::expectLayout(*window, layout);
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(window->centralWidget()->minimumSize(), QSize(572, 437));
     window->showNormal();
     EXPECT_EQ(window->centralWidget()->size(), QSize(572, 437)) << "restored";

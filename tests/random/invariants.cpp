@@ -46,7 +46,7 @@ bool isVowel(const std::string& c)
     return c == "A" || c == "E" || c == "I" || c == "O" || c == "U";
 }
 
-// The templet holds the characters of `word`, which is a phrase of the list padded to `width`,
+// The hidden text holds the characters of `word`, which is a phrase of the list padded to `width`,
 // and each cell is hidden exactly where its letter is a space.
 template <class State>
 void checkLaidOut(Checks& checks, const State& s, std::size_t width, const PhraseSet& list, const char* what)
@@ -59,22 +59,23 @@ void checkLaidOut(Checks& checks, const State& s, std::size_t width, const Phras
                   [&] { return std::string(what) + " word " + inQuotes(s.board.word()) + " does not fill the board"; });
     std::string joined;
     for (std::size_t i = 0; i < width; ++i) {
-        joined += s.board.templet()[i];
-        checks.expect(core::characterCount(s.board.templet()[i]) == 1, [&] {
-            return std::string(what) + " templet " + std::to_string(i + 1) + " holds " + inQuotes(s.board.templet()[i]);
+        joined += s.board.hiddenText()[i];
+        checks.expect(core::characterCount(s.board.hiddenText()[i]) == 1, [&] {
+            return std::string(what) + " hidden text " + std::to_string(i + 1) + " holds " +
+                   inQuotes(s.board.hiddenText()[i]);
         });
-        checks.expect(s.board.cells()[i].visible == (s.board.templet()[i] != " "), [&] {
+        checks.expect(s.board.cells()[i].visible == (s.board.hiddenText()[i] != " "), [&] {
             return std::string(what) + " cell " + std::to_string(i + 1) + " is " +
-                   (s.board.cells()[i].visible ? "shown" : "hidden") + " over " + inQuotes(s.board.templet()[i]);
+                   (s.board.cells()[i].visible ? "shown" : "hidden") + " over " + inQuotes(s.board.hiddenText()[i]);
         });
         const auto& cell = s.board.cells()[i];
-        checks.expect(cell.revealed ? cell.text == s.board.templet()[i] : cell.text.empty(), [&] {
+        checks.expect(cell.revealed ? cell.text == s.board.hiddenText()[i] : cell.text.empty(), [&] {
             return std::string(what) + " cell " + std::to_string(i + 1) + (cell.revealed ? " revealed" : " blue") +
-                   " shows " + inQuotes(cell.text) + " over " + inQuotes(s.board.templet()[i]);
+                   " shows " + inQuotes(cell.text) + " over " + inQuotes(s.board.hiddenText()[i]);
         });
     }
     checks.expect(joined == s.board.word(),
-                  [&] { return std::string(what) + " templet " + inQuotes(joined) + " is not the word laid out"; });
+                  [&] { return std::string(what) + " hidden text " + inQuotes(joined) + " is not the word laid out"; });
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ std::string describe(const game::MainState& s)
     for (const long long m : s.totalMoney) {
         out << m << ",";
     }
-    out << " templet=" << join(s.board.templet()) << " cells=" << board(s.board.cells())
+    out << " templet=" << join(s.board.hiddenText()) << " cells=" << board(s.board.cells())
         << " letleft=" << inQuotes(s.lettersLeft) << " spin=" << inQuotes(wedgeText(s.wedge))
         << " time=" << s.secondsLeft << " text0=" << inQuotes(core::english(s.letterPrompt))
         << " entry=" << s.letterBoxVisible << " buttons=" << s.buttonsEnabled << " focus=" << s.letterBoxFocusRequests;
@@ -103,7 +104,7 @@ std::string describe(const game::MainState& s)
 std::string describe(const bonus::BonusState& s)
 {
     std::ostringstream out;
-    out << "word=" << inQuotes(s.board.word()) << " bmoney1=" << s.total << " templet=" << join(s.board.templet())
+    out << "word=" << inQuotes(s.board.word()) << " bmoney1=" << s.total << " templet=" << join(s.board.hiddenText())
         << " cells=" << board(s.board.cells()) << " letters=" << s.lettersVisible << " answerShown=" << s.answerVisible
         << " time=" << s.secondsLeft << " focus=" << s.answerFocusRequests;
     out << " boxes=" << join(s.boxes) << " answer=" << inQuotes(s.answer);
@@ -135,7 +136,7 @@ bool same(const game::MainState& a, const game::MainState& b, bool withInputs)
     return a.board.word() == b.board.word() && a.call == b.call && a.activePlayer == b.activePlayer &&
            a.round == b.round && a.carriedTotal == b.carriedTotal && a.names == b.names &&
            a.renameItems == b.renameItems && a.roundMoney == b.roundMoney && a.totalMoney == b.totalMoney &&
-           a.board.templet() == b.board.templet() && sameCells(a.board.cells(), b.board.cells()) &&
+           a.board.hiddenText() == b.board.hiddenText() && sameCells(a.board.cells(), b.board.cells()) &&
            a.lettersLeft == b.lettersLeft && wedgeText(a.wedge) == wedgeText(b.wedge) &&
            a.secondsLeft == b.secondsLeft && core::english(a.letterPrompt) == core::english(b.letterPrompt) &&
            a.letterBoxVisible == b.letterBoxVisible && a.buttonsEnabled == b.buttonsEnabled &&
@@ -144,7 +145,7 @@ bool same(const game::MainState& a, const game::MainState& b, bool withInputs)
 
 bool same(const bonus::BonusState& a, const bonus::BonusState& b, bool withInputs)
 {
-    return a.board.word() == b.board.word() && a.total == b.total && a.board.templet() == b.board.templet() &&
+    return a.board.word() == b.board.word() && a.total == b.total && a.board.hiddenText() == b.board.hiddenText() &&
            sameCells(a.board.cells(), b.board.cells()) && a.lettersVisible == b.lettersVisible &&
            a.answerVisible == b.answerVisible && a.secondsLeft == b.secondsLeft &&
            a.answerFocusRequests == b.answerFocusRequests &&
@@ -182,7 +183,7 @@ void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool
     }
     checkLaidOut(checks, s, game::kCells, regular, "main");
     for (int i = 0; i < game::kCells; ++i) {
-        const std::string& letter = s.board.templet()[i];
+        const std::string& letter = s.board.hiddenText()[i];
         const bool called = isCapital(letter) && s.lettersLeft.find(letter) == std::string::npos;
         checks.expect(s.board.cells()[i].revealed == called, [&] {
             return "cell " + std::to_string(i + 1) + " holding " + inQuotes(letter) + " is " +
@@ -222,9 +223,9 @@ void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, l
         shown.insert(s.boxes.begin(), s.boxes.end());
     }
     for (int i = 0; i < bonus::kBonusCells; ++i) {
-        const bool chosen = shown.contains(s.board.templet()[i]);
+        const bool chosen = shown.contains(s.board.hiddenText()[i]);
         checks.expect(s.board.cells()[i].revealed == chosen, [&] {
-            return "bonus cell " + std::to_string(i + 1) + " holding " + inQuotes(s.board.templet()[i]) + " is " +
+            return "bonus cell " + std::to_string(i + 1) + " holding " + inQuotes(s.board.hiddenText()[i]) + " is " +
                    (s.board.cells()[i].revealed ? "revealed" : "blue");
         });
     }

@@ -71,6 +71,7 @@ void sync(QLineEdit* box, const std::string& text)
 
 BonusWindow::BonusWindow(BonusRound& logic) : LogicWindow(logic)
 {
+    setObjectName(QStringLiteral("bround"));
     build();
     m_pauseKeeper = new ui::PauseKeeper(
         this, [this] { this->logic().pause(); }, [this] { this->logic().resume(); },

@@ -72,6 +72,7 @@ QString markUncallable(const QString& row)
 
 EditorWindow::EditorWindow(PhraseEditor& logic) : LogicWindow(logic)
 {
+    setObjectName(QStringLiteral("edit"));
     build();
     follow();
 }

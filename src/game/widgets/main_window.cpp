@@ -1,5 +1,5 @@
 // The controls by their names in the window's layout (kept as their objectName) and in the code:
-//   MainWindow ........... MainWindow            Frame1, Label2(1..52) .... the board, m_cells
+//   Form1 ........... MainWindow            Frame1, Label2(1..52) .... the board, m_cells
 //   Command1 ........ m_spinButton          Command2 ................. m_vowelButton
 //   Command3 ........ m_solveButton         spin ..................... m_wedge
 //   letleft ......... m_lettersLeft         text0 .................... m_letterPrompt
@@ -218,6 +218,7 @@ QPushButton* placeButton(QWidget* parent, int x, core::Text caption)
 
 MainWindow::MainWindow(MainGame& logic) : LogicWindow(logic)
 {
+    setObjectName(QStringLiteral("Form1"));
     QWidget* area = ui::makeClient(this, ui::words(core::Text::Title), ui::sansFont(9.75), ui::colour::teal,
                                    {kClientWidth, kClientHeight});
     m_client = area;
