@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that every source file keeps to its layer: Qt headers (any module: QtCore, QtGui and
-# QtWidgets alike) only in the Qt folders (src/*/widgets, src/ui/qt, src/app/qt), and each folder
-# including only from the folders below it; the records' SQLite implementation alone may use Qt
-# Core and Qt SQL. Includes name their folder from src/.
+# QtWidgets alike), and the headers of the Qt folders, only in the Qt folders (src/*/widgets,
+# src/ui/qt, src/app/qt), and each folder including only from the folders below it; the
+# records' SQLite implementation alone may use Qt Core and Qt SQL, and the puzzle tool, a
+# program of its own on Qt Core, anything. Includes name their folder from src/.
 # Usage: check-layers.sh [ROOT]: the tree to check, the project's own by default.
 set -euo pipefail
 top="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
@@ -24,13 +25,13 @@ is_qt_folder() {
   esac
 }
 
-# Whether <HEADER> is one of Qt's: a module's folder (<QtCore/QString>) or a class header of any
-# module (<QString>, <QTimer>, <QWidget>).
+# Whether <HEADER> is one of Qt's: a module's folder (<QtCore/QString>), a class header of any
+# module (<QString>, <QTimer>, <QWidget>) or a module's own file header (<qstring.h>).
 is_qt_header() {
   local header="$1"
   case "$header" in
   Qt*/*) [ -e "$qt_headers/$header" ] && return 0 ;;
-  Q*)
+  Q* | q*.h)
     local module
     for module in "${qt_modules[@]}"; do
       [ -e "$module/$header" ] && return 0
@@ -56,6 +57,8 @@ allowed() {
     is_qt_folder "$1" && echo "core storage services records ui $folder" ||
       echo "core storage services records/game_records.h $folder"
     ;;
+  src/app/qt/* | src/tools/*) echo "*" ;;
+  src/app/*) echo "core storage services records/game_records.h game bonus editor app/command_line.h app/lifecycle.h" ;;
   *) echo "*" ;;
   esac
 }
@@ -68,7 +71,7 @@ fi
 
 while IFS= read -r file; do
   while IFS= read -r line; do
-    header="$(sed -E 's/^#include [<"]([^>"]+)[>"].*/\1/' <<<"$line")"
+    header="$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$line")"
     if [[ "$line" == *'<'* ]]; then
       if [ "$file" = src/records/sqlite_records.cpp ] && [ ! -e "$qt_headers/QtCore/$header" ] &&
         [ ! -e "$qt_headers/QtSql/$header" ] && is_qt_header "$header"; then
@@ -79,6 +82,10 @@ while IFS= read -r file; do
       continue
     fi
     [[ "$header" == */* ]] || { fail "$file includes \"$header\" without naming its folder from src/"; continue; }
+    if ! is_qt_folder "$file" && [ "$(allowed "$file")" != "*" ] && is_qt_folder "src/$header"; then
+      fail "$file includes \"$header\", which is built on Qt"
+      continue
+    fi
     ok=no
     for prefix in $(allowed "$file"); do
       if [ "$prefix" = "*" ] || [ "$header" = "$prefix" ] || [[ "$header" == "$prefix"/* ]]; then
@@ -86,7 +93,7 @@ while IFS= read -r file; do
       fi
     done
     [ "$ok" = yes ] || fail "$file includes \"$header\", which lies above its layer"
-  done < <(grep -E '^#include [<"]' "$file" || true)
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$file" || true)
 done < <(list_sources)
 
 if [ "$failures" -gt 0 ]; then

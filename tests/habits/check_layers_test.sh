@@ -55,5 +55,10 @@ expect fail QtWidgetsInServices 'src/services/dialogs.h=#include <QMessageBox>'
 expect fail CoreIncludesTheServices 'src/core/board.h=#include "services/clocks.h"'
 expect fail LogicIncludesTheQtBinding 'src/editor/phrase_editor.cpp=#include "ui/qt/words.h"'
 expect fail IncludeWithoutItsFolder 'src/core/board.cpp=#include "board.h"'
+expect fail QtFileHeaderInTheCore 'src/core/board.h=#include <qstring.h>'
+expect fail IndentedInclude 'src/core/board.cpp=#  include <QString>'
+expect fail LifecycleIncludesTheQtSession 'src/app/lifecycle.cpp=#include "app/qt/session.h"'
+expect fail LifecycleIncludesAWindow 'src/app/lifecycle.cpp=#include "game/widgets/main_window.h"'
+expect pass QtSessionIncludesTheWindows 'src/app/qt/session.cpp=#include "game/widgets/main_window.h"'
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
