@@ -39,7 +39,7 @@ void RecordsOverview::refresh()
 
 void RecordsOverview::clearClicked()
 {
-    if (!m_s.canClear() || !m_dialogs.ask({core::Text::ClearRecordsQuestion})) {
+    if (!m_s.canClear() || !m_dialogs.ask({core::Text::ClearRecordsQuestion}, services::Dialogs::Preferred::No)) {
         return;
     }
     m_records.clear();

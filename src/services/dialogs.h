@@ -13,8 +13,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void message(const core::Message& text) = 0;
-    // Yes (the default) or No.
-    virtual bool ask(const core::Message& question) = 0;
+    // Yes or No; the default button is Yes unless the question asks before something that
+    // cannot be undone.
+    enum class Preferred { Yes, No };
+    virtual bool ask(const core::Message& question, Preferred preferred = Preferred::Yes) = 0;
     // The typed text (UTF-8); Cancel gives the empty text. The box opens holding `typed`.
     virtual std::string prompt(const core::Message& text, const core::Message& title = {core::Text::Title},
                                const std::string& typed = {}) = 0;

@@ -116,9 +116,11 @@ TEST_F(RecordsWindowTest, ClearRecordsAsksYesOrNoAndOnlyYesClears)
         keepThreeGames();
         RecordsWindow& w = open();
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton preferred = QMessageBox::NoButton;
         driver.inspect = [&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 buttons = box->standardButtons();
+                preferred = box->standardButton(box->defaultButton());
             }
             return true;
         };
@@ -128,6 +130,7 @@ TEST_F(RecordsWindowTest, ClearRecordsAsksYesOrNoAndOnlyYesClears)
         EXPECT_EQ(driver.seen,
                   QStringList{"Talvoria: Clear the records of every finished game?\nThey cannot be brought back."});
         EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(preferred, QMessageBox::No) << "Enter keeps the records";
         EXPECT_EQ(w.bestGames()->rowCount(), yes ? 0 : 3);
         EXPECT_EQ(w.players()->rowCount() == 0, yes);
         EXPECT_EQ(testing::Database(file()).value("SELECT count(*) FROM games"), yes ? "0" : "3");

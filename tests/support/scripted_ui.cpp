@@ -89,7 +89,7 @@ void ScriptedUi::message(const core::Message& text)
     dialog("message: " + core::english(text));
 }
 
-bool ScriptedUi::ask(const core::Message& question)
+bool ScriptedUi::ask(const core::Message& question, Preferred /*preferred*/)
 {
     dialog("ask: " + core::english(question));
     if (questions.empty()) {

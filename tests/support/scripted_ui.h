@@ -37,7 +37,7 @@ public:
     ~ScriptedUi() override;
 
     void message(const core::Message& text) override;
-    bool ask(const core::Message& question) override;
+    bool ask(const core::Message& question, Preferred preferred = Preferred::Yes) override;
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
     std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;

@@ -36,14 +36,14 @@ void QtDialogs::message(const core::Message& text)
     box.exec();
 }
 
-bool QtDialogs::ask(const core::Message& question)
+bool QtDialogs::ask(const core::Message& question, Preferred preferred)
 {
     const QtClocks::Hold hold(m_clocks);
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, ui::words(core::Text::Title), dialogText(question, parent),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(preferred == Preferred::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

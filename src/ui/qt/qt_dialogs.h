@@ -11,7 +11,7 @@ public:
     explicit QtDialogs(QtClocks& clocks) : m_clocks(clocks) {}
 
     void message(const core::Message& text) override;
-    bool ask(const core::Message& question) override;
+    bool ask(const core::Message& question, Preferred preferred = Preferred::Yes) override;
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
 
