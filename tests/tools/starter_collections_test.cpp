@@ -109,23 +109,25 @@ TEST_P(StarterCollection, EveryPhraseIsPlainLettersLaidWholeOnItsBoard)
 
 TEST_P(StarterCollection, NoPhraseComesTwiceOrInsideAnother)
 {
-    std::map<std::string, std::string> seen;  // a phrase and where it first stands
+    std::map<std::string, std::string> seen;          // a phrase and where it first stands
+    std::vector<std::pair<Phrase, std::string>> all;  // each phrase and its file
     for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
         const fs::path file = fileOf(GetParam(), list);
-        const std::vector<Phrase> phrases = phrasesOf(file);
-        for (const Phrase& phrase : phrases) {
+        for (const Phrase& phrase : phrasesOf(file)) {
             const std::string where = file.filename().string() + ":" + std::to_string(phrase.line);
             const auto [first, isNew] = seen.emplace(phrase.text, where);
             EXPECT_TRUE(isNew) << phrase.text << " stands at " << first->second << " and again at " << where;
+            all.emplace_back(phrase, file.filename().string());
         }
-        // Within a list a phrase that is a run of whole words of another is nearly a repeat.
-        for (const Phrase& inner : phrases) {
-            for (const Phrase& outer : phrases) {
-                if (inner.text != outer.text) {
-                    EXPECT_EQ((" " + outer.text + " ").find(" " + inner.text + " "), std::string::npos)
-                        << file << ": " << inner.text << " (line " << inner.line << ") lies inside " << outer.text
-                        << " (line " << outer.line << ")";
-                }
+    }
+    // A phrase that is a run of whole words of another, in either list, is nearly a repeat: a
+    // bonus answer met in a round is given away.
+    for (const auto& [inner, innerFile] : all) {
+        for (const auto& [outer, outerFile] : all) {
+            if (inner.text != outer.text) {
+                EXPECT_EQ((" " + outer.text + " ").find(" " + inner.text + " "), std::string::npos)
+                    << inner.text << " (" << innerFile << ":" << inner.line << ") lies inside " << outer.text << " ("
+                    << outerFile << ":" << outer.line << ")";
             }
         }
     }
