@@ -47,8 +47,7 @@ pid_t holdLock(const std::filesystem::path& countFile, std::chrono::milliseconds
 TEST(EditorBesideAnotherProgram, AnAddWaitsOutALockHeldForHalfASecond)
 {
     testing::TempFolder folder;
-    storage::PuzzleFiles files(folder.path());
-    files.setLockWait(app::kGameLockWait);
+    storage::PuzzleFiles files = app::gamePuzzleFiles(folder.path());
     files.append(PuzzleList::Regular, "ONE");
     const pid_t holder = holdLock(folder.path() / "stats.dat", std::chrono::milliseconds(500));
     EXPECT_NO_THROW(files.append(PuzzleList::Regular, "TWO")) << "the game waits longer than a moment";

@@ -61,10 +61,16 @@ void setIconAfterFirstFrame()
     new FirstFrame([] { QApplication::setWindowIcon(gameIcon()); });
 }
 
+storage::PuzzleFiles gamePuzzleFiles(const std::filesystem::path& folder)
+{
+    storage::PuzzleFiles files(folder);
+    files.setLockWait(kGameLockWait);
+    return files;
+}
+
 int runGame(ui::QtServices& services, core::RandomSource& random)
 {
-    storage::PuzzleFiles files;
-    files.setLockWait(kGameLockWait);
+    storage::PuzzleFiles files = gamePuzzleFiles();
     try {
         files.createMissing();
     } catch (const storage::StorageError& error) {

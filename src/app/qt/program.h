@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/random_source.h"
+#include "storage/puzzle_files.h"
 #include "ui/qt/qt_services.h"
 
 #include <QIcon>
 #include <chrono>
+#include <filesystem>
 
 namespace talvoria::app {
 
@@ -18,13 +20,16 @@ QIcon gameIcon();
 // Needs a QApplication.
 void setIconAfterFirstFrame();
 
-// Creates any missing puzzle file, starts the first game and runs the event loop until the
-// program ends; returns the exit status. A puzzle file that cannot be created or read ends it
-// with a message and status 1. Needs a QApplication.
 // How long the game waits for another program that is changing a puzzle list before it stores
 // nothing and says so: the editor runs in the game's process and must not freeze for long.
 inline constexpr std::chrono::milliseconds kGameLockWait{2000};
 
+// The puzzle lists as the game keeps them, in `folder` (the working directory by default).
+storage::PuzzleFiles gamePuzzleFiles(const std::filesystem::path& folder = {});
+
+// Creates any missing puzzle file, starts the first game and runs the event loop until the
+// program ends; returns the exit status. A puzzle file that cannot be created or read ends it
+// with a message and status 1. Needs a QApplication.
 int runGame(ui::QtServices& services, core::RandomSource& random);
 
 }  // namespace talvoria::app
