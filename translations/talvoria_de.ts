@@ -680,9 +680,7 @@ Sie lassen sich nicht zurückholen.</translation>
     </message>
     <message>
         <source>Off</source>
-        <extracomment>In the Clocks menu: no clock counts down at all.
-----------
-Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <extracomment>In the Clocks menu: no clock counts down at all.</extracomment>
         <translation>Aus</translation>
     </message>
     <message>
@@ -1185,6 +1183,12 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
         <translation>die Rätsel können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>the clock&apos;s face</comment>
+        <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

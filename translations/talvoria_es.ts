@@ -142,12 +142,12 @@ El juego no puede continuar y se cerrará ahora.</translation>
     <message>
         <source>&amp;BUY A VOWEL</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>COMPRAR &amp;VOCAL</translation>
+        <translation>COMPRA &amp;VOCAL</translation>
     </message>
     <message>
         <source>SO&amp;LVE</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>&amp;RESOLVER</translation>
+        <translation>A&amp;DIVINAR</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -189,7 +189,7 @@ El juego no puede continuar y se cerrará ahora.</translation>
     <message>
         <source>&amp;Clocks</source>
         <extracomment>A menu of the clocks&apos; paces.</extracomment>
-        <translation>&amp;Ritmo</translation>
+        <translation>&amp;Tiempo</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -680,10 +680,8 @@ No se podrán recuperar.</translation>
     </message>
     <message>
         <source>Off</source>
-        <extracomment>In the Clocks menu: no clock counts down at all.
-----------
-Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
-        <translation>No</translation>
+        <extracomment>In the Clocks menu: no clock counts down at all.</extracomment>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -1184,6 +1182,12 @@ rechazaría.
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
         <translation>no se pueden escribir las frases: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>the clock&apos;s face</comment>
+        <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <translation>Libre</translation>
     </message>
 </context>
 </TS>

@@ -137,17 +137,17 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
     <message>
         <source>&amp;SPIN</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>&amp;TOURNER</translation>
+        <translation>&amp;LANCER</translation>
     </message>
     <message>
         <source>&amp;BUY A VOWEL</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>&amp;ACHETER VOYELLE</translation>
+        <translation>&amp;ACHAT VOYELLE</translation>
     </message>
     <message>
         <source>SO&amp;LVE</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>&amp;RÉSOUDRE</translation>
+        <translation>&amp;DEVINER</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -680,9 +680,7 @@ Il ne pourra pas être retrouvé.</translation>
     </message>
     <message>
         <source>Off</source>
-        <extracomment>In the Clocks menu: no clock counts down at all.
-----------
-Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <extracomment>In the Clocks menu: no clock counts down at all.</extracomment>
         <translation>Arrêt</translation>
     </message>
     <message>
@@ -1185,6 +1183,12 @@ chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signa
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
         <translation>impossible d&apos;écrire les énigmes : %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>the clock&apos;s face</comment>
+        <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
+        <translation>Arrêt</translation>
     </message>
 </context>
 </TS>

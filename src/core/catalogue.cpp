@@ -8,6 +8,12 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+// The same for English words that another text shares but translates differently.
+// clang-format off
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(context, text, disambiguation) {text, disambiguation}
+#endif
+// clang-format on
 
 namespace talvoria::core {
 namespace {
@@ -17,6 +23,16 @@ using enum Field;
 constexpr CatalogueEntry entry(Text text, const char* source)
 {
     return {.source = source, .text = text};
+}
+
+struct Disambiguated {
+    const char* source;
+    const char* disambiguation;
+};
+
+constexpr CatalogueEntry entry(Text text, Disambiguated source)
+{
+    return {.source = source.source, .text = text, .disambiguation = source.disambiguation};
 }
 
 template <class... Fields> constexpr CatalogueEntry entry(Text text, const char* source, Fields... fields)
@@ -150,7 +166,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: Shown over the board while the game is paused.
     entry(Text::PausedCaption, QT_TRANSLATE_NOOP("talvoria", "Paused")),
     //: Shown on the clock's face when the clocks are off; keep it short.
-    entry(Text::ClockOffCaption, QT_TRANSLATE_NOOP("talvoria", "Off")),
+    entry(Text::ClockOffCaption, QT_TRANSLATE_NOOP3("talvoria", "Off", "the clock's face")),
     //: With Use Player Names; %1 is the name of the player whose turn it is now.
     entry(Text::NamedTurn, QT_TRANSLATE_NOOP("talvoria", "%1's Turn"), Name),
     //: With Use Player Names; %1 is the name of the player who solved the puzzle.

@@ -49,6 +49,9 @@ struct CatalogueEntry {
     std::array<Field, 6> fields{};
     Text text;
     std::size_t fieldCount = 0;
+    // Tells this text from another of the same English words that translates differently; null
+    // where there is none.
+    const char* disambiguation = nullptr;
 };
 
 // The translation context every text of the catalogue belongs to.

@@ -7,6 +7,8 @@
 #include "scripted_ui.h"
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_announcer.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/reading_stop.h"
@@ -443,8 +445,8 @@ TEST_F(EveryoneWindowTest, InHighContrastTheTurnIsMarkedByAFrameThatShowsWithout
 }
 
 // Text for the room: with Fit to Window, the board's capitals at least 4.2% of the window's
-// height and every other text's at least 3.1%, each text inside its box; at design size the
-// design.
+// height and every other text's at least 3.1%, each text inside its box, in every language; at
+// design size the design.
 struct RoomCase {
     const char* name;
     QSize client;
@@ -455,8 +457,27 @@ void PrintTo(const RoomCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class RoomTextTest : public EveryoneWindowTest, public ::testing::WithParamInterface<RoomCase> {
+class RoomTextTest : public EveryoneWindowTest,
+                     public ::testing::WithParamInterface<std::tuple<RoomCase, std::string_view>> {
 protected:
+    void SetUp() override
+    {
+        ui::speak(QString::fromUtf8(language().data(), static_cast<qsizetype>(language().size())));
+    }
+    void TearDown() override
+    {
+        main.reset();
+        ui::speak(QStringLiteral("en"));
+    }
+    static const RoomCase& size() { return std::get<0>(GetParam()); }
+    static std::string_view language() { return std::get<1>(GetParam()); }
+    static QString named(const char* what)
+    {
+        return QStringLiteral("%1 %2 in %3")
+            .arg(QString::fromLatin1(what), QString::fromLatin1(size().name),
+                 QString::fromUtf8(language().data(), static_cast<qsizetype>(language().size())));
+    }
+
     static void resizeClient(QMainWindow& window, QSize size)
     {
         window.showNormal();
@@ -478,7 +499,13 @@ protected:
             if (!cell && !text) {
                 continue;
             }
-            const double share = QFontMetricsF(control->font()).capHeight() / window.height();
+            QString shown;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                shown = label->text();
+            } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+                shown = button->text();
+            }
+            const double share = QFontMetricsF(ui::drawnFont(*control, shown)).capHeight() / window.height();
             (cell ? board : other) = std::min(cell ? board : other, share);
             EXPECT_GE(share, cell ? 0.042 : 0.031)
                 << control->objectName().toStdString() << " " << context.toStdString();
@@ -496,31 +523,42 @@ TEST_P(RoomTextTest, EveryTextCanBeReadAcrossTheRoom)
     openMain();
     ui.prompts = {"BARTHOLOMEW AUGUSTUS FITZWILLIAM"};
     game->renameClicked(2);
-    resizeClient(*main, GetParam().client);
+    resizeClient(*main, size().client);
     ASSERT_TRUE(main->stage()->inRoomLayout());
-    random.values = {testing::wheelDraw(13)};  // Lose a Turn: the widest wedge
+    random.values = {testing::wheelDraw(13)};  // Lose a Turn: the widest wedge in English
     main->settle();
     game->spinClicked();
-    expectReadableFromTheRoom(*main, QStringLiteral("main window %1").arg(GetParam().name));
+    expectReadableFromTheRoom(*main, named("main window"));
     random.values = {testing::wheelDraw(6)};
     game->spinClicked();
     main->settle();
-    expectReadableFromTheRoom(*main, QStringLiteral("main window with the letter box, %1").arg(GetParam().name));
+    expectReadableFromTheRoom(*main, named("main window with the letter box,"));
+    main->findChild<QAction*>(QStringLiteral("clockOff"))->trigger();
+    game->pause();
+    main->settle();
+    ASSERT_TRUE(label(*main, "paused")->isVisible());
+    expectReadableFromTheRoom(*main, named("main window paused with the clocks off,"));
+    game->resume();
 
     files.append(storage::PuzzleList::Bonus, "GREEN TEA");
     bonus::BonusRound round(ui, ui, files, random, ui.drawnBonus);
     bonus::BonusWindow bonus(round);
     round.load(0);
     bonus.show();
-    resizeClient(bonus, GetParam().client);
+    resizeClient(bonus, size().client);
     ASSERT_TRUE(bonus.stage()->inRoomLayout());
-    expectReadableFromTheRoom(bonus, QStringLiteral("bonus round %1").arg(GetParam().name));
+    expectReadableFromTheRoom(bonus, named("bonus round"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomTextTest,
-                         ::testing::Values(RoomCase{"FullHd", {1920, 1061}}, RoomCase{"Hd", {1280, 690}},
-                                           RoomCase{"FourByThree", {1024, 748}}),
-                         [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(RoomCase{"FullHd", {1920, 1061}},
+                                                              RoomCase{"Hd", {1280, 690}},
+                                                              RoomCase{"FourByThree", {1024, 748}}),
+                                            ::testing::ValuesIn(services::kLanguages)),
+                         [](const ::testing::TestParamInfo<std::tuple<RoomCase, std::string_view>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::string(std::get<1>(info.param));
+                         });
 
 TEST_F(EveryoneWindowTest, TextForTheRoomLeavesTheDesignSizeAndSmallWindowsAsTheyWere)
 {

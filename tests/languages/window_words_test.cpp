@@ -1,12 +1,13 @@
 // Every text of every language laid into the control that shows it, in each window: at the design
-// size and with the window drawn twice as large, each shown whole (the test command runs these at
-// QT_SCALE_FACTOR=2 too).
+// size, with the window drawn twice as large and in the room layout, each shown whole (the test
+// command runs these at QT_SCALE_FACTOR=2 too).
 #include "bonus/widgets/bonus_window.h"
 #include "core/catalogue.h"
 #include "editor/widgets/editor_window.h"
 #include "game/widgets/main_window.h"
 #include "services/choices.h"
 #include "ui/qt/caption_button.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
 #include "ui/qt/stage.h"
 #include "ui/qt/words.h"
@@ -14,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +25,8 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +53,8 @@ const std::vector<Shown>& mainWindowTexts()
         {"spin", {{Text::Bankrupt}, {Text::LoseATurn}}},
         {"text0", {{Text::EnterLetter}, {Text::EnterVowel}}},
         {"Label5", {{Text::TimerCaption}}},
+        {"time", {{Text::ClockOffCaption}}},
+        {"paused", {{Text::PausedCaption}}},
         {"Label3", {{Text::TotalMoneyCaption}}},
         {"Label4", {{Text::RoundMoneyCaption}}},
         {"file", {{Text::FileMenu}}},
@@ -85,6 +92,7 @@ const std::vector<Shown>& bonusWindowTexts()
         {"Label1", {{Text::FreeLettersCaption}}}, {"Label3(0)", {{Text::EnterConsonant}}},
         {"Label3(1)", {{Text::EnterConsonant}}},  {"Label3(2)", {{Text::EnterConsonant}}},
         {"Label3(3)", {{Text::EnterBonusVowel}}}, {"Command1", {{Text::DoneButton}}},
+        {"time", {{Text::ClockOffCaption}}},      {"paused", {{Text::PausedCaption}}},
     };
     return shown;
 }
@@ -214,9 +222,6 @@ const std::set<Text>& textsElsewhere()
         Text::ClearRecordsButton,
         Text::CloseRecordsButton,
         Text::NoName,
-        // Short labels drawn over the board and in the clock's place.
-        Text::PausedCaption,
-        Text::ClockOffCaption,
         // Messages with the players' names, sized as dialogs are.
         Text::NamedTurn,
         Text::NamedRoundWon,
@@ -328,10 +333,11 @@ TEST(WindowWords, EveryTextOfTheCatalogueIsLaidIntoItsControlOrShownWhereItsRoom
     }
 }
 
-// Why `text` would not show whole in the control as it is laid out now; empty when it would.
+// Why `text` would not show whole in the control as it is laid out now, in the font the control
+// draws it in; empty when it would.
 QString unfit(const QWidget& control, const QString& text)
 {
-    const QFontMetrics metrics = control.fontMetrics();
+    const QFontMetrics metrics(ui::drawnFont(control, text));
     QRect room = control.contentsRect();
     QRect needed;
     if (dynamic_cast<const ui::CaptionButton*>(&control)) {
@@ -405,9 +411,12 @@ protected:
     }
 
     // Lays each text of the table into its control, window drawn at the stage's scale now, and
-    // expects it whole there; each control is left showing what it showed.
+    // expects it whole there; each control is left showing what it showed. A control that draws
+    // a text smaller to fit it keeps it at least half its font's size, and in the room layout its
+    // capitals at least 3.1% of the window's height.
     void expectEveryTextFits(const std::vector<Shown>& table, const QString& context)
     {
+        double smallestShare = 1;
         ASSERT_EQ(ui::spokenLanguage(), language());
         for (const Shown& shown : table) {
             const QString name = QString::fromLatin1(shown.control);
@@ -427,6 +436,17 @@ protected:
                 QString why;
                 if (control) {
                     why = unfit(*control, words);
+                    const QFont drawn = ui::drawnFont(*control, words);
+                    if (QFontInfo(drawn).pixelSize() * 2 < QFontInfo(control->font()).pixelSize()) {
+                        why += QStringLiteral(" drawn at %1 pixels for %2")
+                                   .arg(QFontInfo(drawn).pixelSize())
+                                   .arg(QFontInfo(control->font()).pixelSize());
+                    }
+                    const double share = QFontMetricsF(drawn).capHeight() / this->window->height();
+                    smallestShare = std::min(smallestShare, share);
+                    if (inRoom && share < 0.031) {
+                        why += QStringLiteral(" capitals %1% of the window's height").arg(100 * share);
+                    }
                 } else {
                     const QString before = action->text();
                     action->setText(words);
@@ -436,6 +456,10 @@ protected:
                 EXPECT_TRUE(why.isEmpty()) << shown.control << " \"" << words.toStdString() << "\" "
                                            << why.toStdString() << " " << context.toStdString() << " in " << GetParam();
             }
+        }
+        if (inRoom) {
+            std::cout << GetParam() << " " << context.toStdString() << ": smallest capitals " << 100 * smallestShare
+                      << "% of the window's height " << this->window->height() << "\n";
         }
     }
 
@@ -488,6 +512,32 @@ protected:
         ASSERT_EQ(shown.centralWidget()->size(), design * 2);
         ASSERT_DOUBLE_EQ(stage.scale(), 2.0);
     }
+
+    // The stage fitted to a client of `size` with text for the room: its room layout.
+    void drawForTheRoom(ui::Stage& stage, QSize size)
+    {
+        stage.setFitted(true);
+        stage.setRoomText(true);
+        QMainWindow& shown = *this->window;
+        shown.resize(size + QSize(0, shown.height() - shown.centralWidget()->height()));
+        ASSERT_EQ(shown.centralWidget()->size(), size);
+        ASSERT_TRUE(stage.inRoomLayout());
+        inRoom = true;
+    }
+
+    // Every text in the room layout of a full HD screen, a smaller one, one of 4:3, the smallest
+    // client that has the layout and the one whose buttons are narrowest for their font.
+    void expectEveryTextFitsInTheRoom(const std::vector<Shown>& table)
+    {
+        for (const QSize size :
+             {QSize(1920, 1061), QSize(1280, 690), QSize(1024, 748), QSize(800, 600), QSize(824, 621)}) {
+            drawForTheRoom(*this->window->stage(), size);
+            expectEveryTextFits(table,
+                                QStringLiteral("in the room layout at %1x%2").arg(size.width()).arg(size.height()));
+        }
+    }
+
+    bool inRoom = false;  // the window is drawn in its room layout
 };
 
 using MainWindowWordsTest = WindowWordsTest<game::MainWindow>;
@@ -504,6 +554,7 @@ TEST_P(MainWindowWordsTest, EveryTextFitsItsControlAndEveryAccessKeyIsItsOwn)
     expectDistinctAccessKeys();
     drawTwiceAsLarge(*window->stage(), {game::MainWindow::kClientWidth, game::MainWindow::kClientHeight});
     expectEveryTextFits(mainWindowTexts(), QStringLiteral("drawn twice as large"));
+    expectEveryTextFitsInTheRoom(mainWindowTexts());
 }
 
 TEST_P(BonusWindowWordsTest, EveryTextFitsItsControlAndEveryAccessKeyIsItsOwn)
@@ -514,6 +565,7 @@ TEST_P(BonusWindowWordsTest, EveryTextFitsItsControlAndEveryAccessKeyIsItsOwn)
     expectDistinctAccessKeys();
     drawTwiceAsLarge(*window->stage(), {bonus::BonusWindow::kClientWidth, bonus::BonusWindow::kClientHeight});
     expectEveryTextFits(bonusWindowTexts(), QStringLiteral("drawn twice as large"));
+    expectEveryTextFitsInTheRoom(bonusWindowTexts());
 }
 
 TEST_P(EditorWindowWordsTest, EveryTextFitsItsControlAndEveryAccessKeyIsItsOwn)

@@ -1,6 +1,8 @@
 // Checks a window's controls, found by name, against a table of where each one sits.
 #pragma once
 
+#include "ui/qt/fonts.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -68,8 +70,9 @@ inline void expectScaledLayout(const QWidget& stage, const Layout& layout, doubl
     }
 }
 
-// Expects the text of every label and button of the window to fit inside it: a label's on one
-// line, a button's within the inner margins it is drawn in, wrapped at its spaces.
+// Expects the text of every label and button of the window to fit inside it, in the font it is
+// drawn in: a label's on one line, a button's within the inner margins it is drawn in, wrapped
+// at its spaces.
 inline void expectTextsFit(const QWidget& window, const QString& context)
 {
     for (const QWidget* control : window.findChildren<const QWidget*>()) {
@@ -86,7 +89,7 @@ inline void expectTextsFit(const QWidget& window, const QString& context)
         if (text.isEmpty()) {
             continue;
         }
-        const QRect needed = control->fontMetrics().boundingRect(room, flags, text);
+        const QRect needed = QFontMetrics(ui::drawnFont(*control, text)).boundingRect(room, flags, text);
         EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
             << control->objectName().toStdString() << " \"" << text.toStdString() << "\" needs " << needed.width()
             << "x" << needed.height() << " in " << room.width() << "x" << room.height() << " " << context.toStdString();

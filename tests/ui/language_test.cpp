@@ -97,7 +97,7 @@ TEST(Translations, SpeakingALanguageGivesTheGamesWordsAndQtsOwnAndEnglishGivesBa
     ASSERT_EQ(english, (QStringList{"OK", "Cancel", "&Yes", "&No"}));
     const std::map<QString, QStringList> expected{
         {"de", {"D&REHEN", "Abbrechen", "&Ja", "&Nein"}},
-        {"fr", {"&TOURNER", "Annuler", "&Oui", "&Non"}},
+        {"fr", {"&LANCER", "Annuler", "&Oui", "&Non"}},
         {"es", {"&GIRAR", "Cancelar", "&Sí", "&No"}},
     };
     for (const auto& [language, words] : expected) {
@@ -113,6 +113,19 @@ TEST(Translations, SpeakingALanguageGivesTheGamesWordsAndQtsOwnAndEnglishGivesBa
         EXPECT_EQ(ui::words(core::Message{entry.text}).toStdString(), core::english(core::Message{entry.text}));
     }
     EXPECT_EQ(standardButtons(), english);
+}
+
+TEST(Translations, TheClocksMenusOffAndTheClocksFaceTranslateTheirSharedEnglishEachInItsOwnWords)
+{
+    EXPECT_EQ(ui::words(Text::PaceOff), QStringLiteral("Off"));
+    EXPECT_EQ(ui::words(Text::ClockOffCaption), QStringLiteral("Off"));
+    speak(QStringLiteral("es"));
+    EXPECT_EQ(ui::words(Text::PaceOff), QStringLiteral("Sin límite"));
+    EXPECT_EQ(ui::words(Text::ClockOffCaption), QStringLiteral("Libre"));
+    speak(QStringLiteral("fr"));
+    EXPECT_EQ(ui::words(Text::PaceOff), QStringLiteral("Arrêt"));
+    EXPECT_EQ(ui::words(Text::ClockOffCaption), QStringLiteral("Arrêt"));
+    speak(QStringLiteral("en"));
 }
 
 struct LanguageCase {
@@ -197,7 +210,7 @@ TEST(Translations, TheProgramStartsInTheLanguageKeptElseTheSystems)
     EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("&LÖSEN"));
     saveChoices({.language = "fr"});
     EXPECT_EQ(speakTheChosenLanguage(), QStringLiteral("fr"));
-    EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("&RÉSOUDRE"));
+    EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("&DEVINER"));
     saveChoices({.language = "en"});
     EXPECT_EQ(speakTheChosenLanguage(), QStringLiteral("en"));
     EXPECT_EQ(ui::words(Text::SolveButton), QStringLiteral("SO&LVE"));

@@ -10,6 +10,7 @@
 
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
+#include "ui/qt/fitting_label.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/on_click.h"
 #include "ui/qt/pause_keeper.h"
@@ -165,7 +166,7 @@ void BonusWindow::build()
         logic().answerEnter();
     });
 
-    m_secondsLeft = ui::placeLabel(client, 416, 248, 25, 25, QString());
+    m_secondsLeft = ui::placeFittingLabel(client, 416, 248, 25, 25, QString());
     m_secondsLeft->setObjectName(QStringLiteral("time"));
     ui::setBackground(m_secondsLeft, ui::colour::yellow);
     ui::setTextColour(m_secondsLeft, ui::colour::black);

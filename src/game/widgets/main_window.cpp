@@ -18,6 +18,7 @@
 #include "ui/qt/caption_button.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/elided_label.h"
+#include "ui/qt/fitting_label.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
 #include "ui/qt/on_click.h"
@@ -314,7 +315,7 @@ void MainWindow::buildLetterCall(QWidget* client)
 
     m_timerCaption = placeLabel(client, 368, 288, 41, 17, ui::words(core::Text::TimerCaption));
     m_timerCaption->setObjectName(QStringLiteral("Label5"));
-    m_secondsLeft = placeLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
+    m_secondsLeft = ui::placeFittingLabel(client, 408, 280, 33, 25, QString(), Qt::AlignCenter);
     m_secondsLeft->setObjectName(QStringLiteral("time"));
     ui::setBackground(m_secondsLeft, ui::colour::brightGreen);
     m_secondsLeft->setFont(ui::sansFont(12));

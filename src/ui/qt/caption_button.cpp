@@ -5,7 +5,24 @@
 
 namespace talvoria::ui {
 
+namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+// The caption's room: the button within the margins it is painted in.
+QRect captionRoom(const QRect& button)
+{
+    return button.adjusted(3, 2, -3, -2);
+}
+
+}  // namespace
+
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+QFont CaptionButton::fontFor(const QString& text) const
+{
+    return fontToFit(font(), captionRoom(rect()), kCaptionFlags, text);
+}
 
 void CaptionButton::paintEvent(QPaintEvent* /*unused*/)
 {
@@ -15,9 +32,9 @@ void CaptionButton::paintEvent(QPaintEvent* /*unused*/)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(fontFor(text()));
     const int shift = isDown() ? 1 : 0;
-    painter.drawText(rect().adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),
-                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    painter.drawText(captionRoom(rect()).translated(shift, shift), kCaptionFlags, text());
 }
 
 }  // namespace talvoria::ui

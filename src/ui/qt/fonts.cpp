@@ -1,8 +1,11 @@
 #include "ui/qt/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QString>
+#include <QWidget>
 
 namespace talvoria::ui {
 namespace {
@@ -34,6 +37,34 @@ QFont sansFont(qreal pointSize, bool bold)
 QFont serifFont(qreal pointSize)
 {
     return fontOf(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), pointSize);
+}
+
+QFont fontToFit(const QFont& font, const QRect& room, int flags, const QString& text)
+{
+    const auto fits = [&](const QFont& tried) {
+        const QRect needed = QFontMetrics(tried).boundingRect(room, flags, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    if (fits(font)) {
+        return font;
+    }
+    QFont smaller = font;
+    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels > 1; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller)) {
+            return smaller;
+        }
+    }
+    smaller.setPixelSize(1);
+    return smaller;
+}
+
+QFont drawnFont(const QWidget& control, const QString& text)
+{
+    if (const auto* fitting = dynamic_cast<const FitsItsText*>(&control)) {
+        return fitting->fontFor(text);
+    }
+    return control.font();
 }
 
 }  // namespace talvoria::ui

@@ -2,18 +2,35 @@
 
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
+#include "ui/qt/fitting_label.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/words.h"
 
 namespace talvoria::ui {
 
-QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text, Qt::Alignment alignment)
+namespace {
+
+template <class Label>
+Label* place(QWidget* parent, int x, int y, int w, int h, const QString& text, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setGeometry(x, y, w, h);
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+}  // namespace
+
+QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text, Qt::Alignment alignment)
+{
+    return place<QLabel>(parent, x, y, w, h, text, alignment);
+}
+
+FittingLabel* placeFittingLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
+                                Qt::Alignment alignment)
+{
+    return place<FittingLabel>(parent, x, y, w, h, text, alignment);
 }
 
 std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch)
@@ -33,8 +50,8 @@ std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int l
 
 QLabel* placePausedCover(QFrame* board)
 {
-    QLabel* cover =
-        placeLabel(board, 0, 0, board->width(), board->height(), words(core::Text::PausedCaption), Qt::AlignCenter);
+    QLabel* cover = placeFittingLabel(board, 0, 0, board->width(), board->height(), words(core::Text::PausedCaption),
+                                      Qt::AlignCenter);
     cover->setObjectName(QStringLiteral("paused"));
     cover->setFont(sansFont(24, true));
     setBackground(cover, colour::darkGreen);

@@ -15,11 +15,15 @@
 namespace talvoria::ui {
 
 class BoardCell;
+class FittingLabel;
 
 // A label placed at x, y with a size, a text and an alignment; transparent unless given a
 // background.
 QLabel* placeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The same, a label that draws its text smaller where it would not fit.
+FittingLabel* placeFittingLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
+                                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // The green board frame whose cells are placed inside it.
 QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
@@ -29,7 +33,8 @@ QFrame* placeBoard(QWidget* parent, int x, int y, int w, int h);
 // of the widest row sits at `left`, `top`.
 std::vector<BoardCell*> placeCells(QWidget* frame, core::BoardShape shape, int left, int top, int rowPitch);
 
-// "Paused" over the whole of a board frame, hidden until the game pauses.
+// "Paused" over the whole of a board frame, hidden until the game pauses; drawn smaller where it
+// would not fit.
 QLabel* placePausedCover(QFrame* board);
 
 // A top-level window's client area: its title, font and background, at least the given size.

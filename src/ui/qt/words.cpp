@@ -8,7 +8,8 @@ namespace talvoria::ui {
 
 QString words(const core::Message& message)
 {
-    const QString pattern = QCoreApplication::translate(core::kTextContext, core::catalogueEntry(message.text).source);
+    const core::CatalogueEntry& entry = core::catalogueEntry(message.text);
+    const QString pattern = QCoreApplication::translate(core::kTextContext, entry.source, entry.disambiguation);
     return QString::fromStdString(core::fill(pattern.toStdString(), message));
 }
 
