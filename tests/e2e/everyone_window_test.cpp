@@ -1,6 +1,7 @@
 // The windows for everyone at the table: the reading stops, the pause by key and click, the clock
 // that is off, the screen reader's notification and the contrast of every text in both palettes.
 #include "bonus/widgets/bonus_window.h"
+#include "dialog_driver.h"
 #include "editor/widgets/editor_window.h"
 #include "game/widgets/main_window.h"
 #include "layout_check.h"
@@ -559,6 +560,56 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RoomTextTest,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::string(std::get<1>(info.param));
                          });
+
+TEST_F(EveryoneWindowTest, DialogsOverTheRoomLayoutAreReadAsFarAsTheWindow)
+{
+    ui.choicesNow.fitToWindow = true;
+    ui.choicesNow.roomText = true;
+    openMain();
+    ui::QtClocks clocks;
+    ui::QtDialogs dialogs(clocks);
+    testing::DialogDriver driver;
+    // The capitals of what each dialog says, against the window's height.
+    std::vector<double> shares;
+    driver.inspect = [&](QWidget* dialog) {
+        double smallest = 1;
+        for (const QLabel* label : dialog->findChildren<const QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                smallest = std::min(smallest, QFontMetricsF(label->font()).capHeight() / main->height());
+            }
+        }
+        shares.push_back(smallest);
+        return true;
+    };
+    for (const bool room : {false, true}) {
+        main->showNormal();
+        main->resize(room ? QSize(1920, 1080) : QSize(572, 460));
+        ASSERT_EQ(main->stage()->inRoomLayout(), room);
+        shares.clear();
+        // A dialog opens over the active window, which the window manager makes the main
+        // window again once a dialog closes.
+        const auto over = [&] {
+            main->activateWindow();
+            return QTest::qWaitForWindowActive(main.get());
+        };
+        ASSERT_TRUE(over());
+        dialogs.message({.text = core::Text::Turn, .player = 2});
+        ASSERT_TRUE(over());
+        driver.questions = {false};
+        dialogs.ask({core::Text::PlayAgain});
+        ASSERT_TRUE(over());
+        driver.prompts = {{QStringLiteral("ANN")}};
+        dialogs.prompt({.text = core::Text::EnterName, .player = 1}, {core::Text::Title});
+        ASSERT_EQ(shares.size(), 3U);
+        for (const double share : shares) {
+            if (room) {
+                EXPECT_GE(share, 0.031) << "a dialog over the room layout";
+            } else {
+                EXPECT_LT(share, 0.031) << "a dialog over the design keeps its usual font";
+            }
+        }
+    }
+}
 
 TEST_F(EveryoneWindowTest, TextForTheRoomLeavesTheDesignSizeAndSmallWindowsAsTheyWere)
 {

@@ -1,9 +1,11 @@
 #include "ui/qt/qt_dialogs.h"
 
 #include "ui/qt/dialog_text.h"
+#include "ui/qt/stage.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,10 +20,37 @@ QSize roomFor(const QWidget* parent)
     return screen ? screen->availableGeometry().size() : QSize(640, 480);
 }
 
-// The text for a dialog of `parent`, in the font its label shows.
-QString dialogText(const core::Message& text, const QWidget* parent)
+// A dialog over a window laid out for the room is read from as far as the window: its capitals
+// stand as tall against the window's height as the window's own texts' do.
+constexpr qreal kRoomCapitals = 0.033;
+
+// The font of a dialog of `parent`: the labels' own, or in the room layout one large enough to
+// be read across the room.
+QFont dialogFont(const QWidget* parent)
 {
-    return fitToScreen(toDisplay(fromQt(ui::words(text))), QApplication::font("QLabel"), roomFor(parent));
+    QFont font = QApplication::font("QLabel");
+    // The stage declares no meta-object of its own, so it is told from the other widgets by
+    // its C++ type.
+    const Stage* stage = nullptr;
+    for (const QWidget* child : parent ? parent->findChildren<const QWidget*>() : QList<const QWidget*>{}) {
+        stage = stage ? stage : dynamic_cast<const Stage*>(child);
+    }
+    if (!stage || !stage->inRoomLayout()) {
+        return font;
+    }
+    const qreal wanted = kRoomCapitals * parent->height();
+    int pixels = QFontInfo(font).pixelSize();
+    font.setPixelSize(pixels);
+    while (QFontMetricsF(font).capHeight() < wanted && pixels < parent->height()) {
+        font.setPixelSize(++pixels);
+    }
+    return font;
+}
+
+// The text for a dialog of `parent`, in the font its label shows.
+QString dialogText(const core::Message& text, const QWidget* parent, const QFont& font)
+{
+    return fitToScreen(toDisplay(fromQt(ui::words(text))), font, roomFor(parent));
 }
 
 }  // namespace
@@ -30,8 +59,10 @@ void QtDialogs::message(const core::Message& text)
 {
     const QtClocks::Hold hold(m_clocks);
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, ui::words(core::Text::Title), dialogText(text, parent), QMessageBox::Ok,
+    const QFont font = dialogFont(parent);
+    QMessageBox box(QMessageBox::NoIcon, ui::words(core::Text::Title), dialogText(text, parent, font), QMessageBox::Ok,
                     parent);
+    box.setFont(font);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -40,8 +71,10 @@ bool QtDialogs::ask(const core::Message& question, Preferred preferred)
 {
     const QtClocks::Hold hold(m_clocks);
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, ui::words(core::Text::Title), dialogText(question, parent),
+    const QFont font = dialogFont(parent);
+    QMessageBox box(QMessageBox::NoIcon, ui::words(core::Text::Title), dialogText(question, parent, font),
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setFont(font);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred == Preferred::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -52,8 +85,10 @@ std::string QtDialogs::prompt(const core::Message& text, const core::Message& ti
     const QtClocks::Hold hold(m_clocks);
     QWidget* parent = QApplication::activeWindow();
     QInputDialog dialog(parent);
+    const QFont font = dialogFont(parent);
+    dialog.setFont(font);
     dialog.setWindowTitle(ui::words(title));
-    dialog.setLabelText(dialogText(text, parent));
+    dialog.setLabelText(dialogText(text, parent, font));
     dialog.setMaximumSize(roomFor(parent));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString::fromStdString(typed));
