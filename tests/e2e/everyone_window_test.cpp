@@ -5,6 +5,7 @@
 #include "editor/widgets/editor_window.h"
 #include "game/widgets/main_window.h"
 #include "layout_check.h"
+#include "records/widgets/records_window.h"
 #include "scripted_ui.h"
 #include "ui/qt/board_cell.h"
 #include "ui/qt/colours.h"
@@ -22,10 +23,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -315,6 +319,11 @@ std::vector<Drawn> textsOf(const QWidget& window)
                            button->palette().color(group, QPalette::Button), button->isEnabled()});
         } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
             out.push_back({name, box->palette().color(QPalette::Text), box->palette().color(QPalette::Base)});
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
+            out.push_back(
+                {name, header->palette().color(QPalette::ButtonText), header->palette().color(QPalette::Button)});
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            out.push_back({name, tabs->palette().color(QPalette::WindowText), tabs->palette().color(QPalette::Window)});
         }
     }
     return out;
@@ -363,6 +372,15 @@ protected:
         phrases.load();
         editor.show();
         add(editor);
+
+        // The Records window with its notice, and a message as the dialogs show it.
+        records::RecordsWindow records(records::NoRecords::shared(), game->services());
+        records.show();
+        add(records);
+        QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Talvoria"), QStringLiteral("Player 2's Turn"),
+                            QMessageBox::Yes | QMessageBox::No);
+        message.show();
+        add(message);
         return texts;
     }
 };
