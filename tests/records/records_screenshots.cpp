@@ -5,6 +5,7 @@
 #include "records/widgets/records_window.h"
 #include "records_fixture.h"
 #include "scripted_ui.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_services.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The language of the environment, as the game speaks it: LANGUAGE=de for the German pictures.
+    ui::speakTheChosenLanguage();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     const bool fitted = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("fitted");
     QDir().mkpath(out);
