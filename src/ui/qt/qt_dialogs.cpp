@@ -29,10 +29,13 @@ constexpr qreal kRoomCapitals = 0.033;
 QFont dialogFont(const QWidget* parent)
 {
     QFont font = QApplication::font("QLabel");
+    if (!parent) {
+        return font;
+    }
     // The stage declares no meta-object of its own, so it is told from the other widgets by
     // its C++ type.
     const Stage* stage = nullptr;
-    for (const QWidget* child : parent ? parent->findChildren<const QWidget*>() : QList<const QWidget*>{}) {
+    for (const QWidget* child : parent->findChildren<const QWidget*>()) {
         stage = stage ? stage : dynamic_cast<const Stage*>(child);
     }
     if (!stage || !stage->inRoomLayout()) {
