@@ -79,8 +79,6 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.
-----------
 %1 describes a failure to read or write a puzzle file.</extracomment>
         <translation>%1</translation>
     </message>
@@ -1185,6 +1183,120 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
         <translation>die Rätsel können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: is locked by another program (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: ist von einem anderen Programm gesperrt (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: is damaged (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: ist beschädigt (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geschrieben werden (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geschrieben werden: der Datenträger ist voll (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geöffnet werden (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht benutzt werden (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
+        <translation>%1: wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in Version %2; diese Version liest Version %3)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
+        <translation>%1: kann nicht geöffnet werden: der SQLite-Treiber von Qt ist nicht installiert (libqt6sql6-sqlite)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht angelegt werden: %2<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geschrieben werden: %2<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria [--help | --version]
+
+Plays Talvoria, the word-puzzle game for three players at one computer, on the
+puzzle files of the current folder (stats.dat and words.dat for the regular
+list, pstats.dat and bonus.dat for the bonus list), creating any that are
+missing as empty files. talvoria-launch starts it in your data folder with the
+starter puzzles.
+
+Options:
+  -h, --help     show this text and exit
+      --version  show the version and exit
+
+The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
+(else ~/.config/talvoria/talvoria.ini).
+</source>
+        <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
+        <translation>Aufruf: talvoria [--help | --version]
+
+Spielt Talvoria, das Worträtselspiel für drei Spieler an einem Computer, mit den
+Rätseldateien des aktuellen Ordners (stats.dat und words.dat für die normalen
+Rätsel, pstats.dat und bonus.dat für die Bonusrätsel) und legt fehlende als
+leere Dateien an. talvoria-launch startet es in deinem Datenordner mit den
+mitgelieferten Rätseln.
+
+Optionen:
+  -h, --help     zeigt diesen Text und beendet sich
+      --version  zeigt die Version und beendet sich
+
+Die Einstellungen des Menüs Optionen werden in
+$XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
+~/.config/talvoria/talvoria.ini).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Mehr mit &apos;talvoria --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes none</source>
+        <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
+        <translation>unerwartetes Argument &apos;%1&apos;: das Spiel nimmt keines</translation>
     </message>
 </context>
 </TS>

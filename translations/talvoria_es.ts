@@ -79,8 +79,6 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.
-----------
 %1 describes a failure to read or write a puzzle file.</extracomment>
         <translation>%1</translation>
     </message>
@@ -1184,6 +1182,119 @@ rechazaría.
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
         <translation>no se pueden escribir las frases: %1</translation>
+    </message>
+    <message>
+        <source>%1: is locked by another program (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: está bloqueado por otro programa (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: is damaged (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: está dañado (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede escribir (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede escribir: el disco está lleno (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede abrir (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede usar (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
+        <translation>%1: lo escribió una versión más reciente de Talvoria (récords en versión %2; esta versión lee la versión %3)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
+        <translation>%1: no se puede abrir: el controlador SQLite de Qt no está instalado (libqt6sql6-sqlite)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede crear: %2<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede escribir: %2<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria [--help | --version]
+
+Plays Talvoria, the word-puzzle game for three players at one computer, on the
+puzzle files of the current folder (stats.dat and words.dat for the regular
+list, pstats.dat and bonus.dat for the bonus list), creating any that are
+missing as empty files. talvoria-launch starts it in your data folder with the
+starter puzzles.
+
+Options:
+  -h, --help     show this text and exit
+      --version  show the version and exit
+
+The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
+(else ~/.config/talvoria/talvoria.ini).
+</source>
+        <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
+        <translation>Uso: talvoria [--help | --version]
+
+Juega a Talvoria, el juego de palabras para tres jugadores en un mismo
+ordenador, con los archivos de frases de la carpeta actual (stats.dat y
+words.dat para las frases normales, pstats.dat y bonus.dat para las frases
+bonus), y crea vacíos los que falten. talvoria-launch lo inicia en tu carpeta
+de datos con las frases que trae el juego.
+
+Opciones:
+  -h, --help     muestra este texto y termina
+      --version  muestra la versión y termina
+
+Las opciones del menú Opciones se guardan en
+$XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.ini).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Prueba &apos;talvoria --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes none</source>
+        <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
+        <translation>argumento inesperado &apos;%1&apos;: el juego no admite ninguno</translation>
     </message>
 </context>
 </TS>

@@ -79,8 +79,6 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.
-----------
 %1 describes a failure to read or write a puzzle file.</extracomment>
         <translation>%1</translation>
     </message>
@@ -1185,6 +1183,119 @@ chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signa
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
         <translation>impossible d&apos;écrire les énigmes : %1</translation>
+    </message>
+    <message>
+        <source>%1: is locked by another program (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : est verrouillé par un autre programme (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: is damaged (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : est endommagé (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être écrit (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être écrit : le disque est plein (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être ouvert (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être utilisé (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
+        <translation>%1 : a été écrit par une version plus récente de Talvoria (palmarès en version %2 ; cette version lit la version %3)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
+        <translation>%1 : ne peut pas être ouvert : le pilote SQLite de Qt n&apos;est pas installé (libqt6sql6-sqlite)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être créé : %2<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être écrit : %2<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria [--help | --version]
+
+Plays Talvoria, the word-puzzle game for three players at one computer, on the
+puzzle files of the current folder (stats.dat and words.dat for the regular
+list, pstats.dat and bonus.dat for the bonus list), creating any that are
+missing as empty files. talvoria-launch starts it in your data folder with the
+starter puzzles.
+
+Options:
+  -h, --help     show this text and exit
+      --version  show the version and exit
+
+The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
+(else ~/.config/talvoria/talvoria.ini).
+</source>
+        <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
+        <translation>Usage : talvoria [--help | --version]
+
+Lance Talvoria, le jeu de lettres pour trois joueurs sur un seul ordinateur,
+avec les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat pour les
+énigmes normales, pstats.dat et bonus.dat pour les énigmes bonus), en créant
+vides ceux qui manquent. talvoria-launch le lance dans votre dossier de données
+avec les énigmes fournies.
+
+Options :
+  -h, --help     affiche ce texte et quitte
+      --version  affiche la version et quitte
+
+Les choix du menu Options sont enregistrés dans
+$XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Essayez &apos;talvoria --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes none</source>
+        <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
+        <translation>argument inattendu &apos;%1&apos; : le jeu n&apos;en prend aucun</translation>
     </message>
 </context>
 </TS>

@@ -362,8 +362,51 @@ constexpr CatalogueEntry kEntries[] = {
     //: Shown for a player who kept an empty name.
     entry(Text::NoName, QT_TRANSLATE_NOOP("talvoria", "(no name)")),
     entry(Text::ClearRecordsQuestion, QT_TRANSLATE_NOOP("talvoria", "Clear the records of every finished game?\r\nThey cannot be brought back.")),
-    //: %1 describes why the records of finished games cannot be kept; the game goes on.
-    entry(Text::RecordsFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),    //: The puzzle tool's --help. Leave the command lines, the commands, the options, regular,
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsLocked, QT_TRANSLATE_NOOP("talvoria", "%1: is locked by another program (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsDamaged, QT_TRANSLATE_NOOP("talvoria", "%1: is damaged (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsReadOnly, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be written (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsDiskFull, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be written: the disk is full (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsCannotBeOpened, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be opened (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsCannotBeUsed, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be used (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 the version of the records it holds, %3 the newest version this game reads.
+    entry(Text::RecordsNewerVersion, QT_TRANSLATE_NOOP("talvoria", "%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)\r\nThe game goes on without keeping records."),
+          File, Version, ReadsVersion),
+    //: %1 is the records' file; leave libqt6sql6-sqlite, the package to install, as it stands.
+    entry(Text::RecordsNoDriver, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be opened: Qt's SQLite driver is not installed (libqt6sql6-sqlite)\r\nThe game goes on without keeping records."), File),
+    //: %1 is the records' file, %2 the system's description of the failure; the game goes on.
+    entry(Text::RecordsCannotBeCreated, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be created: %2\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 the system's description of the failure; the game goes on.
+    entry(Text::RecordsCannotBeWritten, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be written: %2\r\nThe game goes on without keeping records."), File, Detail),
+    //: The game's --help. Leave the command lines, the options, the file names and
+    //: $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.
+    entry(Text::GameHelp, QT_TRANSLATE_NOOP("talvoria",
+          "Usage: talvoria [--help | --version]\n"
+          "\n"
+          "Plays Talvoria, the word-puzzle game for three players at one computer, on the\n"
+          "puzzle files of the current folder (stats.dat and words.dat for the regular\n"
+          "list, pstats.dat and bonus.dat for the bonus list), creating any that are\n"
+          "missing as empty files. talvoria-launch starts it in your data folder with the\n"
+          "starter puzzles.\n"
+          "\n"
+          "Options:\n"
+          "  -h, --help     show this text and exit\n"
+          "      --version  show the version and exit\n"
+          "\n"
+          "The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini\n"
+          "(else ~/.config/talvoria/talvoria.ini).\n")),
+    //: After a mistake on the command line; leave the command as it stands.
+    entry(Text::GameTryHelp, QT_TRANSLATE_NOOP("talvoria", "Try 'talvoria --help'.")),
+    //: %1 is the option as it was typed.
+    entry(Text::GameUnknownOption, QT_TRANSLATE_NOOP("talvoria", "unknown option '%1'"), Argument),
+    //: %1 is the argument as it was typed; the game takes no file or other argument.
+    entry(Text::GameUnexpectedArgument, QT_TRANSLATE_NOOP("talvoria", "unexpected argument '%1': the game takes none"), Argument),
+    //: The puzzle tool's --help. Leave the command lines, the commands, the options, regular,
     //: bonus, FILE and the file names as they stand: they are what is typed.
     entry(Text::ToolHelp, QT_TRANSLATE_NOOP("talvoria",
           "Usage: talvoria-puzzles list regular|bonus\n"
@@ -537,6 +580,8 @@ std::string fieldText(Field field, const Message& m)
     case Number: return std::to_string(m.number);
     case CountFile: return m.countFile;
     case Skipped: return std::to_string(m.skipped);
+    case Version: return std::to_string(m.version);
+    case ReadsVersion: return std::to_string(m.readsVersion);
     }
     return {};
 }

@@ -40,7 +40,9 @@ enum class Field {
     Argument,
     Number,
     CountFile,
-    Skipped
+    Skipped,
+    Version,
+    ReadsVersion
 };
 
 struct CatalogueEntry {

@@ -204,7 +204,22 @@ enum class Text {
     CloseRecordsButton,
     NoName,
     ClearRecordsQuestion,
-    RecordsFault,
+    // Why the records of finished games are not kept; the game goes on.
+    RecordsLocked,
+    RecordsDamaged,
+    RecordsReadOnly,
+    RecordsDiskFull,
+    RecordsCannotBeOpened,
+    RecordsCannotBeUsed,
+    RecordsNewerVersion,
+    RecordsNoDriver,
+    RecordsCannotBeCreated,
+    RecordsCannotBeWritten,
+    // The game's command line, talvoria, on standard output and standard error.
+    GameHelp,
+    GameTryHelp,
+    GameUnknownOption,
+    GameUnexpectedArgument,
     // The puzzle tool, talvoria-puzzles, on standard output and standard error.
     ToolHelp,
     ToolTryHelp,
@@ -278,6 +293,8 @@ struct Message {
     long long number = 0;              // a phrase's number in its list, from 1
     std::string countFile{};           // the file that holds a puzzle list's count
     int skipped = 0;                   // a number of lines skipped
+    int version = 0;                   // the version of a file's format, as the file gives it
+    int readsVersion = 0;              // the newest version of that format this program reads
 
     bool operator==(const Message&) const = default;
 };
