@@ -1298,5 +1298,50 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
         <translation>unerwartetes Argument &apos;%1&apos;: das Spiel nimmt keines</translation>
     </message>
+    <message>
+        <source>talvoria: no audio output was found; the game plays without sound</source>
+        <extracomment>A line on standard error: the game found no sound device.</extracomment>
+        <translation>talvoria: Es wurde keine Audioausgabe gefunden; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output could not be set up; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: Die Audioausgabe ließ sich nicht einrichten; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: Die Audioausgabe hat die Klänge abgelehnt; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output was lost; the game plays without sound</source>
+        <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
+        <translation>talvoria: Die Audioausgabe ist verloren gegangen; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
+        <translation>talvoria: Die Klänge wurden nicht gefunden in %1; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 cannot be opened; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 kann nicht geöffnet werden; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 ist keine WAV-Datei; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
+        <translation>talvoria: %1 endet mitten in einem Block; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 enthält kein 16-Bit-PCM in einem oder zwei Kanälen; das Spiel läuft ohne Ton</translation>
+    </message>
 </context>
 </TS>

@@ -1296,5 +1296,50 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
         <translation>argumento inesperado &apos;%1&apos;: el juego no admite ninguno</translation>
     </message>
+    <message>
+        <source>talvoria: no audio output was found; the game plays without sound</source>
+        <extracomment>A line on standard error: the game found no sound device.</extracomment>
+        <translation>talvoria: no se encontró ninguna salida de audio; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output could not be set up; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: no se pudo preparar la salida de audio; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: la salida de audio rechazó los sonidos; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output was lost; the game plays without sound</source>
+        <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
+        <translation>talvoria: se perdió la salida de audio; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
+        <translation>talvoria: no se encontraron los sonidos en %1; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 cannot be opened; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 no se puede abrir; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 no es un archivo WAV; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
+        <translation>talvoria: %1 termina a mitad de un bloque; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 no contiene PCM de 16 bits en uno o dos canales; el juego sigue sin sonido</translation>
+    </message>
 </context>
 </TS>

@@ -1297,5 +1297,50 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
         <translation>argument inattendu &apos;%1&apos; : le jeu n&apos;en prend aucun</translation>
     </message>
+    <message>
+        <source>talvoria: no audio output was found; the game plays without sound</source>
+        <extracomment>A line on standard error: the game found no sound device.</extracomment>
+        <translation>talvoria: aucune sortie audio n&apos;a été trouvée&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output could not be set up; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: la sortie audio n&apos;a pas pu être préparée&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: la sortie audio a refusé les sons&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output was lost; the game plays without sound</source>
+        <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
+        <translation>talvoria: la sortie audio a été perdue&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
+        <translation>talvoria: les sons n&apos;ont pas été trouvés dans %1&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 cannot be opened; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 ne peut pas être ouvert&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 n&apos;est pas un fichier WAV&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
+        <translation>talvoria: %1 se termine au milieu d&apos;un bloc&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 ne contient pas de PCM 16 bits sur un ou deux canaux&#xa0;; le jeu se joue sans son</translation>
+    </message>
 </context>
 </TS>

@@ -316,6 +316,24 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
     //: A line on standard error; %1 is the settings file.
     entry(Text::ChoicesFileTooLarge, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices"), Detail),
+    //: A line on standard error: the game found no sound device.
+    entry(Text::SilentNoOutput, QT_TRANSLATE_NOOP("talvoria", "talvoria: no audio output was found; the game plays without sound")),
+    //: A line on standard error.
+    entry(Text::SilentOutputNotSetUp, QT_TRANSLATE_NOOP("talvoria", "talvoria: the audio output could not be set up; the game plays without sound")),
+    //: A line on standard error.
+    entry(Text::SilentSoundsRefused, QT_TRANSLATE_NOOP("talvoria", "talvoria: the audio output refused the sounds; the game plays without sound")),
+    //: A line on standard error: the sound device or server went away while the game ran.
+    entry(Text::SilentOutputLost, QT_TRANSLATE_NOOP("talvoria", "talvoria: the audio output was lost; the game plays without sound")),
+    //: A line on standard error; %1 lists the folders looked in.
+    entry(Text::SilentSoundsNotFound, QT_TRANSLATE_NOOP("talvoria", "talvoria: the sounds were not found in %1; the game plays without sound"), Detail),
+    //: A line on standard error; %1 is a sound file of the game.
+    entry(Text::SilentClipCannotBeOpened, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 cannot be opened; the game plays without sound"), File),
+    //: A line on standard error; %1 is a sound file of the game.
+    entry(Text::SilentClipNotWav, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 is not a WAV file; the game plays without sound"), File),
+    //: A line on standard error; %1 is a sound file of the game, cut short.
+    entry(Text::SilentClipEndsInsideChunk, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 ends inside a chunk; the game plays without sound"), File),
+    //: A line on standard error; %1 is a sound file of the game.
+    entry(Text::SilentClipNotPcm, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound"), File),
     //: In the File menu: opens the records of finished games.
     entry(Text::RecordsItem, QT_TRANSLATE_NOOP("talvoria", "&Records")),
     entry(Text::RecordsTitle, QT_TRANSLATE_NOOP("talvoria", "Records")),

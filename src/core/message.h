@@ -175,6 +175,15 @@ enum class Text {
     // Lines on standard error.
     ChoicesNotKept,
     ChoicesFileTooLarge,
+    SilentNoOutput,
+    SilentOutputNotSetUp,
+    SilentSoundsRefused,
+    SilentOutputLost,
+    SilentSoundsNotFound,
+    SilentClipCannotBeOpened,
+    SilentClipNotWav,
+    SilentClipEndsInsideChunk,
+    SilentClipNotPcm,
     // The records of finished games.
     RecordsItem,
     RecordsTitle,

@@ -269,6 +269,15 @@ const std::set<Text>& textsElsewhere()
         // Lines on standard error.
         Text::ChoicesNotKept,
         Text::ChoicesFileTooLarge,
+        Text::SilentNoOutput,
+        Text::SilentOutputNotSetUp,
+        Text::SilentSoundsRefused,
+        Text::SilentOutputLost,
+        Text::SilentSoundsNotFound,
+        Text::SilentClipCannotBeOpened,
+        Text::SilentClipNotWav,
+        Text::SilentClipEndsInsideChunk,
+        Text::SilentClipNotPcm,
         // The game's --help and its refusals, on a terminal.
         Text::GameHelp,
         Text::GameTryHelp,
