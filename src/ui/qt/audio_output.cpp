@@ -292,10 +292,13 @@ void mix(AudioOutput::Shared& shared, Mixer& mixer)
             const bool connected = mixer.connected();
             lock.lock();
             if (!connected) {
-                shared.waiting.clear();
-                shared.state = AudioOutput::State::Silent;
+                // Said before the output counts as silent, so that whoever waits for the silence
+                // finds the line written.
                 lock.unlock();
                 saySilent({core::Text::SilentOutputLost});
+                lock.lock();
+                shared.waiting.clear();
+                shared.state = AudioOutput::State::Silent;
                 return;
             }
             nextCheck = now + kConnectionCheck;
@@ -327,12 +330,12 @@ void run(const std::shared_ptr<AudioOutput::Shared>& shared, const std::array<st
             shared->setState(AudioOutput::State::Open);
             mix(*shared, mixer);
         } else {
+            saySilent(why);  // before the silence, as above
             {
                 const std::lock_guard lock(shared->mutex);
                 shared->waiting.clear();
             }
             shared->setState(AudioOutput::State::Silent);
-            saySilent(why);
         }
     }
     {
