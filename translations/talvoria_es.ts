@@ -79,7 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes a failure to read or write a puzzle file.</extracomment>
+%1 describes a failure to read or write a puzzle file.
+----------
+Why a puzzle file failed, in words not yet translated.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1340,6 +1342,116 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
         <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
         <translation>talvoria: %1 no contiene PCM de 16 bits en uno o dos canales; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 the record&apos;s number, %3 why it failed.</extracomment>
+        <translation>%1, registro %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unknown tag %1</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the number its tag holds.</extracomment>
+        <translation>etiqueta desconocida %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad de la etiqueta</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 16-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad del número de 16 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 32-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad del número de 32 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text length</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad de la longitud del texto</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad del texto</translation>
+    </message>
+    <message>
+        <source>the text length %1 runs past the end of the record</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.</extracomment>
+        <translation>la longitud de texto %1 pasa del final del registro</translation>
+    </message>
+    <message>
+        <source>holds text where the count belongs</source>
+        <extracomment>Why a list&apos;s count cannot be read.</extracomment>
+        <translation>contiene texto donde va la cuenta</translation>
+    </message>
+    <message>
+        <source>the count %1 is negative</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>la cuenta %1 es negativa</translation>
+    </message>
+    <message>
+        <source>the count %1 is more than a phrase file can hold</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>la cuenta %1 supera lo que cabe en un archivo de frases</translation>
+    </message>
+    <message>
+        <source>holds a number where a phrase belongs</source>
+        <extracomment>Why a phrase cannot be read.</extracomment>
+        <translation>contiene un número donde va una frase</translation>
+    </message>
+    <message>
+        <source>cannot be created: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede crear: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede examinar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <extracomment>Why a puzzle file cannot be used: a folder stands where it belongs.</extracomment>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a pipe, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

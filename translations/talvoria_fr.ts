@@ -79,7 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes a failure to read or write a puzzle file.</extracomment>
+%1 describes a failure to read or write a puzzle file.
+----------
+Why a puzzle file failed, in words not yet translated.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1341,6 +1343,116 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
         <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
         <translation>talvoria: %1 ne contient pas de PCM 16 bits sur un ou deux canaux&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 the record&apos;s number, %3 why it failed.</extracomment>
+        <translation>%1, enregistrement %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 why it failed.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown tag %1</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the number its tag holds.</extracomment>
+        <translation>étiquette inconnue %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 16-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu du nombre de 16 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 32-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu du nombre de 32 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text length</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu de la longueur du texte</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu du texte</translation>
+    </message>
+    <message>
+        <source>the text length %1 runs past the end of the record</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.</extracomment>
+        <translation>la longueur de texte %1 dépasse la fin de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>holds text where the count belongs</source>
+        <extracomment>Why a list&apos;s count cannot be read.</extracomment>
+        <translation>contient du texte là où doit figurer le compte</translation>
+    </message>
+    <message>
+        <source>the count %1 is negative</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>le compte %1 est négatif</translation>
+    </message>
+    <message>
+        <source>the count %1 is more than a phrase file can hold</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>le compte %1 dépasse ce qu&apos;un fichier d&apos;énigmes peut contenir</translation>
+    </message>
+    <message>
+        <source>holds a number where a phrase belongs</source>
+        <extracomment>Why a phrase cannot be read.</extracomment>
+        <translation>contient un nombre là où doit figurer une énigme</translation>
+    </message>
+    <message>
+        <source>cannot be created: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être examiné : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <extracomment>Why a puzzle file cannot be used: a folder stands where it belongs.</extracomment>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a pipe, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -547,6 +547,52 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ToolCannotWrite, QT_TRANSLATE_NOOP("talvoria", "cannot write the phrases: %1"), Detail),
     //: %1 describes a failure to read or write a puzzle file.
     entry(Text::ToolStorageFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    //: A puzzle file's failure: %1 is the file, %2 the record's number, %3 why it failed.
+    entry(Text::StorageAtRecord, QT_TRANSLATE_NOOP("talvoria", "%1, record %2: %3"), File, Number, Detail),
+    //: A puzzle file's failure: %1 is the file, %2 why it failed.
+    entry(Text::StorageOfFile, QT_TRANSLATE_NOOP("talvoria", "%1: %2"), File, Detail),
+    //: Why a puzzle file failed, in words not yet translated.
+    entry(Text::StorageReason, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    //: Why a record of a puzzle file cannot be read: %1 is the number its tag holds.
+    entry(Text::StorageUnknownTag, QT_TRANSLATE_NOOP("talvoria", "unknown tag %1"), Number),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideTag, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the tag")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideShortNumber, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the 16-bit number")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideLongNumber, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the 32-bit number")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideTextLength, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the text length")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideText, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the text")),
+    //: Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.
+    entry(Text::StorageTextLengthPastRecord, QT_TRANSLATE_NOOP("talvoria", "the text length %1 runs past the end of the record"), Number),
+    //: Why a list's count cannot be read.
+    entry(Text::StorageTextForCount, QT_TRANSLATE_NOOP("talvoria", "holds text where the count belongs")),
+    //: Why a list's count cannot be read: %1 is the count.
+    entry(Text::StorageNegativeCount, QT_TRANSLATE_NOOP("talvoria", "the count %1 is negative"), Number),
+    //: Why a list's count cannot be read: %1 is the count.
+    entry(Text::StorageCountTooLarge, QT_TRANSLATE_NOOP("talvoria", "the count %1 is more than a phrase file can hold"), Number),
+    //: Why a phrase cannot be read.
+    entry(Text::StorageNumberForPhrase, QT_TRANSLATE_NOOP("talvoria", "holds a number where a phrase belongs")),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeCreated, QT_TRANSLATE_NOOP("talvoria", "cannot be created: %1"), Detail),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeOpened, QT_TRANSLATE_NOOP("talvoria", "cannot be opened: %1"), Detail),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeExamined, QT_TRANSLATE_NOOP("talvoria", "cannot be examined: %1"), Detail),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeRead, QT_TRANSLATE_NOOP("talvoria", "cannot be read: %1"), Detail),
+    //: Why a puzzle file cannot be used: a folder stands where it belongs.
+    entry(Text::StorageIsAFolder, QT_TRANSLATE_NOOP("talvoria", "is a folder, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsAPipe, QT_TRANSLATE_NOOP("talvoria", "is a pipe, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsADevice, QT_TRANSLATE_NOOP("talvoria", "is a device, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsASocket, QT_TRANSLATE_NOOP("talvoria", "is a socket, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsNotAPlainFile, QT_TRANSLATE_NOOP("talvoria", "is not a plain file")),
 };
 // clang-format on
 
@@ -560,9 +606,9 @@ constexpr bool inIdOrder()
     return true;
 }
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::ToolStorageFault) + 1);
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::StorageIsNotAPlainFile) + 1);
 
-std::string fieldText(Field field, const Message& m)
+std::string fieldText(Field field, const Message& m, const Wording& inner)
 {
     const auto tied = [&m](std::size_t k) { return k < m.tied.size() ? std::to_string(m.tied[k]) : std::string(); };
     const auto name = [&m](std::size_t k) { return k < m.names.size() ? m.names[k] : std::string(); };
@@ -579,7 +625,11 @@ std::string fieldText(Field field, const Message& m)
     case Row: return std::to_string(m.row);
     case Cell: return std::to_string(m.cell);
     case Phrase: return m.phrase;
-    case Detail: return m.detail;
+    case Detail:
+        if (m.cause.empty()) {
+            return m.detail;
+        }
+        return inner ? inner(m.cause.front()) : english(m.cause.front());
     case FirstTied: return tied(0);
     case SecondTied: return tied(1);
     case ThirdTied: return tied(2);
@@ -620,7 +670,7 @@ std::span<const CatalogueEntry> catalogue()
     return kEntries;
 }
 
-std::string fill(std::string_view pattern, const Message& message)
+std::string fill(std::string_view pattern, const Message& message, const Wording& inner)
 {
     const CatalogueEntry& found = catalogueEntry(message.text);
     std::string out;
@@ -630,7 +680,7 @@ std::string fill(std::string_view pattern, const Message& message)
         const bool numbered = c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
         const auto n = numbered ? static_cast<std::size_t>(pattern[i + 1] - '1') : found.fieldCount;
         if (n < found.fieldCount) {
-            out += fieldText(found.fields[n], message);
+            out += fieldText(found.fields[n], message, inner);
             ++i;
         } else {
             out += c;

@@ -1,7 +1,9 @@
 // What the game says: a text of the catalogue by its id, with the values it names.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace talvoria::core {
@@ -275,6 +277,30 @@ enum class Text {
     ToolExportControlCharacter,
     ToolCannotWrite,
     ToolStorageFault,
+    // A failure of the puzzle files: the file (and the record) it concerns, then why.
+    StorageAtRecord,
+    StorageOfFile,
+    StorageReason,
+    StorageUnknownTag,
+    StorageEndsInsideTag,
+    StorageEndsInsideShortNumber,
+    StorageEndsInsideLongNumber,
+    StorageEndsInsideTextLength,
+    StorageEndsInsideText,
+    StorageTextLengthPastRecord,
+    StorageTextForCount,
+    StorageNegativeCount,
+    StorageCountTooLarge,
+    StorageNumberForPhrase,
+    StorageCannotBeCreated,
+    StorageCannotBeOpened,
+    StorageCannotBeExamined,
+    StorageCannotBeRead,
+    StorageIsAFolder,
+    StorageIsAPipe,
+    StorageIsADevice,
+    StorageIsASocket,
+    StorageIsNotAPlainFile,
 };
 
 // A text with the values it names. Only the fields its catalogue entry names are read.
@@ -304,8 +330,20 @@ struct Message {
     int skipped = 0;                   // a number of lines skipped
     int version = 0;                   // the version of a file's format, as the file gives it
     int readsVersion = 0;              // the newest version of that format this program reads
+    std::vector<Message> cause{};      // a failure named as a message, worded in place of the detail
 
     bool operator==(const Message&) const = default;
+};
+
+// An error that names its failure as a message too, so that the player reads it in their words;
+// what() is its English.
+class Failure : public std::runtime_error {
+public:
+    Failure(const std::string& english, Message message) : std::runtime_error(english), m_message(std::move(message)) {}
+    const Message& message() const { return m_message; }
+
+private:
+    Message m_message;
 };
 
 }  // namespace talvoria::core

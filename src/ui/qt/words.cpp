@@ -9,7 +9,8 @@ namespace talvoria::ui {
 QString words(const core::Message& message)
 {
     const QString pattern = QCoreApplication::translate(core::kTextContext, core::catalogueEntry(message.text).source);
-    return QString::fromStdString(core::fill(pattern.toStdString(), message));
+    return QString::fromStdString(core::fill(pattern.toStdString(), message,
+                                             [](const core::Message& cause) { return words(cause).toStdString(); }));
 }
 
 QString words(core::Text text)
