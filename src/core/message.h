@@ -325,7 +325,8 @@ struct Message {
     int line = 0;                      // a line of a file, from 1
     std::string list{};                // a puzzle list by its name on the command line: regular or bonus
     std::string argument{};            // a word of the command line
-    long long number = 0;              // a phrase's number in its list, from 1
+    long long number = 0;              // a phrase's number in its list or a record's in its file, from 1;
+                                       // or a number a file holds: a tag, a length, a count
     std::string countFile{};           // the file that holds a puzzle list's count
     int skipped = 0;                   // a number of lines skipped
     int version = 0;                   // the version of a file's format, as the file gives it
