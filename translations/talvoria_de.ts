@@ -79,9 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.
+%1 describes a failure to read or write a puzzle file.
 ----------
-%1 describes a failure to read or write a puzzle file.</extracomment>
+Why a puzzle file failed, in words not yet translated.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1189,6 +1189,275 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
         <comment>the clock&apos;s face</comment>
         <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
         <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1: is locked by another program (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: ist von einem anderen Programm gesperrt (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: is damaged (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: ist beschädigt (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geschrieben werden (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geschrieben werden: der Datenträger ist voll (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geöffnet werden (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht benutzt werden (%2)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
+        <translation>%1: wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in Version %2; diese Version liest Version %3)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
+        <translation>%1: kann nicht geöffnet werden: der SQLite-Treiber von Qt ist nicht installiert (libqt6sql6-sqlite)<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht angelegt werden: %2<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: kann nicht geschrieben werden: %2<byte value="xd"/>
+Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria [--help | --version]
+
+Plays Talvoria, the word-puzzle game for three players at one computer, on the
+puzzle files of the current folder (stats.dat and words.dat for the regular
+list, pstats.dat and bonus.dat for the bonus list), creating any that are
+missing as empty files. talvoria-launch starts it in your data folder with the
+starter puzzles.
+
+Options:
+  -h, --help     show this text and exit
+      --version  show the version and exit
+
+The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
+(else ~/.config/talvoria/talvoria.ini).
+</source>
+        <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
+        <translation>Aufruf: talvoria [--help | --version]
+
+Spielt Talvoria, das Worträtselspiel für drei Spieler an einem Computer, mit den
+Rätseldateien des aktuellen Ordners (stats.dat und words.dat für die normalen
+Rätsel, pstats.dat und bonus.dat für die Bonusrätsel) und legt fehlende als
+leere Dateien an. talvoria-launch startet es in deinem Datenordner mit den
+mitgelieferten Rätseln.
+
+Optionen:
+  -h, --help     zeigt diesen Text und beendet sich
+      --version  zeigt die Version und beendet sich
+
+Die Einstellungen des Menüs Optionen werden in
+$XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
+~/.config/talvoria/talvoria.ini).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Mehr mit &apos;talvoria --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes none</source>
+        <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
+        <translation>unerwartetes Argument &apos;%1&apos;: das Spiel nimmt keines</translation>
+    </message>
+    <message>
+        <source>talvoria: no audio output was found; the game plays without sound</source>
+        <extracomment>A line on standard error: the game found no sound device.</extracomment>
+        <translation>talvoria: Es wurde keine Audioausgabe gefunden; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output could not be set up; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: Die Audioausgabe ließ sich nicht einrichten; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: Die Audioausgabe hat die Klänge abgelehnt; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output was lost; the game plays without sound</source>
+        <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
+        <translation>talvoria: Die Audioausgabe ist verloren gegangen; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
+        <translation>talvoria: Die Klänge wurden nicht gefunden in %1; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 cannot be opened; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 kann nicht geöffnet werden; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 ist keine WAV-Datei; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
+        <translation>talvoria: %1 endet mitten in einem Block; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 enthält kein 16-Bit-PCM in einem oder zwei Kanälen; das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 the record&apos;s number, %3 why it failed.</extracomment>
+        <translation>%1, Datensatz %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unknown tag %1</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the number its tag holds.</extracomment>
+        <translation>unbekannte Kennung %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>die Datei endet mitten in der Kennung</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 16-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>die Datei endet mitten in der 16-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 32-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>die Datei endet mitten in der 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text length</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>die Datei endet mitten in der Textlänge</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>die Datei endet mitten im Text</translation>
+    </message>
+    <message>
+        <source>the text length %1 runs past the end of the record</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.</extracomment>
+        <translation>die Textlänge %1 reicht über das Ende des Datensatzes hinaus</translation>
+    </message>
+    <message>
+        <source>holds text where the count belongs</source>
+        <extracomment>Why a list&apos;s count cannot be read.</extracomment>
+        <translation>enthält Text, wo die Anzahl stehen sollte</translation>
+    </message>
+    <message>
+        <source>the count %1 is negative</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>die Anzahl %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>the count %1 is more than a phrase file can hold</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>die Anzahl %1 ist größer, als eine Rätseldatei fassen kann</translation>
+    </message>
+    <message>
+        <source>holds a number where a phrase belongs</source>
+        <extracomment>Why a phrase cannot be read.</extracomment>
+        <translation>enthält eine Zahl, wo ein Rätsel stehen sollte</translation>
+    </message>
+    <message>
+        <source>cannot be created: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>kann nicht untersucht werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <extracomment>Why a puzzle file cannot be used: a folder stands where it belongs.</extracomment>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a pipe, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 </TS>

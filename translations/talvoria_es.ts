@@ -79,9 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.
+%1 describes a failure to read or write a puzzle file.
 ----------
-%1 describes a failure to read or write a puzzle file.</extracomment>
+Why a puzzle file failed, in words not yet translated.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1188,6 +1188,274 @@ rechazaría.
         <comment>the clock&apos;s face</comment>
         <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
         <translation>Libre</translation>
+    </message>
+    <message>
+        <source>%1: is locked by another program (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: está bloqueado por otro programa (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: is damaged (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: está dañado (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede escribir (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede escribir: el disco está lleno (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede abrir (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede usar (%2)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
+        <translation>%1: lo escribió una versión más reciente de Talvoria (récords en versión %2; esta versión lee la versión %3)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
+        <translation>%1: no se puede abrir: el controlador SQLite de Qt no está instalado (libqt6sql6-sqlite)<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede crear: %2<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1: no se puede escribir: %2<byte value="xd"/>
+El juego continúa sin guardar récords.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria [--help | --version]
+
+Plays Talvoria, the word-puzzle game for three players at one computer, on the
+puzzle files of the current folder (stats.dat and words.dat for the regular
+list, pstats.dat and bonus.dat for the bonus list), creating any that are
+missing as empty files. talvoria-launch starts it in your data folder with the
+starter puzzles.
+
+Options:
+  -h, --help     show this text and exit
+      --version  show the version and exit
+
+The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
+(else ~/.config/talvoria/talvoria.ini).
+</source>
+        <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
+        <translation>Uso: talvoria [--help | --version]
+
+Juega a Talvoria, el juego de palabras para tres jugadores en un mismo
+ordenador, con los archivos de frases de la carpeta actual (stats.dat y
+words.dat para las frases normales, pstats.dat y bonus.dat para las frases
+bonus), y crea vacíos los que falten. talvoria-launch lo inicia en tu carpeta
+de datos con las frases que trae el juego.
+
+Opciones:
+  -h, --help     muestra este texto y termina
+      --version  muestra la versión y termina
+
+Las opciones del menú Opciones se guardan en
+$XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.ini).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Prueba &apos;talvoria --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes none</source>
+        <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
+        <translation>argumento inesperado &apos;%1&apos;: el juego no admite ninguno</translation>
+    </message>
+    <message>
+        <source>talvoria: no audio output was found; the game plays without sound</source>
+        <extracomment>A line on standard error: the game found no sound device.</extracomment>
+        <translation>talvoria: no se encontró ninguna salida de audio; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output could not be set up; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: no se pudo preparar la salida de audio; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: la salida de audio rechazó los sonidos; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output was lost; the game plays without sound</source>
+        <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
+        <translation>talvoria: se perdió la salida de audio; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
+        <translation>talvoria: no se encontraron los sonidos en %1; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 cannot be opened; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 no se puede abrir; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 no es un archivo WAV; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
+        <translation>talvoria: %1 termina a mitad de un bloque; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 no contiene PCM de 16 bits en uno o dos canales; el juego sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 the record&apos;s number, %3 why it failed.</extracomment>
+        <translation>%1, registro %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unknown tag %1</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the number its tag holds.</extracomment>
+        <translation>etiqueta desconocida %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad de la etiqueta</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 16-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad del número de 16 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 32-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad del número de 32 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text length</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad de la longitud del texto</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>el archivo termina a mitad del texto</translation>
+    </message>
+    <message>
+        <source>the text length %1 runs past the end of the record</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.</extracomment>
+        <translation>la longitud de texto %1 pasa del final del registro</translation>
+    </message>
+    <message>
+        <source>holds text where the count belongs</source>
+        <extracomment>Why a list&apos;s count cannot be read.</extracomment>
+        <translation>contiene texto donde va la cuenta</translation>
+    </message>
+    <message>
+        <source>the count %1 is negative</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>la cuenta %1 es negativa</translation>
+    </message>
+    <message>
+        <source>the count %1 is more than a phrase file can hold</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>la cuenta %1 supera lo que cabe en un archivo de frases</translation>
+    </message>
+    <message>
+        <source>holds a number where a phrase belongs</source>
+        <extracomment>Why a phrase cannot be read.</extracomment>
+        <translation>contiene un número donde va una frase</translation>
+    </message>
+    <message>
+        <source>cannot be created: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede crear: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede examinar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <extracomment>Why a puzzle file cannot be used: a folder stands where it belongs.</extracomment>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a pipe, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

@@ -79,9 +79,9 @@ The total the winner brings to the bonus round, in dollars.
 ----------
 Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
-%1 describes why the records of finished games cannot be kept; the game goes on.
+%1 describes a failure to read or write a puzzle file.
 ----------
-%1 describes a failure to read or write a puzzle file.</extracomment>
+Why a puzzle file failed, in words not yet translated.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1189,6 +1189,274 @@ chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signa
         <comment>the clock&apos;s face</comment>
         <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
         <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>%1: is locked by another program (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : est verrouillé par un autre programme (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: is damaged (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : est endommagé (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être écrit (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être écrit : le disque est plein (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être ouvert (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used (%2)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être utilisé (%2)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
+        <translation>%1 : a été écrit par une version plus récente de Talvoria (palmarès en version %2 ; cette version lit la version %3)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
+        <translation>%1 : ne peut pas être ouvert : le pilote SQLite de Qt n&apos;est pas installé (libqt6sql6-sqlite)<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être créé : %2<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2<byte value="xd"/>
+The game goes on without keeping records.</source>
+        <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
+        <translation>%1 : ne peut pas être écrit : %2<byte value="xd"/>
+Le jeu continue sans tenir de palmarès.</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria [--help | --version]
+
+Plays Talvoria, the word-puzzle game for three players at one computer, on the
+puzzle files of the current folder (stats.dat and words.dat for the regular
+list, pstats.dat and bonus.dat for the bonus list), creating any that are
+missing as empty files. talvoria-launch starts it in your data folder with the
+starter puzzles.
+
+Options:
+  -h, --help     show this text and exit
+      --version  show the version and exit
+
+The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
+(else ~/.config/talvoria/talvoria.ini).
+</source>
+        <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
+        <translation>Usage : talvoria [--help | --version]
+
+Lance Talvoria, le jeu de lettres pour trois joueurs sur un seul ordinateur,
+avec les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat pour les
+énigmes normales, pstats.dat et bonus.dat pour les énigmes bonus), en créant
+vides ceux qui manquent. talvoria-launch le lance dans votre dossier de données
+avec les énigmes fournies.
+
+Options :
+  -h, --help     affiche ce texte et quitte
+      --version  affiche la version et quitte
+
+Les choix du menu Options sont enregistrés dans
+$XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;talvoria --help&apos;.</source>
+        <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
+        <translation>Essayez &apos;talvoria --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: the game takes none</source>
+        <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
+        <translation>argument inattendu &apos;%1&apos; : le jeu n&apos;en prend aucun</translation>
+    </message>
+    <message>
+        <source>talvoria: no audio output was found; the game plays without sound</source>
+        <extracomment>A line on standard error: the game found no sound device.</extracomment>
+        <translation>talvoria: aucune sortie audio n&apos;a été trouvée&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output could not be set up; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: la sortie audio n&apos;a pas pu être préparée&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
+        <extracomment>A line on standard error.</extracomment>
+        <translation>talvoria: la sortie audio a refusé les sons&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the audio output was lost; the game plays without sound</source>
+        <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
+        <translation>talvoria: la sortie audio a été perdue&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
+        <translation>talvoria: les sons n&apos;ont pas été trouvés dans %1&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 cannot be opened; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 ne peut pas être ouvert&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 n&apos;est pas un fichier WAV&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
+        <translation>talvoria: %1 se termine au milieu d&apos;un bloc&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
+        <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
+        <translation>talvoria: %1 ne contient pas de PCM 16 bits sur un ou deux canaux&#xa0;; le jeu se joue sans son</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 the record&apos;s number, %3 why it failed.</extracomment>
+        <translation>%1, enregistrement %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 why it failed.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown tag %1</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the number its tag holds.</extracomment>
+        <translation>étiquette inconnue %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 16-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu du nombre de 16 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the 32-bit number</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu du nombre de 32 bits</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text length</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu de la longueur du texte</translation>
+    </message>
+    <message>
+        <source>the file ends inside the text</source>
+        <extracomment>Why a record of a puzzle file cannot be read: the file is cut short.</extracomment>
+        <translation>le fichier s&apos;arrête au milieu du texte</translation>
+    </message>
+    <message>
+        <source>the text length %1 runs past the end of the record</source>
+        <extracomment>Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.</extracomment>
+        <translation>la longueur de texte %1 dépasse la fin de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>holds text where the count belongs</source>
+        <extracomment>Why a list&apos;s count cannot be read.</extracomment>
+        <translation>contient du texte là où doit figurer le compte</translation>
+    </message>
+    <message>
+        <source>the count %1 is negative</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>le compte %1 est négatif</translation>
+    </message>
+    <message>
+        <source>the count %1 is more than a phrase file can hold</source>
+        <extracomment>Why a list&apos;s count cannot be read: %1 is the count.</extracomment>
+        <translation>le compte %1 dépasse ce qu&apos;un fichier d&apos;énigmes peut contenir</translation>
+    </message>
+    <message>
+        <source>holds a number where a phrase belongs</source>
+        <extracomment>Why a phrase cannot be read.</extracomment>
+        <translation>contient un nombre là où doit figurer une énigme</translation>
+    </message>
+    <message>
+        <source>cannot be created: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être examiné : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <extracomment>Why a puzzle file cannot be used: a folder stands where it belongs.</extracomment>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a pipe, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <extracomment>Why a puzzle file cannot be used.</extracomment>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -1,32 +1,28 @@
 #include "app/command_line.h"
 
+#include "core/catalogue.h"
+
 namespace talvoria::app {
 namespace {
 
-constexpr const char* kUsage = R"(Usage: talvoria [--help | --version]
-
-Plays Talvoria, the word-puzzle game for three players at one computer, on the
-puzzle files of the current folder (stats.dat and words.dat for the regular
-list, pstats.dat and bonus.dat for the bonus list), creating any that are
-missing as empty files. talvoria-launch starts it in your data folder with the
-starter puzzles.
-
-Options:
-  -h, --help     show this text and exit
-      --version  show the version and exit
-
-The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini
-(else ~/.config/talvoria/talvoria.ini).
-)";
-
-CommandLine usageError(const std::string& what)
+CommandLine usageError(const Words& words, const core::Message& what)
 {
-    return {false, 2, {}, "talvoria: " + what + "\nTry 'talvoria --help'.\n"};
+    return {false, 2, {}, "talvoria: " + words(what) + "\n" + words({core::Text::GameTryHelp}) + "\n"};
+}
+
+core::Message unexpected(std::string_view argument)
+{
+    return {.text = core::Text::GameUnexpectedArgument, .argument = std::string(argument)};
 }
 
 }  // namespace
 
 CommandLine readCommandLine(const std::vector<std::string_view>& args)
+{
+    return readCommandLine(args, [](const core::Message& message) { return core::english(message); });
+}
+
+CommandLine readCommandLine(const std::vector<std::string_view>& args, const Words& words)
 {
     if (args.empty()) {
         return {};
@@ -36,18 +32,18 @@ CommandLine readCommandLine(const std::vector<std::string_view>& args)
         if (args.size() == 1) {
             return {};
         }
-        return usageError("unexpected argument '" + std::string(args[1]) + "': the game takes none");
+        return usageError(words, unexpected(args[1]));
     }
     if (first == "--help" || first == "-h") {
-        return {false, 0, kUsage, {}};
+        return {false, 0, words({core::Text::GameHelp}), {}};
     }
     if (first == "--version") {
         return {false, 0, "talvoria " TALVORIA_VERSION "\n", {}};
     }
     if (first.size() > 1 && first.front() == '-') {
-        return usageError("unknown option '" + std::string(first) + "'");
+        return usageError(words, {.text = core::Text::GameUnknownOption, .argument = std::string(first)});
     }
-    return usageError("unexpected argument '" + std::string(first) + "': the game takes none");
+    return usageError(words, unexpected(first));
 }
 
 }  // namespace talvoria::app

@@ -235,8 +235,8 @@ void BonusRound::keepRecord(bool won)
     }
     m_records.bonusFinished(*std::exchange(m_recordEntry, std::nullopt),
                             {.puzzle = m_s.board.word(), .won = won, .grandTotal = m_s.total});
-    if (const std::optional<std::string> fault = m_records.takeFault()) {
-        say({.text = core::Text::RecordsFault, .detail = *fault});
+    if (const std::optional<core::Message> fault = m_records.takeFault()) {
+        say(*fault);
     }
 }
 

@@ -332,6 +332,24 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
     //: A line on standard error; %1 is the settings file.
     entry(Text::ChoicesFileTooLarge, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 is larger than 1 MB and is not read; the game starts with the usual choices"), Detail),
+    //: A line on standard error: the game found no sound device.
+    entry(Text::SilentNoOutput, QT_TRANSLATE_NOOP("talvoria", "talvoria: no audio output was found; the game plays without sound")),
+    //: A line on standard error.
+    entry(Text::SilentOutputNotSetUp, QT_TRANSLATE_NOOP("talvoria", "talvoria: the audio output could not be set up; the game plays without sound")),
+    //: A line on standard error.
+    entry(Text::SilentSoundsRefused, QT_TRANSLATE_NOOP("talvoria", "talvoria: the audio output refused the sounds; the game plays without sound")),
+    //: A line on standard error: the sound device or server went away while the game ran.
+    entry(Text::SilentOutputLost, QT_TRANSLATE_NOOP("talvoria", "talvoria: the audio output was lost; the game plays without sound")),
+    //: A line on standard error; %1 lists the folders looked in.
+    entry(Text::SilentSoundsNotFound, QT_TRANSLATE_NOOP("talvoria", "talvoria: the sounds were not found in %1; the game plays without sound"), Detail),
+    //: A line on standard error; %1 is a sound file of the game.
+    entry(Text::SilentClipCannotBeOpened, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 cannot be opened; the game plays without sound"), File),
+    //: A line on standard error; %1 is a sound file of the game.
+    entry(Text::SilentClipNotWav, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 is not a WAV file; the game plays without sound"), File),
+    //: A line on standard error; %1 is a sound file of the game, cut short.
+    entry(Text::SilentClipEndsInsideChunk, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 ends inside a chunk; the game plays without sound"), File),
+    //: A line on standard error; %1 is a sound file of the game.
+    entry(Text::SilentClipNotPcm, QT_TRANSLATE_NOOP("talvoria", "talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound"), File),
     //: In the File menu: opens the records of finished games.
     entry(Text::RecordsItem, QT_TRANSLATE_NOOP("talvoria", "&Records")),
     entry(Text::RecordsTitle, QT_TRANSLATE_NOOP("talvoria", "Records")),
@@ -378,8 +396,51 @@ constexpr CatalogueEntry kEntries[] = {
     //: Shown for a player who kept an empty name.
     entry(Text::NoName, QT_TRANSLATE_NOOP("talvoria", "(no name)")),
     entry(Text::ClearRecordsQuestion, QT_TRANSLATE_NOOP("talvoria", "Clear the records of every finished game?\r\nThey cannot be brought back.")),
-    //: %1 describes why the records of finished games cannot be kept; the game goes on.
-    entry(Text::RecordsFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),    //: The puzzle tool's --help. Leave the command lines, the commands, the options, regular,
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsLocked, QT_TRANSLATE_NOOP("talvoria", "%1: is locked by another program (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsDamaged, QT_TRANSLATE_NOOP("talvoria", "%1: is damaged (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsReadOnly, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be written (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsDiskFull, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be written: the disk is full (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsCannotBeOpened, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be opened (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 SQLite's own words (in English) for the failure; the game goes on.
+    entry(Text::RecordsCannotBeUsed, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be used (%2)\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 the version of the records it holds, %3 the newest version this game reads.
+    entry(Text::RecordsNewerVersion, QT_TRANSLATE_NOOP("talvoria", "%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)\r\nThe game goes on without keeping records."),
+          File, Version, ReadsVersion),
+    //: %1 is the records' file; leave libqt6sql6-sqlite, the package to install, as it stands.
+    entry(Text::RecordsNoDriver, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be opened: Qt's SQLite driver is not installed (libqt6sql6-sqlite)\r\nThe game goes on without keeping records."), File),
+    //: %1 is the records' file, %2 the system's description of the failure; the game goes on.
+    entry(Text::RecordsCannotBeCreated, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be created: %2\r\nThe game goes on without keeping records."), File, Detail),
+    //: %1 is the records' file, %2 the system's description of the failure; the game goes on.
+    entry(Text::RecordsCannotBeWritten, QT_TRANSLATE_NOOP("talvoria", "%1: cannot be written: %2\r\nThe game goes on without keeping records."), File, Detail),
+    //: The game's --help. Leave the command lines, the options, the file names and
+    //: $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.
+    entry(Text::GameHelp, QT_TRANSLATE_NOOP("talvoria",
+          "Usage: talvoria [--help | --version]\n"
+          "\n"
+          "Plays Talvoria, the word-puzzle game for three players at one computer, on the\n"
+          "puzzle files of the current folder (stats.dat and words.dat for the regular\n"
+          "list, pstats.dat and bonus.dat for the bonus list), creating any that are\n"
+          "missing as empty files. talvoria-launch starts it in your data folder with the\n"
+          "starter puzzles.\n"
+          "\n"
+          "Options:\n"
+          "  -h, --help     show this text and exit\n"
+          "      --version  show the version and exit\n"
+          "\n"
+          "The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.ini\n"
+          "(else ~/.config/talvoria/talvoria.ini).\n")),
+    //: After a mistake on the command line; leave the command as it stands.
+    entry(Text::GameTryHelp, QT_TRANSLATE_NOOP("talvoria", "Try 'talvoria --help'.")),
+    //: %1 is the option as it was typed.
+    entry(Text::GameUnknownOption, QT_TRANSLATE_NOOP("talvoria", "unknown option '%1'"), Argument),
+    //: %1 is the argument as it was typed; the game takes no file or other argument.
+    entry(Text::GameUnexpectedArgument, QT_TRANSLATE_NOOP("talvoria", "unexpected argument '%1': the game takes none"), Argument),
+    //: The puzzle tool's --help. Leave the command lines, the commands, the options, regular,
     //: bonus, FILE and the file names as they stand: they are what is typed.
     entry(Text::ToolHelp, QT_TRANSLATE_NOOP("talvoria",
           "Usage: talvoria-puzzles list regular|bonus\n"
@@ -502,6 +563,52 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ToolCannotWrite, QT_TRANSLATE_NOOP("talvoria", "cannot write the phrases: %1"), Detail),
     //: %1 describes a failure to read or write a puzzle file.
     entry(Text::ToolStorageFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    //: A puzzle file's failure: %1 is the file, %2 the record's number, %3 why it failed.
+    entry(Text::StorageAtRecord, QT_TRANSLATE_NOOP("talvoria", "%1, record %2: %3"), File, Number, Detail),
+    //: A puzzle file's failure: %1 is the file, %2 why it failed.
+    entry(Text::StorageOfFile, QT_TRANSLATE_NOOP("talvoria", "%1: %2"), File, Detail),
+    //: Why a puzzle file failed, in words not yet translated.
+    entry(Text::StorageReason, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    //: Why a record of a puzzle file cannot be read: %1 is the number its tag holds.
+    entry(Text::StorageUnknownTag, QT_TRANSLATE_NOOP("talvoria", "unknown tag %1"), Number),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideTag, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the tag")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideShortNumber, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the 16-bit number")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideLongNumber, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the 32-bit number")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideTextLength, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the text length")),
+    //: Why a record of a puzzle file cannot be read: the file is cut short.
+    entry(Text::StorageEndsInsideText, QT_TRANSLATE_NOOP("talvoria", "the file ends inside the text")),
+    //: Why a record of a puzzle file cannot be read: %1 is the length in bytes the record gives its text.
+    entry(Text::StorageTextLengthPastRecord, QT_TRANSLATE_NOOP("talvoria", "the text length %1 runs past the end of the record"), Number),
+    //: Why a list's count cannot be read.
+    entry(Text::StorageTextForCount, QT_TRANSLATE_NOOP("talvoria", "holds text where the count belongs")),
+    //: Why a list's count cannot be read: %1 is the count.
+    entry(Text::StorageNegativeCount, QT_TRANSLATE_NOOP("talvoria", "the count %1 is negative"), Number),
+    //: Why a list's count cannot be read: %1 is the count.
+    entry(Text::StorageCountTooLarge, QT_TRANSLATE_NOOP("talvoria", "the count %1 is more than a phrase file can hold"), Number),
+    //: Why a phrase cannot be read.
+    entry(Text::StorageNumberForPhrase, QT_TRANSLATE_NOOP("talvoria", "holds a number where a phrase belongs")),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeCreated, QT_TRANSLATE_NOOP("talvoria", "cannot be created: %1"), Detail),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeOpened, QT_TRANSLATE_NOOP("talvoria", "cannot be opened: %1"), Detail),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeExamined, QT_TRANSLATE_NOOP("talvoria", "cannot be examined: %1"), Detail),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeRead, QT_TRANSLATE_NOOP("talvoria", "cannot be read: %1"), Detail),
+    //: Why a puzzle file cannot be used: a folder stands where it belongs.
+    entry(Text::StorageIsAFolder, QT_TRANSLATE_NOOP("talvoria", "is a folder, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsAPipe, QT_TRANSLATE_NOOP("talvoria", "is a pipe, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsADevice, QT_TRANSLATE_NOOP("talvoria", "is a device, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsASocket, QT_TRANSLATE_NOOP("talvoria", "is a socket, not a file")),
+    //: Why a puzzle file cannot be used.
+    entry(Text::StorageIsNotAPlainFile, QT_TRANSLATE_NOOP("talvoria", "is not a plain file")),
 };
 // clang-format on
 
@@ -515,9 +622,9 @@ constexpr bool inIdOrder()
     return true;
 }
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::ToolStorageFault) + 1);
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::StorageIsNotAPlainFile) + 1);
 
-std::string fieldText(Field field, const Message& m)
+std::string fieldText(Field field, const Message& m, const Wording& inner)
 {
     const auto tied = [&m](std::size_t k) { return k < m.tied.size() ? std::to_string(m.tied[k]) : std::string(); };
     const auto name = [&m](std::size_t k) { return k < m.names.size() ? m.names[k] : std::string(); };
@@ -534,7 +641,11 @@ std::string fieldText(Field field, const Message& m)
     case Row: return std::to_string(m.row);
     case Cell: return std::to_string(m.cell);
     case Phrase: return m.phrase;
-    case Detail: return m.detail;
+    case Detail:
+        if (m.cause.empty()) {
+            return m.detail;
+        }
+        return inner ? inner(m.cause.front()) : english(m.cause.front());
     case FirstTied: return tied(0);
     case SecondTied: return tied(1);
     case ThirdTied: return tied(2);
@@ -553,6 +664,8 @@ std::string fieldText(Field field, const Message& m)
     case Number: return std::to_string(m.number);
     case CountFile: return m.countFile;
     case Skipped: return std::to_string(m.skipped);
+    case Version: return std::to_string(m.version);
+    case ReadsVersion: return std::to_string(m.readsVersion);
     }
     return {};
 }
@@ -573,7 +686,7 @@ std::span<const CatalogueEntry> catalogue()
     return kEntries;
 }
 
-std::string fill(std::string_view pattern, const Message& message)
+std::string fill(std::string_view pattern, const Message& message, const Wording& inner)
 {
     const CatalogueEntry& found = catalogueEntry(message.text);
     std::string out;
@@ -583,7 +696,7 @@ std::string fill(std::string_view pattern, const Message& message)
         const bool numbered = c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
         const auto n = numbered ? static_cast<std::size_t>(pattern[i + 1] - '1') : found.fieldCount;
         if (n < found.fieldCount) {
-            out += fieldText(found.fields[n], message);
+            out += fieldText(found.fields[n], message, inner);
             ++i;
         } else {
             out += c;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,7 +41,9 @@ enum class Field {
     Argument,
     Number,
     CountFile,
-    Skipped
+    Skipped,
+    Version,
+    ReadsVersion
 };
 
 struct CatalogueEntry {
@@ -61,9 +64,13 @@ const CatalogueEntry& catalogueEntry(Text text);
 // Every entry, in the order of the ids.
 std::span<const CatalogueEntry> catalogue();
 
+// How a message inside another (its cause) is worded.
+using Wording = std::function<std::string(const Message&)>;
+
 // The words `pattern` (the entry's source or a translation of it) says for the message: each
-// %n replaced, in one pass, by the n-th field the entry names.
-std::string fill(std::string_view pattern, const Message& message);
+// %n replaced, in one pass, by the n-th field the entry names; a cause given in place of the
+// detail in the words of `inner`, English unless it is given.
+std::string fill(std::string_view pattern, const Message& message, const Wording& inner = {});
 // The message in English.
 std::string english(const Message& message);
 std::string english(Text text);

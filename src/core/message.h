@@ -1,7 +1,9 @@
 // What the game says: a text of the catalogue by its id, with the values it names.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace talvoria::core {
@@ -175,6 +177,15 @@ enum class Text {
     // Lines on standard error.
     ChoicesNotKept,
     ChoicesFileTooLarge,
+    SilentNoOutput,
+    SilentOutputNotSetUp,
+    SilentSoundsRefused,
+    SilentOutputLost,
+    SilentSoundsNotFound,
+    SilentClipCannotBeOpened,
+    SilentClipNotWav,
+    SilentClipEndsInsideChunk,
+    SilentClipNotPcm,
     // The records of finished games.
     RecordsItem,
     RecordsTitle,
@@ -204,7 +215,22 @@ enum class Text {
     CloseRecordsButton,
     NoName,
     ClearRecordsQuestion,
-    RecordsFault,
+    // Why the records of finished games are not kept; the game goes on.
+    RecordsLocked,
+    RecordsDamaged,
+    RecordsReadOnly,
+    RecordsDiskFull,
+    RecordsCannotBeOpened,
+    RecordsCannotBeUsed,
+    RecordsNewerVersion,
+    RecordsNoDriver,
+    RecordsCannotBeCreated,
+    RecordsCannotBeWritten,
+    // The game's command line, talvoria, on standard output and standard error.
+    GameHelp,
+    GameTryHelp,
+    GameUnknownOption,
+    GameUnexpectedArgument,
     // The puzzle tool, talvoria-puzzles, on standard output and standard error.
     ToolHelp,
     ToolTryHelp,
@@ -251,6 +277,30 @@ enum class Text {
     ToolExportControlCharacter,
     ToolCannotWrite,
     ToolStorageFault,
+    // A failure of the puzzle files: the file (and the record) it concerns, then why.
+    StorageAtRecord,
+    StorageOfFile,
+    StorageReason,
+    StorageUnknownTag,
+    StorageEndsInsideTag,
+    StorageEndsInsideShortNumber,
+    StorageEndsInsideLongNumber,
+    StorageEndsInsideTextLength,
+    StorageEndsInsideText,
+    StorageTextLengthPastRecord,
+    StorageTextForCount,
+    StorageNegativeCount,
+    StorageCountTooLarge,
+    StorageNumberForPhrase,
+    StorageCannotBeCreated,
+    StorageCannotBeOpened,
+    StorageCannotBeExamined,
+    StorageCannotBeRead,
+    StorageIsAFolder,
+    StorageIsAPipe,
+    StorageIsADevice,
+    StorageIsASocket,
+    StorageIsNotAPlainFile,
 };
 
 // A text with the values it names. Only the fields its catalogue entry names are read.
@@ -275,11 +325,26 @@ struct Message {
     int line = 0;                      // a line of a file, from 1
     std::string list{};                // a puzzle list by its name on the command line: regular or bonus
     std::string argument{};            // a word of the command line
-    long long number = 0;              // a phrase's number in its list, from 1
+    long long number = 0;              // a phrase's number in its list or a record's in its file, from 1;
+                                       // or a number a file holds: a tag, a length, a count
     std::string countFile{};           // the file that holds a puzzle list's count
     int skipped = 0;                   // a number of lines skipped
+    int version = 0;                   // the version of a file's format, as the file gives it
+    int readsVersion = 0;              // the newest version of that format this program reads
+    std::vector<Message> cause{};      // a failure named as a message, worded in place of the detail
 
     bool operator==(const Message&) const = default;
+};
+
+// An error that names its failure as a message too, so that the player reads it in their words;
+// what() is its English.
+class Failure : public std::runtime_error {
+public:
+    Failure(const std::string& english, Message message) : std::runtime_error(english), m_message(std::move(message)) {}
+    const Message& message() const { return m_message; }
+
+private:
+    Message m_message;
 };
 
 }  // namespace talvoria::core

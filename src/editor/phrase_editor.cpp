@@ -322,7 +322,7 @@ template <class Store> std::optional<core::Message> PhraseEditor::storeRefused(S
     } catch (const storage::ListFull&) {
         return core::Message{Text::ListFull};
     } catch (const storage::LockUnavailable& error) {
-        return core::Message{.text = Text::ListCannotBeLocked, .detail = error.what()};
+        return core::Message{.text = Text::ListCannotBeLocked, .cause = {error.message()}};
     }
     return std::nullopt;
 }

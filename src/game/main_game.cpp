@@ -427,8 +427,8 @@ std::optional<records::EntryId> MainGame::keepRecord(int bonusSeat)
         game.players[k] = {.name = m_s.names[k], .total = m_s.totalMoney[k], .roundsWon = m_s.roundsWon[k]};
     }
     const std::optional<records::EntryId> entry = m_records.gameFinished(game);
-    if (const std::optional<std::string> fault = m_records.takeFault()) {
-        say({.text = Text::RecordsFault, .detail = *fault});
+    if (const std::optional<core::Message> fault = m_records.takeFault()) {
+        say(*fault);
     }
     return entry;
 }

@@ -1,6 +1,8 @@
 // The records of finished games: what the game hands over when a game ends, and what the Records window reads.
 #pragma once
 
+#include "core/message.h"
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -70,7 +72,7 @@ struct NameStatistics {
 
 // Every call returns normally. A fault (a damaged, locked or unwritable database, one from a newer
 // version) turns the records off for the rest of the run: each call then does nothing, and
-// takeFault gives its message, naming the file, once, for the caller to show.
+// takeFault gives its message, naming the file, once, for the caller to show in the player's words.
 class GameRecords {
 public:
     virtual ~GameRecords() = default;
@@ -92,7 +94,7 @@ public:
 
     virtual bool keeping() const = 0;
     // The message of the fault that turned the records off, the first time it is asked for.
-    virtual std::optional<std::string> takeFault() = 0;
+    virtual std::optional<core::Message> takeFault() = 0;
 };
 
 // The game without records.
@@ -112,7 +114,7 @@ public:
     std::vector<NameStatistics> nameStatistics() override { return {}; }
     void clear() override {}
     bool keeping() const override { return false; }
-    std::optional<std::string> takeFault() override { return std::nullopt; }
+    std::optional<core::Message> takeFault() override { return std::nullopt; }
 };
 
 }  // namespace talvoria::records

@@ -16,7 +16,7 @@ void RecordsOverview::read()
     m_s.bonusWins = m_records.bonusWins();
     m_s.names = m_records.nameStatistics();
     m_s.keeping = m_records.keeping();
-    if (std::optional<std::string> fault = m_records.takeFault()) {
+    if (std::optional<core::Message> fault = m_records.takeFault()) {
         m_fault = std::move(fault);
     }
     if (m_changed) {
@@ -27,7 +27,7 @@ void RecordsOverview::read()
 void RecordsOverview::tellFault()
 {
     if (m_fault) {
-        m_dialogs.message({.text = core::Text::RecordsFault, .detail = *std::exchange(m_fault, std::nullopt)});
+        m_dialogs.message(*std::exchange(m_fault, std::nullopt));
     }
 }
 

@@ -44,7 +44,7 @@ private:
     GameRecords& m_records;
     services::Dialogs& m_dialogs;
     RecordsState m_s;
-    std::optional<std::string> m_fault;
+    std::optional<core::Message> m_fault;
     std::function<void()> m_changed;
 };
 

@@ -20,7 +20,6 @@ namespace talvoria::records {
 namespace {
 
 constexpr const char* kDriver = "QSQLITE";
-constexpr const char* kWithoutRecords = "\r\nThe game goes on without keeping records.";
 
 // Version 1. A game's players are its seats 1 to 3; `bonus` is 'none' when nobody went to the
 // bonus round, 'unfinished' until it ends (and for ever when the program ended first), then
@@ -43,10 +42,15 @@ constexpr const char* kSchema[] = {
     "CREATE INDEX games_by_grand_total ON games (grand_total)",
 };
 
-// Why the records cannot be kept; its text follows the file's name in the message.
+// Why the records cannot be kept: the catalogue's message with what it names but the file.
 struct Fault {
-    std::string what;
+    core::Message message;
 };
+
+Fault recordsFault(core::Text text, std::string detail = {})
+{
+    return {{.text = text, .detail = std::move(detail)}};
+}
 
 QString qt(const std::string& text)
 {
@@ -66,13 +70,13 @@ Fault faultOf(const QSqlError& error)
     const std::string detail = plain(error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
     switch (error.nativeErrorCode().toInt() & 0xFF) {
     case Busy:
-    case Locked: return {"is locked by another program (" + detail + ")"};
+    case Locked: return recordsFault(core::Text::RecordsLocked, detail);
     case Corrupt:
-    case NotADatabase: return {"is damaged (" + detail + ")"};
-    case ReadOnly: return {"cannot be written (" + detail + ")"};
-    case Full: return {"cannot be written: the disk is full (" + detail + ")"};
-    case CantOpen: return {"cannot be opened (" + detail + ")"};
-    default: return {"cannot be used (" + detail + ")"};
+    case NotADatabase: return recordsFault(core::Text::RecordsDamaged, detail);
+    case ReadOnly: return recordsFault(core::Text::RecordsReadOnly, detail);
+    case Full: return recordsFault(core::Text::RecordsDiskFull, detail);
+    case CantOpen: return recordsFault(core::Text::RecordsCannotBeOpened, detail);
+    default: return recordsFault(core::Text::RecordsCannotBeUsed, detail);
     }
 }
 
@@ -175,15 +179,15 @@ private:
             QSqlQuery check = run("PRAGMA quick_check");
             const QString verdict = check.next() ? check.value(0).toString() : QStringLiteral("no verdict");
             if (verdict != QStringLiteral("ok")) {
-                throw Fault{"is damaged (" + plain(verdict) + ")"};
+                throw recordsFault(core::Text::RecordsDamaged, plain(verdict));
             }
             records.m_checked = true;
         }
         QSqlQuery version = run("PRAGMA user_version");
         m_version = version.next() ? version.value(0).toInt() : 0;
         if (m_version > kSchemaVersion) {
-            throw Fault{"was written by a newer version of Talvoria (records version " + std::to_string(m_version) +
-                        "; this version reads version " + std::to_string(kSchemaVersion) + ")"};
+            throw Fault{
+                {.text = core::Text::RecordsNewerVersion, .version = m_version, .readsVersion = kSchemaVersion}};
         }
         if (writes && m_version == 0) {
             for (const char* statement : kSchema) {
@@ -231,7 +235,7 @@ template <class Work> void SqliteRecords::run(bool writes, Work&& work)
     }
     try {
         if (!QSqlDatabase::contains(qt(m_connection))) {
-            throw Fault{"cannot be opened: Qt's SQLite driver is not installed (libqt6sql6-sqlite)"};
+            throw recordsFault(core::Text::RecordsNoDriver);
         }
         std::error_code missing;
         const bool exists = std::filesystem::exists(m_file, missing);
@@ -241,15 +245,15 @@ template <class Work> void SqliteRecords::run(bool writes, Work&& work)
         if (writes) {
             // SQLite would say only that it cannot open a file; the system says why.
             const std::filesystem::path folder = m_file.parent_path();
-            const std::string failure = exists ? "cannot be written: " : "cannot be created: ";
+            const core::Text failure = exists ? core::Text::RecordsCannotBeWritten : core::Text::RecordsCannotBeCreated;
             std::error_code error;
             std::filesystem::create_directories(folder, error);
             if (error) {
-                throw Fault{failure + error.message()};
+                throw recordsFault(failure, error.message());
             }
             // The journal of a write is made beside the database.
             if (::access(folder.c_str(), W_OK | X_OK) != 0 || (exists && ::access(m_file.c_str(), W_OK) != 0)) {
-                throw Fault{failure + std::strerror(errno)};
+                throw recordsFault(failure, std::strerror(errno));
             }
         }
         Session session(*this, writes);
@@ -257,11 +261,12 @@ template <class Work> void SqliteRecords::run(bool writes, Work&& work)
         session.commit();
     } catch (const Fault& fault) {
         m_keeping = false;
-        m_fault = m_file.string() + ": " + fault.what + kWithoutRecords;
+        m_fault = fault.message;
+        m_fault->file = m_file.string();
     }
 }
 
-std::optional<std::string> SqliteRecords::takeFault()
+std::optional<core::Message> SqliteRecords::takeFault()
 {
     return std::exchange(m_fault, std::nullopt);
 }

@@ -37,7 +37,7 @@ public:
     std::vector<NameStatistics> nameStatistics() override;
     void clear() override;
     bool keeping() const override { return m_keeping; }
-    std::optional<std::string> takeFault() override;
+    std::optional<core::Message> takeFault() override;
 
     const std::filesystem::path& file() const { return m_file; }
 
@@ -51,7 +51,7 @@ private:
     int m_busyTimeoutMs;
     bool m_keeping = true;
     bool m_checked = false;  // the database's integrity has been checked in this run
-    std::optional<std::string> m_fault;
+    std::optional<core::Message> m_fault;
 };
 
 }  // namespace talvoria::records

@@ -61,8 +61,8 @@ protected:
     const Choices& choices() const { return m_services.choices.choices(); }
 
     // Runs an action unless the window is finished, then tells the view. A failure the action
-    // throws (a puzzle file that cannot be read or written) is shown and ends the program:
-    // nothing is thrown into the event loop.
+    // throws (a puzzle file that cannot be read or written) is shown, in the player's words where
+    // it names itself as a message, and ends the program: nothing is thrown into the event loop.
     template <class Action> void guarded(Action&& action)
     {
         if (m_finished) {
@@ -70,11 +70,11 @@ protected:
         }
         try {
             action();
+        } catch (const core::Failure& error) {
+            endWith({.text = core::Text::Closing, .cause = {error.message()}});
+            return;
         } catch (const std::exception& error) {
-            m_finished = true;
-            stopClock();
-            say({.text = core::Text::Closing, .detail = error.what()});
-            m_host.endProgram(1);
+            endWith({.text = core::Text::Closing, .detail = error.what()});
             return;
         }
         if (!m_finished) {
@@ -90,6 +90,15 @@ protected:
     bool m_finished = false;  // unloaded or ending: no further action runs
 
 private:
+    // Says why the program cannot go on and ends it.
+    void endWith(const core::Message& closing)
+    {
+        m_finished = true;
+        stopClock();
+        say(closing);
+        m_host.endProgram(1);
+    }
+
     std::function<void()> m_changed;
 };
 

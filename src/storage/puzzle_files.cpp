@@ -96,18 +96,19 @@ std::optional<std::int32_t> PuzzleFiles::countValue(const RecordFile& file, Puzz
 {
     const Value value = file.read(1);
     if (std::holds_alternative<std::string>(value)) {
-        throw StorageError(countFile(list).name, 1, "holds text where the count belongs");
+        throw StorageError(countFile(list).name, 1, core::Message{core::Text::StorageTextForCount});
     }
     if (!std::holds_alternative<std::int32_t>(value)) {
         return std::nullopt;
     }
     const std::int32_t count = std::get<std::int32_t>(value);
     if (count < 0) {
-        throw StorageError(countFile(list).name, 1, "the count " + std::to_string(count) + " is negative");
+        throw StorageError(countFile(list).name, 1,
+                           core::Message{.text = core::Text::StorageNegativeCount, .number = count});
     }
     if (count > kMaxCount) {
         throw StorageError(countFile(list).name, 1,
-                           "the count " + std::to_string(count) + " is more than a phrase file can hold");
+                           core::Message{.text = core::Text::StorageCountTooLarge, .number = count});
     }
     return count;
 }
@@ -184,7 +185,7 @@ void PuzzleFiles::writeCount(RecordFile& counts, PuzzleList list, std::int32_t c
 
 void PuzzleFiles::refuseNumber(PuzzleList list, std::int64_t record) const
 {
-    throw StorageError(phraseFile(list).name, record, "holds a number where a phrase belongs");
+    throw StorageError(phraseFile(list).name, record, core::Message{core::Text::StorageNumberForPhrase});
 }
 
 std::string PuzzleFiles::phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const

@@ -1,5 +1,6 @@
 #include "storage/record_file.h"
 
+#include "core/catalogue.h"
 #include "storage/system_calls.h"
 
 #include <algorithm>
@@ -34,7 +35,13 @@ void putU16(RecordBytes& b, std::size_t at, std::uint16_t v)
     b[at + 1] = static_cast<unsigned char>(v >> 8);
 }
 
-constexpr const char* kFolder = "is a folder, not a file";
+using core::Text;
+
+// A reason of the catalogue; `detail` is the system's description of the failure, where it gives one.
+core::Message because(Text text, std::string detail = {})
+{
+    return {.text = text, .detail = std::move(detail)};
+}
 
 // The largest record number whose offset still fits a file offset.
 constexpr std::int64_t kMaxRecord = INT64_MAX / static_cast<std::int64_t>(kRecordSize);
@@ -69,30 +76,40 @@ off_t offsetOf(std::int64_t record)
 }
 
 // Why a file of this kind is refused; nothing for a plain file.
-const char* notAFile(mode_t mode)
+std::optional<Text> notAFile(mode_t mode)
 {
     if (S_ISREG(mode)) {
-        return nullptr;
+        return std::nullopt;
     }
     if (S_ISDIR(mode)) {
-        return kFolder;
+        return Text::StorageIsAFolder;
     }
     if (S_ISFIFO(mode)) {
-        return "is a pipe, not a file";
+        return Text::StorageIsAPipe;
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "is a device, not a file";
+        return Text::StorageIsADevice;
     }
     if (S_ISSOCK(mode)) {
-        return "is a socket, not a file";
+        return Text::StorageIsASocket;
     }
-    return "is not a plain file";
+    return Text::StorageIsNotAPlainFile;
 }
 
 }  // namespace
 
+StorageError::StorageError(std::string file, std::int64_t record, core::Message reason)
+    : core::Failure(describe(file, record, core::english(reason)),
+                    {.text = record > 0 ? Text::StorageAtRecord : Text::StorageOfFile,
+                     .file = file,
+                     .number = record,
+                     .cause = {reason}}),
+      m_file(std::move(file)), m_record(record), m_reason(core::english(reason))
+{
+}
+
 StorageError::StorageError(std::string file, std::int64_t record, const std::string& reason)
-    : std::runtime_error(describe(file, record, reason)), m_file(std::move(file)), m_record(record), m_reason(reason)
+    : StorageError(std::move(file), record, core::Message{.text = Text::StorageReason, .detail = reason})
 {
 }
 
@@ -135,20 +152,20 @@ ValueView decodeRecordView(std::span<const unsigned char> bytes, const std::stri
     if (bytes.empty()) {
         return std::monostate{};
     }
-    auto need = [&](std::size_t n, const char* what) {
+    auto need = [&](std::size_t n, Text cutShort) {
         if (bytes.size() < n) {
-            throw StorageError(file, record, std::string("the file ends inside the ") + what);
+            throw StorageError(file, record, because(cutShort));
         }
     };
-    need(2, "tag");
+    need(2, Text::StorageEndsInsideTag);
     const std::uint16_t tag = readU16(bytes, 0);
     switch (tag) {
     case kTagEmpty: return std::monostate{};
     case kTagInt16:
-        need(4, "16-bit number");
+        need(4, Text::StorageEndsInsideShortNumber);
         return static_cast<std::int32_t>(static_cast<std::int16_t>(readU16(bytes, 2)));
     case kTagInt32: {
-        need(6, "32-bit number");
+        need(6, Text::StorageEndsInsideLongNumber);
         std::uint32_t u = 0;
         for (std::size_t i = 0; i < 4; ++i) {
             u |= static_cast<std::uint32_t>(bytes[2 + i]) << (8 * i);
@@ -156,16 +173,17 @@ ValueView decodeRecordView(std::span<const unsigned char> bytes, const std::stri
         return static_cast<std::int32_t>(u);
     }
     case kTagText: {
-        need(4, "text length");
+        need(4, Text::StorageEndsInsideTextLength);
         const std::size_t length = readU16(bytes, 2);
         if (length > kMaxTextBytes) {
-            throw StorageError(file, record,
-                               "the text length " + std::to_string(length) + " runs past the end of the record");
+            throw StorageError(
+                file, record,
+                core::Message{.text = Text::StorageTextLengthPastRecord, .number = static_cast<long long>(length)});
         }
-        need(4 + length, "text");
+        need(4 + length, Text::StorageEndsInsideText);
         return std::string_view(reinterpret_cast<const char*>(bytes.data()) + 4, length);
     }
-    default: throw StorageError(file, record, "unknown tag " + std::to_string(tag));
+    default: throw StorageError(file, record, core::Message{.text = Text::StorageUnknownTag, .number = tag});
     }
 }
 
@@ -202,18 +220,19 @@ RecordFile::RecordFile(const std::filesystem::path& path, const std::string& nam
             break;
         }
         if (errno != EEXIST || round == kRounds) {
-            fail(0, std::string("cannot be created: ") + std::strerror(errno));
+            fail(0, because(Text::StorageCannotBeCreated, std::strerror(errno)));
         }
     }
     if (m_fd < 0) {
-        fail(0, errno == EISDIR ? std::string(kFolder) : std::string("cannot be opened: ") + std::strerror(errno));
+        fail(0, errno == EISDIR ? because(Text::StorageIsAFolder)
+                                : because(Text::StorageCannotBeOpened, std::strerror(errno)));
     }
     struct stat st {};
     if (retried([&] { return calls.fstat(m_fd, &st); }) != 0) {
-        refuseOpening(std::string("cannot be examined: ") + std::strerror(errno));
+        refuseOpening(because(Text::StorageCannotBeExamined, std::strerror(errno)));
     }
-    if (const char* refusal = notAFile(st.st_mode)) {
-        refuseOpening(refusal);
+    if (const std::optional<Text> refusal = notAFile(st.st_mode)) {
+        refuseOpening(because(*refusal));
     }
 }
 
@@ -226,6 +245,11 @@ RecordFile::~RecordFile()
     }
 }
 
+void RecordFile::fail(std::int64_t record, const core::Message& why) const
+{
+    throw StorageError(*m_name, record, why);
+}
+
 void RecordFile::fail(std::int64_t record, const std::string& what) const
 {
     throw StorageError(*m_name, record, what);
@@ -233,15 +257,15 @@ void RecordFile::fail(std::int64_t record, const std::string& what) const
 
 void RecordFile::failRead(std::int64_t record) const
 {
-    fail(record, std::string("cannot be read: ") + std::strerror(errno));
+    fail(record, because(Text::StorageCannotBeRead, std::strerror(errno)));
 }
 
-void RecordFile::refuseOpening(const std::string& what)
+void RecordFile::refuseOpening(const core::Message& why)
 {
     // The destructor does not run for an object whose constructor throws.
     systemCalls().close(m_fd);
     m_fd = -1;
-    fail(0, what);
+    fail(0, why);
 }
 
 std::size_t RecordFile::readAt(unsigned char* into, std::size_t size, std::int64_t offset, std::int64_t record) const
@@ -304,7 +328,7 @@ std::int64_t RecordFile::size() const
     }
     struct stat st {};
     if (retried([&] { return systemCalls().fstat(m_fd, &st); }) != 0) {
-        fail(0, std::string("cannot be examined: ") + std::strerror(errno));
+        fail(0, because(Text::StorageCannotBeExamined, std::strerror(errno)));
     }
     return std::max<std::int64_t>(st.st_size, 0);
 }

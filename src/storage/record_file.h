@@ -1,6 +1,8 @@
 // Files of fixed 128-byte records, each holding one tagged value.
 #pragma once
 
+#include "core/message.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -30,10 +32,14 @@ using ValueView = std::variant<std::monostate, std::int32_t, std::string_view>;
 using RecordBytes = std::array<unsigned char, kRecordSize>;
 
 // The one error of the puzzle files. Its message names the file, the record (when there is one)
-// and the failure. The kinds below are refusals a caller may want to tell apart; each is still a
-// StorageError, so whoever catches that one catches them all.
-class StorageError : public std::runtime_error {
+// and the failure: what() in English, message() as the catalogue's message, to be worded in the
+// player's language. The kinds below are refusals a caller may want to tell apart; each is still
+// a StorageError, so whoever catches that one catches them all.
+class StorageError : public core::Failure {
 public:
+    // `reason` is a catalogue message that names the failure alone.
+    StorageError(std::string file, std::int64_t record, core::Message reason);
+    // A reason the catalogue does not word: it stays English.
     StorageError(std::string file, std::int64_t record, const std::string& reason);
 
     const std::string& file() const { return m_file; }
@@ -170,9 +176,10 @@ public:
     void sync(std::string_view consequence = {});
 
 private:
+    [[noreturn]] void fail(std::int64_t record, const core::Message& why) const;
     [[noreturn]] void fail(std::int64_t record, const std::string& what) const;
     [[noreturn]] void failRead(std::int64_t record) const;
-    [[noreturn]] void refuseOpening(const std::string& what);
+    [[noreturn]] void refuseOpening(const core::Message& why);
     // Up to `size` bytes from `offset`, fewer only where the file ends; throws when reading fails.
     std::size_t readAt(unsigned char* into, std::size_t size, std::int64_t offset, std::int64_t record) const;
     // 0 once all `size` bytes are written, else the error that stopped the writing; `done`

@@ -409,13 +409,13 @@ int importFile(const Words& words, PuzzleFiles& files, PuzzleList list, const ch
                 std::cerr << kProgram
                           << words({.text = stopped,
                                     .count = count,
-                                    .detail = error.what(),
                                     .file = path,
-                                    .line = lines->lineOf[kept]})
+                                    .line = lines->lineOf[kept],
+                                    .cause = {error.message()}})
                           << "\n";
             } else {
                 const Text added = ofPhrases(kept, Text::ToolAddedOneBut, Text::ToolAddedManyBut);
-                std::cerr << kProgram << words({.text = added, .count = count, .detail = error.what()}) << "\n";
+                std::cerr << kProgram << words({.text = added, .count = count, .cause = {error.message()}}) << "\n";
             }
             return 1;
         }
@@ -546,7 +546,7 @@ int main(int argc, char* argv[])
         files.setLeaveMissingFiles(true);
         return printList(words, files, *list, command == "list");
     } catch (const talvoria::storage::StorageError& error) {
-        std::cerr << kProgram << words({.text = Text::ToolStorageFault, .detail = error.what()}) << "\n";
+        std::cerr << kProgram << words({.text = Text::ToolStorageFault, .cause = {error.message()}}) << "\n";
         return 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/qt/program.h"
 #include "dialog_driver.h"
 #include "scripted_ui.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_services.h"
 
 #include <QApplication>
@@ -27,8 +28,9 @@ struct Outcome {
 };
 
 // Runs the whole program in a child process in `folder` (its working directory), every name
-// prompt answered empty, and reports how it ended and what its last dialog said.
-Outcome runProgramIn(const fs::path& folder, const std::function<void()>& inChild = {})
+// prompt answered empty, speaking `language` (English unless given), and reports how it ended
+// and what its last dialog said.
+Outcome runProgramIn(const fs::path& folder, const std::function<void()>& inChild = {}, const char* language = nullptr)
 {
     const fs::path report = folder.parent_path() / (folder.filename().string() + ".dialogs");
     const pid_t child = ::fork();
@@ -48,6 +50,9 @@ Outcome runProgramIn(const fs::path& folder, const std::function<void()>& inChil
             char name[] = "talvoria";
             char* argv[] = {name, nullptr};
             QApplication app(argc, argv);
+            if (language) {
+                ui::speak(QString::fromLatin1(language));
+            }
             ui::QtServices ui;
             testing::FixedRandom random;
             testing::DialogDriver driver;
@@ -155,6 +160,32 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& f) { fs::create_symlink("gone.dat", f / "stats.dat"); },
                    "stats.dat: is a link to a file that does not exist: the list is damaged"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(DamagedFiles, TheMessageIsInThePlayersLanguageWithTheFileAsItIsNamed)
+{
+    const struct {
+        const char* language;
+        std::function<void(const fs::path&)> damage;
+        std::string message;
+    } cases[] = {
+        {"de", [](const fs::path& f) { testing::writeFile(f / "stats.dat", testing::record("0900")); },
+         "Talvoria: stats.dat, Datensatz 1: unbekannte Kennung 9\nDas Spiel kann nicht weiterlaufen und wird jetzt "
+         "beendet."},
+        {"fr", [](const fs::path& f) { fs::create_directory(f / "stats.dat"); },
+         "Talvoria: stats.dat : est un dossier, pas un fichier\nLe jeu ne peut pas continuer et va maintenant se "
+         "fermer."},
+        {"es", [](const fs::path& f) { testing::writeFile(f / "stats.dat", testing::record("0300 feffffff")); },
+         "Talvoria: stats.dat, registro 1: la cuenta -2 es negativa\nEl juego no puede continuar y se cerrará "
+         "ahora."},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder folder;
+        c.damage(folder.path());
+        const Outcome outcome = runProgramIn(folder.path(), {}, c.language);
+        EXPECT_EQ(outcome.status, 1) << c.language;
+        EXPECT_EQ(outcome.lastDialog, c.message) << c.language;
+    }
+}
 
 TEST(DamagedFiles, MissingCountBesidePhrasesIsLeftMissing)
 {

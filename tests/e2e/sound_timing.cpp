@@ -7,6 +7,7 @@
 //   stalled: against a server that never answers (with_stalled_server.sh); passes when the event
 //            loop was never held up and at most one line came on standard error.
 // Either way it prints the figures. bench/sound-timing.sh runs both for ten minutes.
+#include "core/catalogue.h"
 #include "ui/qt/audio_output.h"
 #include "ui/qt/qt_sound.h"
 
@@ -354,10 +355,10 @@ int heard(Clock::duration length, bool timed)
     }
     std::array<ui::SoundClip, services::kSounds.size()> clips;
     for (const services::Sound s : services::kSounds) {
-        std::string error;
+        core::Message error;
         auto clip = ui::readClip(TALVORIA_BUILD_SOUNDS_DIR "/" + std::string(services::soundFile(s)), error);
         if (!clip || clip->channels != 1 || clip->rate != kRate) {
-            std::fprintf(stderr, "sound_timing: %s\n", error.c_str());
+            std::fprintf(stderr, "sound_timing: %s\n", core::english(error).c_str());
             return 2;
         }
         clips[static_cast<std::size_t>(s)] = std::move(*clip);

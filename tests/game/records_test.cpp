@@ -26,11 +26,11 @@ public:
     {
         bonuses.emplace_back(entry, result);
     }
-    std::optional<std::string> takeFault() override { return std::exchange(fault, std::nullopt); }
+    std::optional<core::Message> takeFault() override { return std::exchange(fault, std::nullopt); }
 
     std::vector<records::FinishedGame> games;
     std::vector<std::pair<records::EntryId, records::BonusResult>> bonuses;
-    std::optional<std::string> fault;
+    std::optional<core::Message> fault;
     bool keeps = true;
 };
 
@@ -138,10 +138,12 @@ TEST_F(RecordsOfAGame, ALostBonusRoundIsKeptAsLost)
 TEST_F(RecordsOfAGame, AFaultIsSaidOnceAndTheGamePlaysOn)
 {
     kept.keeps = false;
-    kept.fault = "records.sqlite: is damaged; the game goes on without records";
+    kept.fault =
+        core::Message{.text = core::Text::RecordsDamaged, .detail = "file is not a database", .file = "records.sqlite"};
     playThreeRounds();
-    const auto said = std::count(ui.log.begin(), ui.log.end(),
-                                 "message: records.sqlite: is damaged; the game goes on without records");
+    const auto said = std::count(
+        ui.log.begin(), ui.log.end(),
+        "message: records.sqlite: is damaged (file is not a database)\r\nThe game goes on without keeping records.");
     EXPECT_EQ(said, 1);
     ASSERT_NE(lifecycle.bonusRound(), nullptr) << "the bonus round still comes";
     answerTheBonus("GREEN TEA");

@@ -6,6 +6,7 @@
 #include "records/widgets/records_window.h"
 #include "records_fixture.h"
 #include "scripted_ui.h"
+#include "ui/qt/language.h"
 #include "ui/qt/qt_services.h"
 
 #include <QAccessible>
@@ -210,6 +211,67 @@ TEST_F(RecordsWindowTest, ADamagedDatabaseIsToldOnceOverTheWindowWhichSaysNoReco
     EXPECT_FALSE(w.clearButton()->isEnabled());
     EXPECT_EQ(testing::readFile(file()), std::string(4096, 'x'));
 }
+
+struct FaultWords {
+    const char* name;
+    const char* language;
+    bool newer;    // a database of a newer version; else one that is not a database at all
+    QString said;  // after the file's name
+};
+
+void PrintTo(const FaultWords& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The fault's sentence in the player's language, the file and SQLite's own words placed in it.
+class RecordsFaultWordsTest : public RecordsWindowTest, public ::testing::WithParamInterface<FaultWords> {
+protected:
+    void TearDown() override
+    {
+        RecordsWindowTest::TearDown();
+        ui::speak(QStringLiteral("en"));
+    }
+};
+
+TEST_P(RecordsFaultWordsTest, IsToldInThePlayersLanguage)
+{
+    const FaultWords& c = GetParam();
+    if (c.newer) {
+        keepThreeGames();
+        testing::Database(file()).rows("PRAGMA user_version = 7");
+    } else {
+        testing::writeFile(file(), std::string(4096, 'x'));
+    }
+    ui::speak(QString::fromLatin1(c.language));
+    open(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !driver.seen.isEmpty(); }, 5000));
+    // The dialog wraps a long line where it likes.
+    ASSERT_EQ(driver.seen.size(), 1);
+    EXPECT_EQ(driver.seen[0].simplified(),
+              ("Talvoria: " + QString::fromStdString(file().string()) + c.said).simplified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, RecordsFaultWordsTest,
+    ::testing::Values(FaultWords{"German", "de", false,
+                                 ": ist beschädigt (file is not a database)\n"
+                                 "Das Spiel läuft weiter, ohne Ergebnisse festzuhalten."},
+                      FaultWords{"French", "fr", false,
+                                 " : est endommagé (file is not a database)\n"
+                                 "Le jeu continue sans tenir de palmarès."},
+                      FaultWords{"Spanish", "es", false,
+                                 ": está dañado (file is not a database)\n"
+                                 "El juego continúa sin guardar récords."},
+                      FaultWords{"GermanNewerVersion", "de", true,
+                                 ": wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in "
+                                 "Version 7; diese Version liest Version 1)\n"
+                                 "Das Spiel läuft weiter, ohne Ergebnisse festzuhalten."},
+                      FaultWords{"English", "en", true,
+                                 ": was written by a newer version of Talvoria (records version 7; this version "
+                                 "reads version 1)\n"
+                                 "The game goes on without keeping records."}),
+    [](const ::testing::TestParamInfo<FaultWords>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace talvoria::records

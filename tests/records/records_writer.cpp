@@ -5,6 +5,7 @@
 //       waits for a line on standard input, then COUNT games named after TAG
 //   records_writer forever FILE
 //       games until it is killed; prints "ready" once the first is kept
+#include "core/catalogue.h"
 #include "records/sqlite_records.h"
 
 #include <iostream>
@@ -31,8 +32,8 @@ std::string escaped(const std::string& text)
 
 std::string said(GameRecords& records)
 {
-    const std::optional<std::string> fault = records.takeFault();
-    return fault ? escaped(*fault) : "none";
+    const std::optional<talvoria::core::Message> fault = records.takeFault();
+    return fault ? escaped(talvoria::core::english(*fault)) : "none";
 }
 
 std::string shown(const std::optional<EntryId>& entry)

@@ -67,5 +67,24 @@ check "refusal status" 2 "$?"
 check "refusal in German" "talvoria-puzzles: unbekannte Liste 'everything': nimm regular oder bonus
 Mehr mit 'talvoria-puzzles --help'." "$(cat err.txt)"
 
+# A damaged or misplaced puzzle file, told in the game's words; the file stays named as it is and
+# the system's own words stay the system's. LANGUAGE;LANG;the setting up;list;standard error
+while IFS=';' read -r language lang make list said; do
+  rm -rf ./*.dat
+  eval "$make"
+  vars=()
+  [ -n "$language" ] && vars+=("LANGUAGE=$language")
+  [ -n "$lang" ] && vars+=("LANG=$lang")
+  run "${vars[@]}" -- list "$list" > out.txt 2> err.txt
+  check "storage fault under LANGUAGE=$language LANG=$lang: status" 1 "$?"
+  check "storage fault under LANGUAGE=$language LANG=$lang" "talvoria-puzzles: $said" "$(cat err.txt)"
+done <<'CASES'
+de;de_DE.UTF-8;printf '\xbc\x64' > stats.dat;regular;stats.dat, Datensatz 1: unbekannte Kennung 25788
+;es_ES.UTF-8;printf '\x02\x00\xff\xff' > pstats.dat;bonus;pstats.dat, registro 1: la cuenta -1 es negativa
+;fr_FR.UTF-8;mkdir bonus.dat;bonus;bonus.dat : est un dossier, pas un fichier
+de;de_DE.UTF-8;printf '\x08\x00\x7f\x00' > words.dat && printf '\x02\x00\x01\x00' > stats.dat;regular;words.dat, Datensatz 1: die Textlänge 127 reicht über das Ende des Datensatzes hinaus
+;;printf '\xbc\x64' > stats.dat;regular;stats.dat, record 1: unknown tag 25788
+CASES
+
 [ "$failures" -eq 0 ] && echo "the tool speaks German, French, Spanish and, under the C locale, English"
 [ "$failures" -eq 0 ]

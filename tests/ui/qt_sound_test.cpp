@@ -1,5 +1,6 @@
 // The Qt sound service: where it finds the sounds, and that it stays quiet and opens nothing when
 // it should.
+#include "core/catalogue.h"
 #include "ui/qt/qt_sound.h"
 
 #include <QDir>
@@ -120,14 +121,15 @@ TEST(QtSound, ReadsSixteenBitPcmAndRefusesAnythingElse)
     for (const Case& c : cases) {
         const std::string path = folder.filePath(QStringLiteral("sound.wav")).toStdString();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
-        std::string error;
+        core::Message error;
         const std::optional<SoundClip> clip = readClip(path, error);
+        const std::string said = core::english(error);
         if (c.channels == 0) {
             EXPECT_FALSE(clip) << c.what;
-            EXPECT_NE(error.find(path), std::string::npos) << c.what << ": " << error;
+            EXPECT_NE(said.find(path), std::string::npos) << c.what << ": " << said;
             continue;
         }
-        ASSERT_TRUE(clip) << c.what << ": " << error;
+        ASSERT_TRUE(clip) << c.what << ": " << said;
         EXPECT_EQ(clip->channels, c.channels) << c.what;
         EXPECT_EQ(clip->rate, 44100) << c.what;
         EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, -32768, 32767, -1})) << c.what;

@@ -1,16 +1,26 @@
 // The program's entry: a game on the puzzle files of the working directory.
 #include "app/command_line.h"
 #include "app/qt/program.h"
+#include "ui/qt/console_words.h"
 #include "ui/qt/language.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    // Read before Qt starts: --help and --version need no display and touch no file.
-    const talvoria::app::CommandLine command = talvoria::app::readCommandLine({argv + 1, argv + argc});
+    // Read before Qt starts: --help and --version need no display and touch no file. Their words
+    // come from Qt Core alone, made only for a command line that does not start the game.
+    std::optional<talvoria::ui::ConsoleWords> console;
+    const talvoria::app::CommandLine command =
+        talvoria::app::readCommandLine({argv + 1, argv + argc}, [&](const talvoria::core::Message& message) {
+            if (!console) {
+                console.emplace(argc, argv);
+            }
+            return (*console)(message);
+        });
     if (!command.play) {
         std::fputs(command.err.c_str(), stderr);
         if (std::fputs(command.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {

@@ -74,7 +74,7 @@ int runGame(ui::QtServices& services, core::RandomSource& random)
     try {
         files.createMissing();
     } catch (const storage::StorageError& error) {
-        services.dialogs.message({.text = core::Text::Closing, .detail = error.what()});
+        services.dialogs.message({.text = core::Text::Closing, .cause = {error.message()}});
         return 1;
     }
     records::SqliteRecords records(records::defaultRecordsFile());

@@ -1,5 +1,7 @@
 #include "ui/qt/audio_output.h"
 
+#include "ui/qt/words.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -18,10 +20,10 @@
 
 namespace talvoria::ui {
 
-void saySilent(const std::string& why)
+void saySilent(const core::Message& why)
 {
     static std::once_flag said;
-    std::call_once(said, [&] { std::fprintf(stderr, "talvoria: %s; the game plays without sound\n", why.c_str()); });
+    std::call_once(said, [&] { std::fprintf(stderr, "%s\n", words(why).toUtf8().constData()); });
 }
 
 namespace {
@@ -37,17 +39,19 @@ std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count)
 
 }  // namespace
 
-std::optional<SoundClip> readClip(const std::string& path, std::string& error)
+std::optional<SoundClip> readClip(const std::string& path, core::Message& error)
 {
+    const auto refuse = [&](core::Text text) {
+        error = {.text = text, .file = path};
+        return std::nullopt;
+    };
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + " cannot be opened";
-        return std::nullopt;
+        return refuse(core::Text::SilentClipCannotBeOpened);
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        error = path + " is not a WAV file";
-        return std::nullopt;
+        return refuse(core::Text::SilentClipNotWav);
     }
     SoundClip clip;
     int bits = 0;
@@ -57,8 +61,7 @@ std::optional<SoundClip> readClip(const std::string& path, std::string& error)
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
         const std::size_t body = at + 8;
         if (size > bytes.size() - body) {
-            error = path + " ends inside a chunk";
-            return std::nullopt;
+            return refuse(core::Text::SilentClipEndsInsideChunk);
         }
         if (bytes.compare(at, 4, "fmt ") == 0 && size >= 16) {
             format = static_cast<int>(littleEndian(bytes, body, 2));
@@ -76,8 +79,7 @@ std::optional<SoundClip> readClip(const std::string& path, std::string& error)
     }
     if (format != 1 || bits != 16 || (clip.channels != 1 && clip.channels != 2) || clip.rate <= 0 || !haveData ||
         clip.samples.size() % static_cast<std::size_t>(clip.channels) != 0) {
-        error = path + " does not hold 16-bit PCM in one or two channels";
-        return std::nullopt;
+        return refuse(core::Text::SilentClipNotPcm);
     }
     return clip;
 }
@@ -150,18 +152,18 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     // Whether the default device opened and took every clip.
-    bool open(const std::array<SoundClip, kSounds.size()>& clips, std::string& why)
+    bool open(const std::array<SoundClip, kSounds.size()>& clips, core::Message& why)
     {
         quietLibraries();
         m_device = alcOpenDevice(nullptr);
         if (m_device == nullptr) {
-            why = "no audio output was found";
+            why = {core::Text::SilentNoOutput};
             return false;
         }
         const ALCint attributes[] = {ALC_FREQUENCY, kRate, ALC_REFRESH, kMixesPerSecond, 0};
         m_context = alcCreateContext(m_device, attributes);
         if (m_context == nullptr || !makeCurrent(m_context)) {
-            why = "the audio output could not be set up";
+            why = {core::Text::SilentOutputNotSetUp};
             return false;
         }
         alGenBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
@@ -177,7 +179,7 @@ public:
             alSourcef(voice, AL_ROLLOFF_FACTOR, 0.0F);
         }
         if (alGetError() != AL_NO_ERROR) {
-            why = "the audio output refused the sounds";
+            why = {core::Text::SilentSoundsRefused};
             return false;
         }
         return true;
@@ -290,10 +292,13 @@ void mix(AudioOutput::Shared& shared, Mixer& mixer)
             const bool connected = mixer.connected();
             lock.lock();
             if (!connected) {
+                // Said before the output counts as silent, so that whoever waits for the silence
+                // finds the line written.
+                lock.unlock();
+                saySilent({core::Text::SilentOutputLost});
+                lock.lock();
                 shared.waiting.clear();
                 shared.state = AudioOutput::State::Silent;
-                lock.unlock();
-                saySilent("the audio output was lost");
                 return;
             }
             nextCheck = now + kConnectionCheck;
@@ -309,7 +314,7 @@ void mix(AudioOutput::Shared& shared, Mixer& mixer)
 void run(const std::shared_ptr<AudioOutput::Shared>& shared, const std::array<std::string, kSounds.size()>& files)
 {
     std::array<SoundClip, kSounds.size()> clips;
-    std::string why;
+    core::Message why;
     bool ready = true;
     for (std::size_t i = 0; i < files.size() && ready; ++i) {
         std::optional<SoundClip> clip = readClip(files[i], why);
@@ -325,12 +330,12 @@ void run(const std::shared_ptr<AudioOutput::Shared>& shared, const std::array<st
             shared->setState(AudioOutput::State::Open);
             mix(*shared, mixer);
         } else {
+            saySilent(why);  // before the silence, as above
             {
                 const std::lock_guard lock(shared->mutex);
                 shared->waiting.clear();
             }
             shared->setState(AudioOutput::State::Silent);
-            saySilent(why);
         }
     }
     {

@@ -1,6 +1,7 @@
 // The game's one audio output: an OpenAL device that mixes the sounds, run on a thread of its own.
 #pragma once
 
+#include "core/message.h"
 #include "services/sound.h"
 
 #include <array>
@@ -26,11 +27,11 @@ struct SoundClip {
 };
 
 // Why the game is silent, said on standard error once in a run, however many outputs give up.
-void saySilent(const std::string& why);
+void saySilent(const core::Message& why);
 
 // The clip of a RIFF/WAVE file of 16-bit PCM with one or two channels; otherwise nothing, and
 // `error` says what is wrong.
-std::optional<SoundClip> readClip(const std::string& path, std::string& error);
+std::optional<SoundClip> readClip(const std::string& path, core::Message& error);
 
 // Everything that talks to the sound server runs on the output's own thread: reading the files,
 // opening the device, starting and stopping sounds, closing. The calls below only hand requests

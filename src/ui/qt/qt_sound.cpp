@@ -53,7 +53,8 @@ bool QtSound::open()
     }
     if (m_folder.isEmpty()) {
         m_noSounds = true;
-        saySilent("the sounds were not found in " + soundFolders(programDir).join(QStringLiteral(", ")).toStdString());
+        saySilent({.text = core::Text::SilentSoundsNotFound,
+                   .detail = soundFolders(programDir).join(QStringLiteral(", ")).toStdString()});
         return false;
     }
     std::array<std::string, kSounds.size()> files;

@@ -10,7 +10,8 @@ QString words(const core::Message& message)
 {
     const core::CatalogueEntry& entry = core::catalogueEntry(message.text);
     const QString pattern = QCoreApplication::translate(core::kTextContext, entry.source, entry.disambiguation);
-    return QString::fromStdString(core::fill(pattern.toStdString(), message));
+    return QString::fromStdString(core::fill(pattern.toStdString(), message,
+                                             [](const core::Message& cause) { return words(cause).toStdString(); }));
 }
 
 QString words(core::Text text)
