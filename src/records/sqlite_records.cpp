@@ -216,9 +216,6 @@ private:
 SqliteRecords::SqliteRecords(std::filesystem::path file, int busyTimeoutMs)
     : m_file(std::move(file)), m_connection(connectionName()), m_busyTimeoutMs(busyTimeoutMs)
 {
-    if (QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
-        QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), qt(m_connection));
-    }
 }
 
 SqliteRecords::~SqliteRecords()
@@ -234,6 +231,13 @@ template <class Work> void SqliteRecords::run(bool writes, Work&& work)
         return;
     }
     try {
+        // The driver is loaded when the records are first asked for, not while the game starts.
+        if (!m_driverLooked) {
+            m_driverLooked = true;
+            if (QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
+                QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), qt(m_connection));
+            }
+        }
         if (!QSqlDatabase::contains(qt(m_connection))) {
             throw recordsFault(core::Text::RecordsNoDriver);
         }

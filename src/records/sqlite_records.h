@@ -50,7 +50,8 @@ private:
     std::string m_connection;  // the name of its Qt SQL connection
     int m_busyTimeoutMs;
     bool m_keeping = true;
-    bool m_checked = false;  // the database's integrity has been checked in this run
+    bool m_checked = false;       // the database's integrity has been checked in this run
+    bool m_driverLooked = false;  // the SQLite driver has been looked for and its connection made
     std::optional<core::Message> m_fault;
 };
 
