@@ -552,7 +552,7 @@ Between two rows in PhraseRowsDescription.</extracomment>
     </message>
     <message>
         <source>Records are not kept in this run.</source>
-        <translation>In diesem Lauf werden keine Ergebnisse festgehalten.</translation>
+        <translation>Diesmal werden keine Ergebnisse gespeichert.</translation>
     </message>
     <message>
         <source>Best games</source>
@@ -635,7 +635,7 @@ Between two rows in PhraseRowsDescription.</extracomment>
     </message>
     <message>
         <source>No game has been kept yet.</source>
-        <translation>Noch kein Spiel wurde festgehalten.</translation>
+        <translation>Noch kein Spiel wurde gespeichert.</translation>
     </message>
     <message>
         <source>Best &amp;Games</source>
@@ -700,7 +700,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>Text for the &amp;Room</source>
         <extracomment>Options menu: with Fit to Window, texts large enough to read across a room.</extracomment>
-        <translation>Text für den &amp;Raum</translation>
+        <translation>Große Schrift für den &amp;Raum</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1195,70 +1195,70 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: ist von einem anderen Programm gesperrt (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: is damaged (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: ist beschädigt (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be written (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geschrieben werden (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geschrieben werden: der Datenträger ist voll (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be opened (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geöffnet werden (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be used (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht benutzt werden (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
         <translation>%1: wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in Version %2; diese Version liest Version %3)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
         <translation>%1: kann nicht geöffnet werden: der SQLite-Treiber von Qt ist nicht installiert (libqt6sql6-sqlite)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be created: %2<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht angelegt werden: %2<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geschrieben werden: %2<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>Usage: talvoria [--help | --version]
