@@ -81,7 +81,7 @@ Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
 %1 describes a failure to read or write a puzzle file.
 ----------
-Why a puzzle file failed, in words not yet translated.</extracomment>
+Why a puzzle file failed, in the system&apos;s own words.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -552,7 +552,7 @@ Between two rows in PhraseRowsDescription.</extracomment>
     </message>
     <message>
         <source>Records are not kept in this run.</source>
-        <translation>In diesem Lauf werden keine Ergebnisse festgehalten.</translation>
+        <translation>Diesmal werden keine Ergebnisse gespeichert.</translation>
     </message>
     <message>
         <source>Best games</source>
@@ -635,7 +635,7 @@ Between two rows in PhraseRowsDescription.</extracomment>
     </message>
     <message>
         <source>No game has been kept yet.</source>
-        <translation>Noch kein Spiel wurde festgehalten.</translation>
+        <translation>Noch kein Spiel wurde gespeichert.</translation>
     </message>
     <message>
         <source>Best &amp;Games</source>
@@ -700,7 +700,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>Text for the &amp;Room</source>
         <extracomment>Options menu: with Fit to Window, texts large enough to read across a room.</extracomment>
-        <translation>Text für den &amp;Raum</translation>
+        <translation>Große Schrift für den &amp;Raum</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1195,70 +1195,70 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: ist von einem anderen Programm gesperrt (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: is damaged (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: ist beschädigt (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be written (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geschrieben werden (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geschrieben werden: der Datenträger ist voll (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be opened (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geöffnet werden (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be used (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht benutzt werden (%2)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
         <translation>%1: wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in Version %2; diese Version liest Version %3)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
         <translation>%1: kann nicht geöffnet werden: der SQLite-Treiber von Qt ist nicht installiert (libqt6sql6-sqlite)<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be created: %2<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht angelegt werden: %2<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
         <translation>%1: kann nicht geschrieben werden: %2<byte value="xd"/>
-Das Spiel läuft weiter, ohne Ergebnisse festzuhalten.</translation>
+Das Spiel läuft weiter, ohne Ergebnisse zu speichern.</translation>
     </message>
     <message>
         <source>Usage: talvoria [--help | --version]
@@ -1458,6 +1458,141 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <source>is not a plain file</source>
         <extracomment>Why a puzzle file cannot be used.</extracomment>
         <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>there is no record %1</source>
+        <extracomment>Why a puzzle file failed: %1 is a record&apos;s number, one the file cannot have.</extracomment>
+        <translation>es gibt keinen Datensatz %1</translation>
+    </message>
+    <message>
+        <source>the phrase holds a character that cannot be written in the Windows-1252 code page</source>
+        <extracomment>Why a phrase cannot be stored in a puzzle file.</extracomment>
+        <translation>das Rätsel enthält ein Zeichen, das sich in der Codepage Windows-1252 nicht schreiben lässt</translation>
+    </message>
+    <message>
+        <source>the phrase is %1 bytes long; a record holds at most %2</source>
+        <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
+        <translation>das Rätsel ist %1 Bytes lang; ein Datensatz fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>is a link to a file that does not exist: the list is damaged</source>
+        <extracomment>Why a puzzle file cannot be used: it is a symbolic link to nothing.</extracomment>
+        <translation>ist ein Verweis auf eine Datei, die es nicht gibt: die Liste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>is missing while %1 holds phrases: the list is damaged</source>
+        <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
+        <translation>fehlt, während %1 Rätsel enthält: die Liste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>holds no count while %1 holds %2 records: the list is damaged</source>
+        <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
+        <translation>enthält keine Anzahl, während %1 %2 Datensätze enthält: die Liste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
+        <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
+        <translation>die Anzahl %1 reicht über die %2 Datensätze von %3 hinaus: die Liste ist beschädigt; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: the list is damaged</source>
+        <extracomment>Why a puzzle list cannot be used: %1 is the failure that damaged it.</extracomment>
+        <translation>%1: die Liste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>another program is changing the list; nothing was stored</source>
+        <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
+        <translation>ein anderes Programm ändert gerade die Liste; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
+        <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
+        <translation>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
+        <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
+        <translation>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; die Rätsel ab hier wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot be locked: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>kann nicht gesperrt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases</source>
+        <extracomment>Why a puzzle file cannot be locked where it lies: %1 and %2 are the system&apos;s descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.</extracomment>
+        <translation>kann nicht gesperrt werden (flock: %1; fcntl: %2): nichts wurde gespeichert, denn zwei Programme, die die Liste zugleich ändern, könnten Rätsel verlieren</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <extracomment>Why a write to a puzzle file failed: the system wrote nothing and gave no error.</extracomment>
+        <translation>das System hat keines der Bytes angenommen</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is why the write failed.</extracomment>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, but the record reads as it did</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1; der alte Datensatz ließ sich nicht zurückschreiben: %2, aber der Datensatz liest sich wie zuvor</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, and the record holds the new value</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1; der alte Datensatz ließ sich nicht zurückschreiben: %2, und der Datensatz enthält den neuen Wert</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, and the record holds neither the old value nor the new one</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1; der alte Datensatz ließ sich nicht zurückschreiben: %2, und der Datensatz enthält weder den alten noch den neuen Wert</translation>
+    </message>
+    <message>
+        <source>%1; the part of the record that went in could not be cut off: %2</source>
+        <extracomment>%1 is a failed write of several records, %2 why the record written in part could not be removed again.</extracomment>
+        <translation>%1; der Teil des Datensatzes, der hineinkam, ließ sich nicht abschneiden: %2</translation>
+    </message>
+    <message>
+        <source>%1; the list is as it was, as its count was not raised</source>
+        <extracomment>%1 is a failed write of a phrase.</extracomment>
+        <translation>%1; die Liste ist wie zuvor, da ihre Anzahl nicht erhöht wurde</translation>
+    </message>
+    <message>
+        <source>%1: the phrase is in the list</source>
+        <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
+        <translation>%1: das Rätsel ist in der Liste</translation>
+    </message>
+    <message>
+        <source>%1: the %2 phrases are in the list</source>
+        <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
+        <translation>%1: die %2 Rätsel sind in der Liste</translation>
+    </message>
+    <message>
+        <source>cannot be flushed to the disk: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>kann nicht auf den Datenträger geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1; the phrase is in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
+        <translation>%1; das Rätsel ist in der Liste, hat den Datenträger aber vielleicht nicht erreicht</translation>
+    </message>
+    <message>
+        <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
+        <translation>%1; die %2 Rätsel sind in der Liste, haben den Datenträger aber vielleicht nicht erreicht</translation>
+    </message>
+    <message>
+        <source>%1; the new phrase is in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file; a phrase was put in place of another.</extracomment>
+        <translation>%1; das neue Rätsel ist in der Liste, hat den Datenträger aber vielleicht nicht erreicht</translation>
+    </message>
+    <message>
+        <source>%1; nothing was added, as the count was not raised</source>
+        <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
+        <translation>%1; nichts wurde hinzugefügt, da die Anzahl nicht erhöht wurde</translation>
     </message>
 </context>
 </TS>

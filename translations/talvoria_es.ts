@@ -81,7 +81,7 @@ Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
 %1 describes a failure to read or write a puzzle file.
 ----------
-Why a puzzle file failed, in words not yet translated.</extracomment>
+Why a puzzle file failed, in the system&apos;s own words.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1456,6 +1456,141 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <source>is not a plain file</source>
         <extracomment>Why a puzzle file cannot be used.</extracomment>
         <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>there is no record %1</source>
+        <extracomment>Why a puzzle file failed: %1 is a record&apos;s number, one the file cannot have.</extracomment>
+        <translation>no hay registro %1</translation>
+    </message>
+    <message>
+        <source>the phrase holds a character that cannot be written in the Windows-1252 code page</source>
+        <extracomment>Why a phrase cannot be stored in a puzzle file.</extracomment>
+        <translation>la frase contiene un carácter que no se puede escribir en la página de códigos Windows-1252</translation>
+    </message>
+    <message>
+        <source>the phrase is %1 bytes long; a record holds at most %2</source>
+        <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
+        <translation>la frase ocupa %1 bytes; un registro admite como mucho %2</translation>
+    </message>
+    <message>
+        <source>is a link to a file that does not exist: the list is damaged</source>
+        <extracomment>Why a puzzle file cannot be used: it is a symbolic link to nothing.</extracomment>
+        <translation>es un enlace a un archivo que no existe: la lista está dañada</translation>
+    </message>
+    <message>
+        <source>is missing while %1 holds phrases: the list is damaged</source>
+        <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
+        <translation>falta mientras %1 contiene frases: la lista está dañada</translation>
+    </message>
+    <message>
+        <source>holds no count while %1 holds %2 records: the list is damaged</source>
+        <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
+        <translation>no contiene la cuenta mientras %1 contiene %2 registros: la lista está dañada</translation>
+    </message>
+    <message>
+        <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
+        <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
+        <translation>la cuenta %1 pasa de los %2 registros de %3: la lista está dañada; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>%1: the list is damaged</source>
+        <extracomment>Why a puzzle list cannot be used: %1 is the failure that damaged it.</extracomment>
+        <translation>%1: la lista está dañada</translation>
+    </message>
+    <message>
+        <source>another program is changing the list; nothing was stored</source>
+        <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
+        <translation>otro programa está cambiando la lista; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
+        <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
+        <translation>la lista está llena: tiene %1 frases, el máximo de una lista; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
+        <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
+        <translation>la lista está llena: tiene %1 frases, el máximo de una lista; las frases desde aquí no se guardaron</translation>
+    </message>
+    <message>
+        <source>cannot be locked: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede bloquear: %1</translation>
+    </message>
+    <message>
+        <source>cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases</source>
+        <extracomment>Why a puzzle file cannot be locked where it lies: %1 and %2 are the system&apos;s descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.</extracomment>
+        <translation>no se puede bloquear (flock: %1; fcntl: %2): no se guardó nada, porque dos programas que cambian la lista a la vez podrían perder frases</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <extracomment>Why a write to a puzzle file failed: the system wrote nothing and gave no error.</extracomment>
+        <translation>el sistema no aceptó ninguno de los bytes</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is why the write failed.</extracomment>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, but the record reads as it did</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1; no se pudo restaurar el registro anterior: %2, pero el registro se lee como antes</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, and the record holds the new value</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1; no se pudo restaurar el registro anterior: %2, y el registro contiene el valor nuevo</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, and the record holds neither the old value nor the new one</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1; no se pudo restaurar el registro anterior: %2, y el registro no contiene ni el valor anterior ni el nuevo</translation>
+    </message>
+    <message>
+        <source>%1; the part of the record that went in could not be cut off: %2</source>
+        <extracomment>%1 is a failed write of several records, %2 why the record written in part could not be removed again.</extracomment>
+        <translation>%1; la parte del registro que entró no se pudo cortar: %2</translation>
+    </message>
+    <message>
+        <source>%1; the list is as it was, as its count was not raised</source>
+        <extracomment>%1 is a failed write of a phrase.</extracomment>
+        <translation>%1; la lista sigue como estaba, porque su cuenta no se aumentó</translation>
+    </message>
+    <message>
+        <source>%1: the phrase is in the list</source>
+        <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
+        <translation>%1: la frase está en la lista</translation>
+    </message>
+    <message>
+        <source>%1: the %2 phrases are in the list</source>
+        <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
+        <translation>%1: las %2 frases están en la lista</translation>
+    </message>
+    <message>
+        <source>cannot be flushed to the disk: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>no se puede volcar al disco: %1</translation>
+    </message>
+    <message>
+        <source>%1; the phrase is in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
+        <translation>%1; la frase está en la lista, pero puede que no haya llegado al disco</translation>
+    </message>
+    <message>
+        <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
+        <translation>%1; las %2 frases están en la lista, pero puede que no hayan llegado al disco</translation>
+    </message>
+    <message>
+        <source>%1; the new phrase is in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file; a phrase was put in place of another.</extracomment>
+        <translation>%1; la frase nueva está en la lista, pero puede que no haya llegado al disco</translation>
+    </message>
+    <message>
+        <source>%1; nothing was added, as the count was not raised</source>
+        <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
+        <translation>%1; no se añadió nada, porque la cuenta no se aumentó</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@ Spoken by screen readers: a line of the listing the arrow keys moved to.
 ----------
 %1 describes a failure to read or write a puzzle file.
 ----------
-Why a puzzle file failed, in words not yet translated.</extracomment>
+Why a puzzle file failed, in the system&apos;s own words.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -1457,6 +1457,141 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <source>is not a plain file</source>
         <extracomment>Why a puzzle file cannot be used.</extracomment>
         <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>there is no record %1</source>
+        <extracomment>Why a puzzle file failed: %1 is a record&apos;s number, one the file cannot have.</extracomment>
+        <translation>il n&apos;y a pas d&apos;enregistrement %1</translation>
+    </message>
+    <message>
+        <source>the phrase holds a character that cannot be written in the Windows-1252 code page</source>
+        <extracomment>Why a phrase cannot be stored in a puzzle file.</extracomment>
+        <translation>l&apos;énigme contient un caractère qui ne peut pas s&apos;écrire dans la page de codes Windows-1252</translation>
+    </message>
+    <message>
+        <source>the phrase is %1 bytes long; a record holds at most %2</source>
+        <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
+        <translation>l&apos;énigme fait %1 octets ; un enregistrement en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>is a link to a file that does not exist: the list is damaged</source>
+        <extracomment>Why a puzzle file cannot be used: it is a symbolic link to nothing.</extracomment>
+        <translation>est un lien vers un fichier qui n&apos;existe pas : la liste est endommagée</translation>
+    </message>
+    <message>
+        <source>is missing while %1 holds phrases: the list is damaged</source>
+        <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
+        <translation>manque alors que %1 contient des énigmes : la liste est endommagée</translation>
+    </message>
+    <message>
+        <source>holds no count while %1 holds %2 records: the list is damaged</source>
+        <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
+        <translation>ne contient pas de compte alors que %1 contient %2 enregistrements : la liste est endommagée</translation>
+    </message>
+    <message>
+        <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
+        <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
+        <translation>le compte %1 dépasse les %2 enregistrements de %3 : la liste est endommagée ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>%1: the list is damaged</source>
+        <extracomment>Why a puzzle list cannot be used: %1 is the failure that damaged it.</extracomment>
+        <translation>%1 : la liste est endommagée</translation>
+    </message>
+    <message>
+        <source>another program is changing the list; nothing was stored</source>
+        <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
+        <translation>un autre programme modifie la liste ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
+        <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
+        <translation>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
+        <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
+        <translation>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; les énigmes à partir d&apos;ici n&apos;ont pas été enregistrées</translation>
+    </message>
+    <message>
+        <source>cannot be locked: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être verrouillé : %1</translation>
+    </message>
+    <message>
+        <source>cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases</source>
+        <extracomment>Why a puzzle file cannot be locked where it lies: %1 and %2 are the system&apos;s descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.</extracomment>
+        <translation>ne peut pas être verrouillé (flock : %1 ; fcntl : %2) : rien n&apos;a été enregistré, car deux programmes qui modifient la liste en même temps pourraient perdre des énigmes</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <extracomment>Why a write to a puzzle file failed: the system wrote nothing and gave no error.</extracomment>
+        <translation>le système n&apos;a accepté aucun des octets</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is why the write failed.</extracomment>
+        <translation>ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, but the record reads as it did</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1 ; l&apos;ancien enregistrement n&apos;a pas pu être remis : %2, mais l&apos;enregistrement se lit comme avant</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, and the record holds the new value</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1 ; l&apos;ancien enregistrement n&apos;a pas pu être remis : %2, et l&apos;enregistrement contient la nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>%1; the old record could not be put back: %2, and the record holds neither the old value nor the new one</source>
+        <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
+        <translation>%1 ; l&apos;ancien enregistrement n&apos;a pas pu être remis : %2, et l&apos;enregistrement ne contient ni l&apos;ancienne valeur ni la nouvelle</translation>
+    </message>
+    <message>
+        <source>%1; the part of the record that went in could not be cut off: %2</source>
+        <extracomment>%1 is a failed write of several records, %2 why the record written in part could not be removed again.</extracomment>
+        <translation>%1 ; la partie de l&apos;enregistrement déjà écrite n&apos;a pas pu être retranchée : %2</translation>
+    </message>
+    <message>
+        <source>%1; the list is as it was, as its count was not raised</source>
+        <extracomment>%1 is a failed write of a phrase.</extracomment>
+        <translation>%1 ; la liste est restée telle quelle, car son compte n&apos;a pas été augmenté</translation>
+    </message>
+    <message>
+        <source>%1: the phrase is in the list</source>
+        <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
+        <translation>%1 : l&apos;énigme est dans la liste</translation>
+    </message>
+    <message>
+        <source>%1: the %2 phrases are in the list</source>
+        <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
+        <translation>%1 : les %2 énigmes sont dans la liste</translation>
+    </message>
+    <message>
+        <source>cannot be flushed to the disk: %1</source>
+        <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
+        <translation>ne peut pas être vidé sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>%1; the phrase is in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
+        <translation>%1 ; l&apos;énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
+    </message>
+    <message>
+        <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
+        <translation>%1 ; les %2 énigmes sont dans la liste mais n&apos;ont peut-être pas atteint le disque</translation>
+    </message>
+    <message>
+        <source>%1; the new phrase is in the list but may not have reached the disk</source>
+        <extracomment>%1 is a failure to flush a puzzle file; a phrase was put in place of another.</extracomment>
+        <translation>%1 ; la nouvelle énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
+    </message>
+    <message>
+        <source>%1; nothing was added, as the count was not raised</source>
+        <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
+        <translation>%1 ; rien n&apos;a été ajouté, car le compte n&apos;a pas été augmenté</translation>
     </message>
 </context>
 </TS>

@@ -567,7 +567,7 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::StorageAtRecord, QT_TRANSLATE_NOOP("talvoria", "%1, record %2: %3"), File, Number, Detail),
     //: A puzzle file's failure: %1 is the file, %2 why it failed.
     entry(Text::StorageOfFile, QT_TRANSLATE_NOOP("talvoria", "%1: %2"), File, Detail),
-    //: Why a puzzle file failed, in words not yet translated.
+    //: Why a puzzle file failed, in the system's own words.
     entry(Text::StorageReason, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
     //: Why a record of a puzzle file cannot be read: %1 is the number its tag holds.
     entry(Text::StorageUnknownTag, QT_TRANSLATE_NOOP("talvoria", "unknown tag %1"), Number),
@@ -609,6 +609,60 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::StorageIsASocket, QT_TRANSLATE_NOOP("talvoria", "is a socket, not a file")),
     //: Why a puzzle file cannot be used.
     entry(Text::StorageIsNotAPlainFile, QT_TRANSLATE_NOOP("talvoria", "is not a plain file")),
+    //: Why a puzzle file failed: %1 is a record's number, one the file cannot have.
+    entry(Text::StorageNoRecord, QT_TRANSLATE_NOOP("talvoria", "there is no record %1"), Number),
+    //: Why a phrase cannot be stored in a puzzle file.
+    entry(Text::StorageNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "the phrase holds a character that cannot be written in the Windows-1252 code page")),
+    //: Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.
+    entry(Text::StoragePhraseTooLong, QT_TRANSLATE_NOOP("talvoria", "the phrase is %1 bytes long; a record holds at most %2"), Number, Count),
+    //: Why a puzzle file cannot be used: it is a symbolic link to nothing.
+    entry(Text::StorageLinkToNothing, QT_TRANSLATE_NOOP("talvoria", "is a link to a file that does not exist: the list is damaged")),
+    //: Why a list's count file cannot be used: %1 is the list's phrase file.
+    entry(Text::StorageMissingBesidePhrases, QT_TRANSLATE_NOOP("talvoria", "is missing while %1 holds phrases: the list is damaged"), File),
+    //: Why a list's count file cannot be used: %1 is the list's phrase file, %2 how many records it holds.
+    entry(Text::StorageNoCountBesidePhrases, QT_TRANSLATE_NOOP("talvoria", "holds no count while %1 holds %2 records: the list is damaged"), File, Number),
+    //: Why a list's count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.
+    entry(Text::StorageCountPastRecords, QT_TRANSLATE_NOOP("talvoria", "the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored"), Number, Count, File),
+    //: Why a puzzle list cannot be used: %1 is the failure that damaged it.
+    entry(Text::StorageDamagedBy, QT_TRANSLATE_NOOP("talvoria", "%1: the list is damaged"), Detail),
+    //: Why a phrase was not stored: another program held the list for too long.
+    entry(Text::StorageListBusy, QT_TRANSLATE_NOOP("talvoria", "another program is changing the list; nothing was stored")),
+    //: Why a phrase was not stored: %1 is the most phrases a list holds.
+    entry(Text::StorageListFull, QT_TRANSLATE_NOOP("talvoria", "the list is full: it holds %1 phrases, the most a list can hold; nothing was stored"), Count),
+    //: Why phrases being added were not stored from one on: %1 is the most phrases a list holds.
+    entry(Text::StorageListFullFromHere, QT_TRANSLATE_NOOP("talvoria", "the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored"), Count),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeLocked, QT_TRANSLATE_NOOP("talvoria", "cannot be locked: %1"), Detail),
+    //: Why a puzzle file cannot be locked where it lies: %1 and %2 are the system's descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.
+    entry(Text::StorageNoLockHere, QT_TRANSLATE_NOOP("talvoria", "cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases"), Detail, SecondDetail),
+    //: Why a write to a puzzle file failed: the system wrote nothing and gave no error.
+    entry(Text::StorageSystemTookNothing, QT_TRANSLATE_NOOP("talvoria", "the system took none of the bytes")),
+    //: Why a puzzle file failed: %1 is why the write failed.
+    entry(Text::StorageCannotBeWritten, QT_TRANSLATE_NOOP("talvoria", "cannot be written: %1"), Detail),
+    //: %1 is a failed write, %2 why the record's old bytes could not be written back.
+    entry(Text::StorageNotPutBackReadsOld, QT_TRANSLATE_NOOP("talvoria", "%1; the old record could not be put back: %2, but the record reads as it did"), Detail, SecondDetail),
+    //: %1 is a failed write, %2 why the record's old bytes could not be written back.
+    entry(Text::StorageNotPutBackHoldsNew, QT_TRANSLATE_NOOP("talvoria", "%1; the old record could not be put back: %2, and the record holds the new value"), Detail, SecondDetail),
+    //: %1 is a failed write, %2 why the record's old bytes could not be written back.
+    entry(Text::StorageNotPutBackHoldsNeither, QT_TRANSLATE_NOOP("talvoria", "%1; the old record could not be put back: %2, and the record holds neither the old value nor the new one"), Detail, SecondDetail),
+    //: %1 is a failed write of several records, %2 why the record written in part could not be removed again.
+    entry(Text::StoragePartNotCutOff, QT_TRANSLATE_NOOP("talvoria", "%1; the part of the record that went in could not be cut off: %2"), Detail, SecondDetail),
+    //: %1 is a failed write of a phrase.
+    entry(Text::StorageListAsItWas, QT_TRANSLATE_NOOP("talvoria", "%1; the list is as it was, as its count was not raised"), Detail),
+    //: %1 is a failed write of a list's count, which the file holds all the same.
+    entry(Text::StorageWrittenPhraseInList, QT_TRANSLATE_NOOP("talvoria", "%1: the phrase is in the list"), Detail),
+    //: %1 is a failed write of a list's count, which the file holds all the same; %2 is a number of phrases, 2 or more.
+    entry(Text::StorageWrittenPhrasesInList, QT_TRANSLATE_NOOP("talvoria", "%1: the %2 phrases are in the list"), Detail, Count),
+    //: Why a puzzle file failed: %1 is the system's description of the failure.
+    entry(Text::StorageCannotBeFlushed, QT_TRANSLATE_NOOP("talvoria", "cannot be flushed to the disk: %1"), Detail),
+    //: %1 is a failure to flush a puzzle file.
+    entry(Text::StorageFlushedPhraseInList, QT_TRANSLATE_NOOP("talvoria", "%1; the phrase is in the list but may not have reached the disk"), Detail),
+    //: %1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.
+    entry(Text::StorageFlushedPhrasesInList, QT_TRANSLATE_NOOP("talvoria", "%1; the %2 phrases are in the list but may not have reached the disk"), Detail, Count),
+    //: %1 is a failure to flush a puzzle file; a phrase was put in place of another.
+    entry(Text::StorageFlushedNewPhraseInList, QT_TRANSLATE_NOOP("talvoria", "%1; the new phrase is in the list but may not have reached the disk"), Detail),
+    //: %1 is a failure to flush a puzzle file.
+    entry(Text::StorageFlushedNothingAdded, QT_TRANSLATE_NOOP("talvoria", "%1; nothing was added, as the count was not raised"), Detail),
 };
 // clang-format on
 
@@ -622,7 +676,7 @@ constexpr bool inIdOrder()
     return true;
 }
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::StorageIsNotAPlainFile) + 1);
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::StorageFlushedNothingAdded) + 1);
 
 std::string fieldText(Field field, const Message& m, const Wording& inner)
 {
@@ -646,6 +700,11 @@ std::string fieldText(Field field, const Message& m, const Wording& inner)
             return m.detail;
         }
         return inner ? inner(m.cause.front()) : english(m.cause.front());
+    case SecondDetail:
+        if (m.cause.size() < 2) {
+            return {};
+        }
+        return inner ? inner(m.cause[1]) : english(m.cause[1]);
     case FirstTied: return tied(0);
     case SecondTied: return tied(1);
     case ThirdTied: return tied(2);

@@ -24,6 +24,7 @@ enum class Field {
     Cell,
     Phrase,
     Detail,
+    SecondDetail,
     FirstTied,
     SecondTied,
     ThirdTied,

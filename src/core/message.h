@@ -301,6 +301,33 @@ enum class Text {
     StorageIsADevice,
     StorageIsASocket,
     StorageIsNotAPlainFile,
+    StorageNoRecord,
+    StorageNotInCodePage,
+    StoragePhraseTooLong,
+    StorageLinkToNothing,
+    StorageMissingBesidePhrases,
+    StorageNoCountBesidePhrases,
+    StorageCountPastRecords,
+    StorageDamagedBy,
+    StorageListBusy,
+    StorageListFull,
+    StorageListFullFromHere,
+    StorageCannotBeLocked,
+    StorageNoLockHere,
+    StorageSystemTookNothing,
+    StorageCannotBeWritten,
+    StorageNotPutBackReadsOld,
+    StorageNotPutBackHoldsNew,
+    StorageNotPutBackHoldsNeither,
+    StoragePartNotCutOff,
+    StorageListAsItWas,
+    StorageWrittenPhraseInList,
+    StorageWrittenPhrasesInList,
+    StorageCannotBeFlushed,
+    StorageFlushedPhraseInList,
+    StorageFlushedPhrasesInList,
+    StorageFlushedNewPhraseInList,
+    StorageFlushedNothingAdded,
 };
 
 // A text with the values it names. Only the fields its catalogue entry names are read.
@@ -331,7 +358,8 @@ struct Message {
     int skipped = 0;                   // a number of lines skipped
     int version = 0;                   // the version of a file's format, as the file gives it
     int readsVersion = 0;              // the newest version of that format this program reads
-    std::vector<Message> cause{};      // a failure named as a message, worded in place of the detail
+    std::vector<Message> cause{};      // a failure named as a message, worded in place of the detail;
+                                       // a second one, where a text names two
 
     bool operator==(const Message&) const = default;
 };

@@ -10,6 +10,19 @@
 
 namespace talvoria::storage {
 
+using core::Text;
+
+namespace {
+
+// What a write that went in whole means for the list, for a failure after it: `phrases` more are
+// in it (one of them the new one where one was replaced).
+core::Message inListAfter(Text one, Text many, std::int64_t phrases)
+{
+    return {.text = phrases == 1 ? one : many, .count = static_cast<int>(phrases)};
+}
+
+}  // namespace
+
 PuzzleFiles::PuzzleFiles(const std::filesystem::path& folder, Flush flush) : m_flush(flush)
 {
     const char* names[] = {filesOf(PuzzleList::Regular).countFile, filesOf(PuzzleList::Regular).phraseFile,
@@ -30,10 +43,10 @@ const PuzzleFiles::File& PuzzleFiles::phraseFile(PuzzleList list) const
     return m_files[list == PuzzleList::Regular ? 1 : 3];
 }
 
-void PuzzleFiles::flush(RecordFile& file, std::string_view consequence) const
+void PuzzleFiles::flush(RecordFile& file, std::optional<core::Message> consequence) const
 {
     if (m_flush == Flush::EachWrite) {
-        file.sync(consequence);
+        file.sync(std::move(consequence));
     }
 }
 
@@ -66,7 +79,7 @@ void PuzzleFiles::refuseLostCount(PuzzleList list) const
         return;
     }
     throw ListDamaged(countFile(list).name, 0,
-                      "is missing while " + phraseFile(list).name + " holds phrases: the list is damaged");
+                      core::Message{.text = Text::StorageMissingBesidePhrases, .file = phraseFile(list).name});
 }
 
 bool PuzzleFiles::listExists(PuzzleList list) const
@@ -79,7 +92,7 @@ bool PuzzleFiles::listExists(PuzzleList list) const
 void PuzzleFiles::lockList(RecordFile& counts, PuzzleList list) const
 {
     if (!counts.lock(m_lockWait)) {
-        throw ListBusy(countFile(list).name, 0, "another program is changing the list; nothing was stored");
+        throw ListBusy(countFile(list).name, 0, core::Message{Text::StorageListBusy});
     }
 }
 
@@ -143,44 +156,52 @@ std::int32_t PuzzleFiles::countFrom(const RecordFile& file, PuzzleList list) con
     if (const auto count = countValue(file, list)) {
         return *count;
     }
-    throw ListDamaged(countFile(list).name, 0,
-                      "holds no count while " + phraseFile(list).name + " holds " + std::to_string(records) +
-                          " records: the list is damaged");
+    throw ListDamaged(
+        countFile(list).name, 0,
+        core::Message{.text = Text::StorageNoCountBesidePhrases, .file = phraseFile(list).name, .number = records});
 }
 
 std::int32_t PuzzleFiles::countForWriting(const RecordFile& counts, PuzzleList list, bool adding) const
 {
     const std::int32_t count = countFrom(counts, list);
     if (adding && count == kMaxCount) {
-        throw ListFull(countFile(list).name, 0,
-                       "the list is full: it holds " + std::to_string(kMaxCount) +
-                           " phrases, the most a list can hold; nothing was stored");
+        throw ListFull(countFile(list).name, 0, core::Message{.text = Text::StorageListFull, .count = kMaxCount});
     }
     // Each phrase reaches its file before the count that covers it: a count past the records
     // was never written by a writer of the list.
     const std::int64_t records = phraseRecords(list);
     if (count > records) {
         throw ListDamaged(countFile(list).name, 1,
-                          "the count " + std::to_string(count) + " runs past the " + std::to_string(records) +
-                              " records of " + phraseFile(list).name + ": the list is damaged; nothing was stored");
+                          core::Message{.text = Text::StorageCountPastRecords,
+                                        .count = static_cast<int>(records),
+                                        .file = phraseFile(list).name,
+                                        .number = count});
     }
     return count;
 }
 
-void PuzzleFiles::writeCount(RecordFile& counts, PuzzleList list, std::int32_t count, const std::string& inList) const
+void PuzzleFiles::writeCount(RecordFile& counts, PuzzleList list, std::int32_t count, std::int64_t added) const
 {
     try {
         counts.write(1, count);
     } catch (const RecordNotWritten& error) {
         if (error.left() == RecordNotWritten::Left::Torn) {
-            throw ListDamaged(countFile(list).name, 1, error.reason() + ": the list is damaged");
+            throw ListDamaged(countFile(list).name, 1,
+                              core::Message{.text = Text::StorageDamagedBy, .cause = {error.why()}});
         }
-        if (error.left() == RecordNotWritten::Left::New && !inList.empty()) {
-            throw StorageError(countFile(list).name, 1, error.reason() + ": " + inList);
+        if (error.left() == RecordNotWritten::Left::New && added > 0) {
+            core::Message inList =
+                inListAfter(Text::StorageWrittenPhraseInList, Text::StorageWrittenPhrasesInList, added);
+            inList.cause = {error.why()};
+            throw StorageError(countFile(list).name, 1, inList);
         }
         throw;
     }
-    flush(counts, inList.empty() ? std::string() : inList + " but may not have reached the disk");
+    if (added > 0) {
+        flush(counts, inListAfter(Text::StorageFlushedPhraseInList, Text::StorageFlushedPhrasesInList, added));
+    } else {
+        flush(counts);
+    }
 }
 
 void PuzzleFiles::refuseNumber(PuzzleList list, std::int64_t record) const
@@ -247,13 +268,13 @@ std::string PuzzleFiles::encodePhrase(PuzzleList list, std::string_view text, st
     const std::string name = phraseFile(list).name;
     const auto bytes = core::toCp1252(text);
     if (!bytes) {
-        throw StorageError(name, record,
-                           "the phrase holds a character that cannot be written in the Windows-1252 code page");
+        throw StorageError(name, record, core::Message{Text::StorageNotInCodePage});
     }
     if (bytes->size() > kMaxTextBytes) {
         throw StorageError(name, record,
-                           "the phrase is " + std::to_string(bytes->size()) + " bytes long; a record holds at most " +
-                               std::to_string(kMaxTextBytes));
+                           core::Message{.text = Text::StoragePhraseTooLong,
+                                         .count = static_cast<int>(kMaxTextBytes),
+                                         .number = static_cast<long long>(bytes->size())});
     }
     return *bytes;
 }
@@ -293,11 +314,11 @@ std::int32_t PuzzleFiles::append(PuzzleList list, std::string_view text)
                 throw;
             }
             throw StorageError(phraseFile(list).name, next,
-                               error.reason() + "; the list is as it was, as its count was not raised");
+                               core::Message{.text = Text::StorageListAsItWas, .cause = {error.why()}});
         }
         flush(phrases);
     }
-    writeCount(counts, list, next, "the phrase is in the list");
+    writeCount(counts, list, next, 1);
     return next;
 }
 
@@ -315,7 +336,7 @@ std::int32_t PuzzleFiles::appendAll(PuzzleList list, std::span<const std::string
     // A count with no value beside more than one phrase record is damage: a crash while these
     // records go in must not leave that.
     if (!counted && phrases.size() > 1) {
-        writeCount(counts, list, 0, {});
+        writeCount(counts, list, 0, 0);
     }
     RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
     const auto taken = std::min(phrases.size(), static_cast<std::size_t>(kMaxCount - count));
@@ -355,18 +376,15 @@ std::int32_t PuzzleFiles::appendAll(PuzzleList list, std::span<const std::string
         }
         if (taken < phrases.size()) {
             throw ListFull(countFile(list).name, 0,
-                           "the list is full: it holds " + std::to_string(kMaxCount) +
-                               " phrases, the most a list can hold; the phrases from here on were not stored");
+                           core::Message{.text = Text::StorageListFullFromHere, .count = kMaxCount});
         }
     } catch (const StorageError&) {
         stopped = std::current_exception();
     }
     if (written > 0) {
-        const std::string inList = written == 1 ? std::string("the phrase is in the list")
-                                                : "the " + std::to_string(written) + " phrases are in the list";
-        flush(file, "nothing was added, as the count was not raised");
+        flush(file, core::Message{Text::StorageFlushedNothingAdded});
         try {
-            writeCount(counts, list, count + static_cast<std::int32_t>(written), inList);
+            writeCount(counts, list, count + static_cast<std::int32_t>(written), written);
         } catch (const ListDamaged&) {
             throw;
         } catch (const RecordNotWritten&) {
@@ -394,18 +412,19 @@ void PuzzleFiles::replace(PuzzleList list, std::int64_t n, std::string_view text
     // The count of 0 that an empty count means, written out before a record past the first
     // goes in: a count with no value beside more than one record is damage.
     if (!counted && n > 1) {
-        writeCount(counts, list, 0, {});
+        writeCount(counts, list, 0, 0);
     }
     RecordFile file = open(phraseFile(list), RecordFile::Mode::ReadWrite);
     try {
         file.write(n, bytes);
     } catch (const RecordNotWritten& error) {
         if (error.left() == RecordNotWritten::Left::Torn && n <= count) {
-            throw ListDamaged(phraseFile(list).name, n, error.reason() + ": the list is damaged");
+            throw ListDamaged(phraseFile(list).name, n,
+                              core::Message{.text = Text::StorageDamagedBy, .cause = {error.why()}});
         }
         throw;
     }
-    flush(file, "the new phrase is in the list but may not have reached the disk");
+    flush(file, core::Message{Text::StorageFlushedNewPhraseInList});
 }
 
 void PuzzleFiles::phrasesFrom(const RecordFile& file, PuzzleList list, std::int64_t first, std::int64_t count,

@@ -155,7 +155,7 @@ private:
     RecordFile openCount(PuzzleList list, RecordFile::Mode mode) const;
     void refuseLostCount(PuzzleList list) const;
     void lockList(RecordFile& counts, PuzzleList list) const;
-    void flush(RecordFile& file, std::string_view consequence = {}) const;
+    void flush(RecordFile& file, std::optional<core::Message> consequence = std::nullopt) const;
     // The count record's number, nothing when it holds no value.
     std::optional<std::int32_t> countValue(const RecordFile& file, PuzzleList list) const;
     // The list's count, refusing a count with no value beside more than one phrase record.
@@ -165,9 +165,9 @@ private:
     std::int32_t countForWriting(const RecordFile& counts, PuzzleList list, bool adding) const;
     // How many records the phrase file holds (a last one cut short counts); 0 when it is missing.
     std::int64_t phraseRecords(PuzzleList list) const;
-    // Writes the count and flushes it. `inList` says what the count means for the list once it
-    // reached the file (nothing: the error alone says enough).
-    void writeCount(RecordFile& counts, PuzzleList list, std::int32_t count, const std::string& inList) const;
+    // Writes the count and flushes it. `added` is how many phrases the count puts in the list,
+    // for the error to say once it reached the file (0: the error alone says enough).
+    void writeCount(RecordFile& counts, PuzzleList list, std::int32_t count, std::int64_t added) const;
     // Puts the record of the phrase at `into` (kRecordSize bytes).
     void encodeRecordInto(PuzzleList list, std::string_view text, std::int64_t record, unsigned char* into) const;
     std::string phraseFrom(Value&& value, PuzzleList list, std::int64_t record) const;

@@ -54,9 +54,17 @@ constexpr int kWroteNothing = -1;
 // when it happens to try in a gap between that writer's adds, so it tries often.
 constexpr std::chrono::milliseconds kLockPoll{1};
 
-std::string reasonOf(int error)
+// Why a write failed, as a reason of its own: the system's words, or that it took nothing.
+core::Message reasonOf(int error)
 {
-    return error == kWroteNothing ? std::string("the system took none of the bytes") : std::strerror(error);
+    return error == kWroteNothing ? because(Text::StorageSystemTookNothing)
+                                  : because(Text::StorageReason, std::strerror(error));
+}
+
+// Why a record number is refused: no file has a record there.
+core::Message noRecord(std::int64_t record)
+{
+    return {.text = Text::StorageNoRecord, .number = record};
 }
 
 // Calls `call` again while it is interrupted by a signal.
@@ -105,11 +113,6 @@ StorageError::StorageError(std::string file, std::int64_t record, core::Message 
                      .number = record,
                      .cause = {reason}}),
       m_file(std::move(file)), m_record(record), m_reason(core::english(reason))
-{
-}
-
-StorageError::StorageError(std::string file, std::int64_t record, const std::string& reason)
-    : StorageError(std::move(file), record, core::Message{.text = Text::StorageReason, .detail = reason})
 {
 }
 
@@ -206,7 +209,7 @@ RecordFile::RecordFile(const std::filesystem::path& path, const std::string& nam
         }
         std::error_code error;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-            throw ListDamaged(name, 0, "is a link to a file that does not exist: the list is damaged");
+            throw ListDamaged(name, 0, because(Text::StorageLinkToNothing));
         }
         if (beforeCreating) {
             beforeCreating();
@@ -248,11 +251,6 @@ RecordFile::~RecordFile()
 void RecordFile::fail(std::int64_t record, const core::Message& why) const
 {
     throw StorageError(*m_name, record, why);
-}
-
-void RecordFile::fail(std::int64_t record, const std::string& what) const
-{
-    throw StorageError(*m_name, record, what);
 }
 
 void RecordFile::failRead(std::int64_t record) const
@@ -311,7 +309,7 @@ int RecordFile::writeAt(const unsigned char* from, std::size_t size, std::int64_
 Value RecordFile::read(std::int64_t record) const
 {
     if (record <= 0 || record > kMaxRecord) {
-        fail(record, "there is no record " + std::to_string(record));
+        fail(record, noRecord(record));
     }
     if (!present()) {
         return std::monostate{};
@@ -337,7 +335,7 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count,
                            const std::function<void(std::int64_t, const ValueView&)>& onRecord) const
 {
     if (first <= 0 || first > kMaxRecord) {
-        fail(first, "there is no record " + std::to_string(first));
+        fail(first, noRecord(first));
     }
     count = std::min(count, kMaxRecord - first + 1);
     if (count <= 0 || !present()) {
@@ -371,7 +369,7 @@ void RecordFile::readRange(std::int64_t first, std::int64_t count,
 void RecordFile::write(std::int64_t record, const Value& value)
 {
     if (record <= 0 || record > kMaxRecord) {
-        fail(record, "there is no record " + std::to_string(record));
+        fail(record, noRecord(record));
     }
     const RecordBytes bytes = encodeRecord(value);
     const off_t offset = offsetOf(record);
@@ -388,7 +386,7 @@ void RecordFile::write(std::int64_t record, const Value& value)
     if (error == 0) {
         return;
     }
-    std::string what = "cannot be written: " + reasonOf(error);
+    const core::Message what{.text = Text::StorageCannotBeWritten, .cause = {reasonOf(error)}};
     int undoError = 0;
     if (written > 0) {
         std::size_t undone = 0;
@@ -400,14 +398,14 @@ void RecordFile::write(std::int64_t record, const Value& value)
     if (undoError == 0) {
         throw RecordNotWritten(*m_name, record, what, RecordNotWritten::Left::Old);
     }
-    what += "; the old record could not be put back: " + reasonOf(undoError);
     const RecordNotWritten::Left left = leftAfter(record, value, old, had);
+    Text notPutBack = Text::StorageNotPutBackHoldsNeither;
     switch (left) {
-    case RecordNotWritten::Left::Old: what += ", but the record reads as it did"; break;
-    case RecordNotWritten::Left::New: what += ", and the record holds the new value"; break;
-    case RecordNotWritten::Left::Torn: what += ", and the record holds neither the old value nor the new one"; break;
+    case RecordNotWritten::Left::Old: notPutBack = Text::StorageNotPutBackReadsOld; break;
+    case RecordNotWritten::Left::New: notPutBack = Text::StorageNotPutBackHoldsNew; break;
+    case RecordNotWritten::Left::Torn: break;
     }
-    throw RecordNotWritten(*m_name, record, what, left);
+    throw RecordNotWritten(*m_name, record, {.text = notPutBack, .cause = {what, reasonOf(undoError)}}, left);
 }
 
 RecordNotWritten::Left RecordFile::leftAfter(std::int64_t record, const Value& value, const RecordBytes& old,
@@ -446,7 +444,7 @@ void RecordFile::writeRun(std::int64_t first, std::span<const unsigned char> rec
 {
     const auto count = static_cast<std::int64_t>(records.size() / kRecordSize);
     if (first <= 0 || first > kMaxRecord - count) {
-        fail(first, "there is no record " + std::to_string(first + count));
+        fail(first, noRecord(first + count));
     }
     const off_t offset = offsetOf(first);
     const std::int64_t oldSize = size();
@@ -456,11 +454,12 @@ void RecordFile::writeRun(std::int64_t first, std::span<const unsigned char> rec
         return;
     }
     const auto whole = static_cast<std::int64_t>(written / kRecordSize);
-    std::string what = "cannot be written: " + reasonOf(error);
+    core::Message what{.text = Text::StorageCannotBeWritten, .cause = {reasonOf(error)}};
     const std::int64_t wholeEnd = offset + whole * static_cast<std::int64_t>(kRecordSize);
     if (written % kRecordSize != 0 && offset + static_cast<std::int64_t>(written) > oldSize &&
         retried([&] { return systemCalls().ftruncate(m_fd, static_cast<off_t>(std::max(oldSize, wholeEnd))); }) != 0) {
-        what += std::string("; the part of the record that went in could not be cut off: ") + std::strerror(errno);
+        what = {.text = Text::StoragePartNotCutOff,
+                .cause = {what, because(Text::StorageReason, std::strerror(errno))}};
     }
     throw RunCutShort(*m_name, first + whole, what, whole);
 }
@@ -499,7 +498,7 @@ bool RecordFile::tryLock(bool block)
             return false;
         }
         if (!cannotLockHere(errno)) {
-            fail(0, std::string("cannot be locked: ") + std::strerror(errno));
+            fail(0, because(Text::StorageCannotBeLocked, std::strerror(errno)));
         }
         m_flockError = errno;
         m_lockKind = LockKind::OpenFileFcntl;
@@ -526,22 +525,21 @@ bool RecordFile::tryLock(bool block)
         }
         if (cannotLockHere(error)) {
             throw LockUnavailable(*m_name, 0,
-                                  std::string("cannot be locked (flock: ") + std::strerror(m_flockError) +
-                                      "; fcntl: " + std::strerror(error) +
-                                      "): nothing was stored, as two programs changing the list at once could "
-                                      "lose phrases");
+                                  {.text = Text::StorageNoLockHere,
+                                   .cause = {because(Text::StorageReason, std::strerror(m_flockError)),
+                                             because(Text::StorageReason, std::strerror(error))}});
         }
-        fail(0, std::string("cannot be locked: ") + std::strerror(error));
+        fail(0, because(Text::StorageCannotBeLocked, std::strerror(error)));
     }
 }
 
-void RecordFile::sync(std::string_view consequence)
+void RecordFile::sync(std::optional<core::Message> consequence)
 {
     if (retried([&] { return systemCalls().fdatasync(m_fd); }) != 0) {
-        std::string what = std::string("cannot be flushed to the disk: ") + std::strerror(errno);
-        if (!consequence.empty()) {
-            what += "; ";
-            what += consequence;
+        core::Message what = because(Text::StorageCannotBeFlushed, std::strerror(errno));
+        if (consequence) {
+            consequence->cause = {std::move(what)};
+            what = std::move(*consequence);
         }
         fail(0, what);
     }

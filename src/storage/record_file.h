@@ -39,14 +39,14 @@ class StorageError : public core::Failure {
 public:
     // `reason` is a catalogue message that names the failure alone.
     StorageError(std::string file, std::int64_t record, core::Message reason);
-    // A reason the catalogue does not word: it stays English.
-    StorageError(std::string file, std::int64_t record, const std::string& reason);
 
     const std::string& file() const { return m_file; }
     // 0 when the failure concerns the file as a whole.
     std::int64_t record() const { return m_record; }
     // The message without the file and the record.
     const std::string& reason() const { return m_reason; }
+    // The same as the catalogue's message.
+    const core::Message& why() const { return message().cause.front(); }
 
 private:
     std::string m_file;
@@ -91,7 +91,7 @@ public:
         New,   // the record reads as the value that was being written
         Torn,  // the record is neither: a write and the putting back of the old bytes both failed
     };
-    RecordNotWritten(std::string file, std::int64_t record, const std::string& reason, Left left)
+    RecordNotWritten(std::string file, std::int64_t record, core::Message reason, Left left)
         : StorageError(std::move(file), record, reason), m_left(left)
     {
     }
@@ -104,7 +104,7 @@ private:
 // A run of records written only in part.
 class RunCutShort : public StorageError {
 public:
-    RunCutShort(std::string file, std::int64_t record, const std::string& reason, std::int64_t whole)
+    RunCutShort(std::string file, std::int64_t record, core::Message reason, std::int64_t whole)
         : StorageError(std::move(file), record, reason), m_whole(whole)
     {
     }
@@ -171,13 +171,13 @@ public:
     // fcntl lock needs a ReadWrite opening.
     bool lock(std::optional<std::chrono::milliseconds> wait);
 
-    // Makes what was written durable before the next step relies on it. `consequence` ends the
-    // error's message: what a failure means for what was already written.
-    void sync(std::string_view consequence = {});
+    // Makes what was written durable before the next step relies on it. `consequence`, when
+    // given, is what a failure means for what was already written: a message that names the
+    // failure as its cause, which the error's message becomes.
+    void sync(std::optional<core::Message> consequence = std::nullopt);
 
 private:
     [[noreturn]] void fail(std::int64_t record, const core::Message& why) const;
-    [[noreturn]] void fail(std::int64_t record, const std::string& what) const;
     [[noreturn]] void failRead(std::int64_t record) const;
     [[noreturn]] void refuseOpening(const core::Message& why);
     // Up to `size` bytes from `offset`, fewer only where the file ends; throws when reading fails.

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, RecordsFaultWordsTest,
     ::testing::Values(FaultWords{"German", "de", false,
                                  ": ist beschädigt (file is not a database)\n"
-                                 "Das Spiel läuft weiter, ohne Ergebnisse festzuhalten."},
+                                 "Das Spiel läuft weiter, ohne Ergebnisse zu speichern."},
                       FaultWords{"French", "fr", false,
                                  " : est endommagé (file is not a database)\n"
                                  "Le jeu continue sans tenir de palmarès."},
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultWords{"GermanNewerVersion", "de", true,
                                  ": wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in "
                                  "Version 7; diese Version liest Version 1)\n"
-                                 "Das Spiel läuft weiter, ohne Ergebnisse festzuhalten."},
+                                 "Das Spiel läuft weiter, ohne Ergebnisse zu speichern."},
                       FaultWords{"English", "en", true,
                                  ": was written by a newer version of Talvoria (records version 7; this version "
                                  "reads version 1)\n"

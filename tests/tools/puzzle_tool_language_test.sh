@@ -83,7 +83,32 @@ de;de_DE.UTF-8;printf '\xbc\x64' > stats.dat;regular;stats.dat, Datensatz 1: unb
 ;es_ES.UTF-8;printf '\x02\x00\xff\xff' > pstats.dat;bonus;pstats.dat, registro 1: la cuenta -1 es negativa
 ;fr_FR.UTF-8;mkdir bonus.dat;bonus;bonus.dat : est un dossier, pas un fichier
 de;de_DE.UTF-8;printf '\x08\x00\x7f\x00' > words.dat && printf '\x02\x00\x01\x00' > stats.dat;regular;words.dat, Datensatz 1: die Textlänge 127 reicht über das Ende des Datensatzes hinaus
+de;de_DE.UTF-8;printf '\x08\x00\x02\x00AB' > words.dat;regular;stats.dat: fehlt, während words.dat Rätsel enthält: die Liste ist beschädigt
+;fr_FR.UTF-8;head -c 300 /dev/zero > words.dat && : > stats.dat;regular;stats.dat : ne contient pas de compte alors que words.dat contient 3 enregistrements : la liste est endommagée
+;es_ES.UTF-8;ln -s nowhere pstats.dat;bonus;pstats.dat: es un enlace a un archivo que no existe: la lista está dañada
 ;;printf '\xbc\x64' > stats.dat;regular;stats.dat, record 1: unknown tag 25788
+CASES
+
+# A list that takes no phrase, damaged (its count runs past the phrase records) or full: nothing is
+# stored, and the import says where it stopped. LANGUAGE;LANG;the setting up;standard error
+printf 'snow day\n' > one.txt
+while IFS=';' read -r language lang make said; do
+  rm -rf ./*.dat
+  eval "$make"
+  before="$(od -An -tx1 stats.dat)"
+  vars=()
+  [ -n "$language" ] && vars+=("LANGUAGE=$language")
+  [ -n "$lang" ] && vars+=("LANG=$lang")
+  run "${vars[@]}" -- import regular one.txt > out.txt 2> err.txt
+  check "refused import under LANGUAGE=$language LANG=$lang: status" 1 "$?"
+  check "refused import under LANGUAGE=$language LANG=$lang" "talvoria-puzzles: $said" "$(cat err.txt)"
+  check "refused import under LANGUAGE=$language LANG=$lang: the count" "$before" "$(od -An -tx1 stats.dat)"
+done <<'CASES'
+de;de_DE.UTF-8;printf '\x02\x00\x05\x00' > stats.dat && head -c 256 /dev/zero > words.dat;angehalten bei one.txt:1, 0 Rätsel hinzugefügt: stats.dat, Datensatz 1: die Anzahl 5 reicht über die 2 Datensätze von words.dat hinaus: die Liste ist beschädigt; nichts wurde gespeichert
+;es_ES.UTF-8;printf '\x02\x00\x05\x00' > stats.dat && head -c 256 /dev/zero > words.dat;detenido en one.txt:1 con 0 frases añadidas: stats.dat, registro 1: la cuenta 5 pasa de los 2 registros de words.dat: la lista está dañada; no se guardó nada
+;;printf '\x02\x00\x05\x00' > stats.dat && head -c 256 /dev/zero > words.dat;stopped at one.txt:1 with 0 phrases added: stats.dat, record 1: the count 5 runs past the 2 records of words.dat: the list is damaged; nothing was stored
+;fr_FR.UTF-8;printf '\x03\x00\x00\x00\x00\x01' > stats.dat;arrêt à one.txt:1 avec 0 énigmes ajoutées : stats.dat : la liste est pleine : elle contient 16777216 énigmes, le plus qu'une liste puisse contenir ; rien n'a été enregistré
+de;de_DE.UTF-8;printf '\x03\x00\x00\x00\x00\x01' > stats.dat;angehalten bei one.txt:1, 0 Rätsel hinzugefügt: stats.dat: die Liste ist voll: sie enthält 16777216 Rätsel, mehr fasst eine Liste nicht; nichts wurde gespeichert
 CASES
 
 [ "$failures" -eq 0 ] && echo "the tool speaks German, French, Spanish and, under the C locale, English"
