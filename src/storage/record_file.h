@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -92,7 +93,7 @@ public:
         Torn,  // the record is neither: a write and the putting back of the old bytes both failed
     };
     RecordNotWritten(std::string file, std::int64_t record, core::Message reason, Left left)
-        : StorageError(std::move(file), record, reason), m_left(left)
+        : StorageError(std::move(file), record, std::move(reason)), m_left(left)
     {
     }
     Left left() const { return m_left; }
@@ -105,7 +106,7 @@ private:
 class RunCutShort : public StorageError {
 public:
     RunCutShort(std::string file, std::int64_t record, core::Message reason, std::int64_t whole)
-        : StorageError(std::move(file), record, reason), m_whole(whole)
+        : StorageError(std::move(file), record, std::move(reason)), m_whole(whole)
     {
     }
     // How many records of the run, from its first, were wholly written.
