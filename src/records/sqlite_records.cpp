@@ -231,12 +231,11 @@ template <class Work> void SqliteRecords::run(bool writes, Work&& work)
         return;
     }
     try {
-        // The driver is loaded when the records are first asked for, not while the game starts.
-        if (!m_driverLooked) {
-            m_driverLooked = true;
-            if (QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
-                QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), qt(m_connection));
-            }
+        // The driver is loaded when the records are first asked for, not while the game starts;
+        // without it the records are off from the first call.
+        if (!QSqlDatabase::contains(qt(m_connection)) &&
+            QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) {
+            QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), qt(m_connection));
         }
         if (!QSqlDatabase::contains(qt(m_connection))) {
             throw recordsFault(core::Text::RecordsNoDriver);

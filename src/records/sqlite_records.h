@@ -50,8 +50,7 @@ private:
     std::string m_connection;  // the name of its Qt SQL connection
     int m_busyTimeoutMs;
     bool m_keeping = true;
-    bool m_checked = false;       // the database's integrity has been checked in this run
-    bool m_driverLooked = false;  // the SQLite driver has been looked for and its connection made
+    bool m_checked = false;  // the database's integrity has been checked in this run
     std::optional<core::Message> m_fault;
 };
 

@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace talvoria::ui {
 namespace {
@@ -32,21 +34,18 @@ QFont dialogFont(const QWidget* parent)
     if (!parent) {
         return font;
     }
-    // The stage declares no meta-object of its own, so it is told from the other widgets by
-    // its C++ type.
-    const Stage* stage = nullptr;
-    for (const QWidget* child : parent->findChildren<const QWidget*>()) {
-        stage = stage ? stage : dynamic_cast<const Stage*>(child);
-    }
+    // The stage names itself; it declares no meta-object of its own, so its type is told apart
+    // by C++ alone.
+    const auto* stage = dynamic_cast<const Stage*>(parent->findChild<const QWidget*>(QStringLiteral("stage")));
     if (!stage || !stage->inRoomLayout()) {
         return font;
     }
-    const qreal wanted = kRoomCapitals * parent->height();
-    int pixels = QFontInfo(font).pixelSize();
-    font.setPixelSize(pixels);
-    while (QFontMetricsF(font).capHeight() < wanted && pixels < parent->height()) {
-        font.setPixelSize(++pixels);
-    }
+    // A face's capitals grow in step with its pixel size.
+    QFont probe = font;
+    probe.setPixelSize(100);
+    const qreal capitalsPerPixel = QFontMetricsF(probe).capHeight() / 100;
+    const int pixels = static_cast<int>(std::ceil(kRoomCapitals * parent->height() / capitalsPerPixel));
+    font.setPixelSize(std::max(QFontInfo(font).pixelSize(), pixels));
     return font;
 }
 
