@@ -119,6 +119,21 @@ done
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 status=0
 timeout 300 "$@" || status=$?
+# A loaded Orca may still be working through the game's last events, and speaks them as it
+# does: wait until its debug file has stopped growing for three seconds (a minute at most).
+last=-1
+still=0
+for _ in $(seq 600); do
+  size="$(stat -c %s "$dir/orca.debug" 2>/dev/null || echo 0)"
+  if [ "$size" = "$last" ]; then
+    still=$((still + 1))
+    [ "$still" -lt 30 ] || break
+  else
+    still=0
+    last="$size"
+  fi
+  sleep 0.1
+done
 # Orca writes its debug file in blocks: it is whole once Orca has shut down, which it does on
 # SIGTERM sent to it (not to unshare, which waits for it).
 inner="$(pgrep -P "$orca" | head -1 || true)"
