@@ -120,22 +120,26 @@ void BonusRound::doneClicked()
             return;
         }
         // Every box is checked, and an emptied consonant box lets the round go on without it.
+        // A box takes one letter of the board, folded as the language writes it (é is an E).
         for (std::string& box : m_s.boxes) {
             box = core::upperCase(box);
-            if (core::characterCount(box) != 1) {
+            const core::TypedLetter typed = letters().call(box);
+            if (core::characterCount(box) == 1 && typed.kind == core::TypedLetter::Kind::Letter) {
+                box = typed.letters;
+            } else {
                 play(services::Sound::Buzzer);
                 say({core::Text::BoxesRefused});
                 box.clear();
             }
         }
         for (int k = 0; k < kBoxes - 1; ++k) {
-            if (core::isVowel(m_s.boxes[k])) {
+            if (core::Letters::isVowel(m_s.boxes[k])) {
                 play(services::Sound::Buzzer);
                 say({core::Text::BoxesRefused});
                 return;
             }
         }
-        if (!core::isVowel(m_s.boxes[kBoxes - 1])) {
+        if (!core::Letters::isVowel(m_s.boxes[kBoxes - 1])) {
             play(services::Sound::Buzzer);
             say({core::Text::BoxesRefused});
             return;
@@ -180,7 +184,7 @@ void BonusRound::answerEnter()
             return;
         }
         m_s.answer = core::padRight(trimSpaces(m_s.answer), kBonusCells);
-        if (m_s.board.judge(m_s.answer)) {
+        if (m_s.board.judge(m_s.answer, letters())) {
             win();
         } else {
             lose();

@@ -177,9 +177,9 @@ std::vector<int> Board::revealAll()
     return shown;
 }
 
-bool Board::judge(std::string_view answer) const
+bool Board::judge(std::string_view answer, const Letters& letters) const
 {
-    return solves(answer, m_word);
+    return solves(answer, m_word, letters);
 }
 
 std::vector<std::vector<int>> Board::words() const

@@ -2,6 +2,8 @@
 // answers.
 #pragma once
 
+#include "core/letters.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -106,8 +108,8 @@ public:
     // letter, in reading order.
     std::vector<int> revealAll();
 
-    // Whether a typed answer solves the word: see solves().
-    bool judge(std::string_view answer) const;
+    // Whether a typed answer solves the word in the language of `letters`: see solves().
+    bool judge(std::string_view answer, const Letters& letters) const;
 
     // The words of the word as the board holds them: each the cells of a run of letters between
     // spaces, in reading order.

@@ -63,6 +63,12 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::AlreadyChosen, QT_TRANSLATE_NOOP("talvoria", "%1 has already been chosen."), Letter),
     //: %1 is the letter called, which the phrase does not hold.
     entry(Text::NoSuchLetter, QT_TRANSLATE_NOOP("talvoria", "Sorry there are no %1's"), Letter),
+    //: A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter
+    //: typed, %2 the board's letters for it. The turn goes on.
+    entry(Text::LetterWrittenAs, QT_TRANSLATE_NOOP("talvoria", "The board writes %1 as %2: call one letter at a time."), Letter, Detail),
+    //: A typed character that is no letter of the board (a digit, a sign): %1 is the character.
+    //: Name the letters a player of the language may call. The turn goes on.
+    entry(Text::NotABoardLetter, QT_TRANSLATE_NOOP("talvoria", "%1 is not a letter of the board: call one of the letters A to Z."), Letter),
     entry(Text::SolvePrompt, QT_TRANSLATE_NOOP("talvoria", "Solve the puzzle")),
     //: The title of the box that takes the whole phrase.
     entry(Text::SolveTitle, QT_TRANSLATE_NOOP("talvoria", "Solve")),
@@ -444,8 +450,8 @@ constexpr CatalogueEntry kEntries[] = {
     //: bonus, FILE and the file names as they stand: they are what is typed.
     entry(Text::ToolHelp, QT_TRANSLATE_NOOP("talvoria",
           "Usage: talvoria-puzzles list regular|bonus\n"
-          "       talvoria-puzzles import [--if-empty] regular|bonus FILE\n"
-          "       talvoria-puzzles export regular|bonus\n"
+          "       talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE\n"
+          "       talvoria-puzzles export [--language CODE] regular|bonus\n"
           "       talvoria-puzzles --help | --version\n"
           "\n"
           "Works on the puzzle files of the current folder (stats.dat and words.dat for the\n"
@@ -462,6 +468,11 @@ constexpr CatalogueEntry kEntries[] = {
           "Options:\n"
           "  --if-empty  import only into a list that holds no phrase yet: of several\n"
           "              imports started at once, one stores and the others store nothing\n"
+          "  --language CODE\n"
+          "              the language of the list: en, de, fr or es (the game's, unless\n"
+          "              given); import writes each phrase in the board's letters of the\n"
+          "              language (in German Ä as AE, ß as SS; in French without accents;\n"
+          "              in Spanish with Ñ), and export reads them back the same way\n"
           "  --help      show this text and exit\n"
           "  --version   show the version and exit\n"
           "\n"
@@ -493,6 +504,8 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ToolTooManyArguments, QT_TRANSLATE_NOOP("talvoria", "too many arguments")),
     //: --if-empty is an option and import a command: both typed as they stand.
     entry(Text::ToolIfEmptyWithImport, QT_TRANSLATE_NOOP("talvoria", "--if-empty goes with import only")),
+    //: %1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.
+    entry(Text::ToolUnknownLanguage, QT_TRANSLATE_NOOP("talvoria", "--language takes en, de, fr or es, not '%1'"), Argument),
     //: %1 is a file to import.
     entry(Text::ToolCannotOpen, QT_TRANSLATE_NOOP("talvoria", "cannot open %1"), File),
     //: %1 is what was given as the file to import.

@@ -2,7 +2,6 @@
 
 #include "core/codepage.h"
 
-#include <algorithm>
 
 namespace talvoria::core {
 
@@ -35,34 +34,12 @@ std::string collapseSpaces(std::string_view text)
     return out;
 }
 
-std::vector<std::string> uncallableCharacters(std::string_view phrase)
+bool solves(std::string_view answer, std::string_view phrase, const Letters& letters)
 {
-    std::vector<std::string> found;
-    const auto callable = [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; };
-    if (std::all_of(phrase.begin(), phrase.end(), callable)) {
-        return found;
-    }
-    for (std::string& character : characters(phrase)) {
-        if ((character.size() != 1 || !callable(character[0])) &&
-            std::find(found.begin(), found.end(), character) == found.end()) {
-            found.push_back(std::move(character));
-        }
-    }
-    return found;
-}
-
-bool solves(std::string_view answer, std::string_view phrase)
-{
-    return collapseSpaces(upperCase(answer)) == collapseSpaces(phrase);
-}
-
-std::string uncallableList(std::string_view phrase)
-{
-    std::string listed;
-    for (const std::string& character : uncallableCharacters(phrase)) {
-        listed += (listed.empty() ? "" : " ") + character;
-    }
-    return listed;
+    // English holds the phrase to its stored case; the other languages fold it as they fold
+    // the answer, so that a phrase stored with an umlaut is solved as it is typed.
+    const bool english = letters.language() == Language::English;
+    return collapseSpaces(letters.fold(answer)) == collapseSpaces(english ? std::string(phrase) : letters.fold(phrase));
 }
 
 }  // namespace talvoria::core

@@ -173,7 +173,7 @@ std::string PhraseEditor::toStore(PuzzleList list, const std::string& upper) con
 void PhraseEditor::showPhraseRows()
 {
     m_s.phraseRows.clear();
-    const std::string upper = core::upperCase(m_s.phraseToAdd);
+    const std::string upper = letters().fold(m_s.phraseToAdd);
     if (upper.find_first_not_of(' ') == std::string::npos) {
         return;
     }
@@ -213,7 +213,7 @@ void PhraseEditor::setKeepWordsWhole(bool on)
 void PhraseEditor::addClicked()
 {
     guarded([this] {
-        m_s.phraseToAdd = core::upperCase(m_s.phraseToAdd);
+        m_s.phraseToAdd = letters().fold(m_s.phraseToAdd);
         const PuzzleList list = m_s.list;
         const std::string phrase = toStore(list, m_s.phraseToAdd);
         if (const auto reason = refusal(list, phrase)) {
@@ -276,8 +276,8 @@ void PhraseEditor::editList(PuzzleList list)
     // Cancel cannot be told from an empty answer; both keep the old phrase, as does any answer
     // the add action would refuse. While another program changes the list the prompt comes
     // back holding what was typed, for another try once it is done.
-    for (std::string answer = toStore(list, core::upperCase(typed)); n > 0 && !refusal(list, answer);
-         answer = toStore(list, core::upperCase(typed))) {
+    for (std::string answer = toStore(list, letters().fold(typed)); n > 0 && !refusal(list, answer);
+         answer = toStore(list, letters().fold(typed))) {
         std::optional<core::Message> refused;
         bool stored = false;
         guarded([&] {
@@ -329,7 +329,7 @@ template <class Store> std::optional<core::Message> PhraseEditor::storeRefused(S
 
 void PhraseEditor::warnOfUncallable(const std::string& stored)
 {
-    if (std::string listed = core::uncallableList(stored); !listed.empty()) {
+    if (std::string listed = letters().uncallableList(stored); !listed.empty()) {
         say({.text = Text::UncallableStored, .letter = std::move(listed)});
     }
 }

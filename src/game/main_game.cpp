@@ -18,6 +18,7 @@ MainGame::MainGame(const services::Services& services, services::WindowHost& hos
     for (int k = 0; k < kPlayers; ++k) {
         m_s.names[k] = m_services.dialogs.words({.text = Text::DefaultName, .player = k + 1});
     }
+    m_s.lettersLeft = letters().row();
     m_turnClock = m_services.clocks.createClock([this] { tick(); });
     m_s.secondsLeft = clockSeconds(10);
     startClock();
@@ -120,7 +121,7 @@ void MainGame::drawPuzzle()
     m_s.board.lay(m_files.readPhrase(storage::PuzzleList::Regular, m_drawn.draw(count, m_random.next())));
     m_s.lighting.clear();
     say({.text = Text::PrepareRound, .round = m_s.round});
-    m_s.lettersLeft = kAllLetters;
+    m_s.lettersLeft = letters().row();
     announceRound();
 }
 
@@ -265,6 +266,18 @@ void MainGame::refuseCall(const core::Message& why)
     passTurn();
 }
 
+void MainGame::refuseCharacter(const core::TypedLetter& typed)
+{
+    play(services::Sound::Buzzer);
+    if (typed.kind == core::TypedLetter::Kind::Several) {
+        say({.text = Text::LetterWrittenAs, .letter = m_s.letterBox, .detail = typed.letters});
+    } else {
+        say({.text = Text::NotABoardLetter, .letter = typed.letters});
+    }
+    m_s.letterBox.clear();
+    ++m_s.letterBoxFocusRequests;
+}
+
 void MainGame::letterEnter()
 {
     guarded([this] {
@@ -277,13 +290,18 @@ void MainGame::letterEnter()
             m_s.letterBox.clear();
             return;
         }
-        const std::string letter = m_s.letterBox;
+        const core::TypedLetter typed = letters().call(m_s.letterBox);
+        if (typed.kind != core::TypedLetter::Kind::Letter) {
+            refuseCharacter(typed);
+            return;
+        }
+        const std::string letter = typed.letters;
         m_turnClock->stop();
-        if (m_s.call == LetterCall::Consonant && core::isVowel(letter)) {
+        if (m_s.call == LetterCall::Consonant && core::Letters::isVowel(letter)) {
             refuseCall({Text::CannotSpinVowel});
             return;
         }
-        if (m_s.call == LetterCall::Vowel && !core::isVowel(letter)) {
+        if (m_s.call == LetterCall::Vowel && !core::Letters::isVowel(letter)) {
             refuseCall({Text::OnlyBuyVowel});
             return;
         }
@@ -293,7 +311,7 @@ void MainGame::letterEnter()
             refuseCall({.text = Text::AlreadyChosen, .letter = letter});
             return;
         }
-        m_s.lettersLeft[at] = ' ';
+        m_s.lettersLeft.replace(at, letter.size(), " ");
         const long long pays = m_s.call == LetterCall::Consonant && m_s.wedge ? m_s.wedge->dollars() : 0;
         const std::vector<int> shown = m_s.board.reveal(letter);
         m_s.roundMoney[m_s.activePlayer - 1] += pays * static_cast<long long>(shown.size());
@@ -331,7 +349,7 @@ void MainGame::solveClicked()
         const std::string answer = core::upperCase(prompt({Text::SolvePrompt}, {Text::SolveTitle}));
         m_s.buttonsEnabled = false;
         restartClock(30);
-        if (!m_s.board.judge(answer)) {
+        if (!m_s.board.judge(answer, letters())) {
             play(services::Sound::Buzzer);
             passTurn();
             return;

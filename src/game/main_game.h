@@ -19,7 +19,6 @@ namespace talvoria::game {
 
 inline constexpr int kCells = core::kMainBoard.cells();
 inline constexpr int kPlayers = 3;
-inline constexpr const char* kAllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr long long kVowelPrice = 250;
 // The seconds left at which a screen reader hears the turn's clock; never each second.
 inline constexpr int kSpokenSeconds = 5;
@@ -43,7 +42,7 @@ struct MainState {
     std::array<long long, kPlayers> roundMoney{};
     std::array<long long, kPlayers> totalMoney{};
     std::array<int, kPlayers> roundsWon{};
-    std::string lettersLeft = kAllLetters;  // a called letter is a space
+    std::string lettersLeft;  // the board's letters in order, each called one a space
     std::optional<Wedge> wedge;             // the wheel's result while a consonant is to be called
     int secondsLeft = 10;                   // on the turn clock
     core::Text letterPrompt = core::Text::EnterLetter;
@@ -108,6 +107,8 @@ private:
     int clockSeconds(int normal) const;
     // Refuses the letter call with a message and passes the turn.
     void refuseCall(const core::Message& why);
+    // Refuses a typed character that is no one letter of the board, keeping the turn and its clock.
+    void refuseCharacter(const core::TypedLetter& typed);
     // Starts the turn clock, unless the clocks are off.
     void startClock();
     void choicesChanged(const services::Choices& now);

@@ -1,6 +1,7 @@
 // Modal dialogs: a message, a Yes/No question and a prompt for a line of text.
 #pragma once
 
+#include "core/letters.h"
 #include "core/message.h"
 
 #include <string>
@@ -22,6 +23,8 @@ public:
                                const std::string& typed = {}) = 0;
     // The message's words in the players' language, for a text the logic keeps (a default name).
     virtual std::string words(const core::Message& message) const = 0;
+    // The letters of the players' language: the board's, and how typed text folds into them.
+    virtual const core::Letters& letters() const = 0;
 };
 
 }  // namespace talvoria::services

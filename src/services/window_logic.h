@@ -59,6 +59,8 @@ protected:
         return m_services.dialogs.prompt(text, title, typed);
     }
     const Choices& choices() const { return m_services.choices.choices(); }
+    // The letters of the players' language.
+    const core::Letters& letters() const { return m_services.dialogs.letters(); }
 
     // Runs an action unless the window is finished, then tells the view. A failure the action
     // throws (a puzzle file that cannot be read or written) is shown, in the player's words where

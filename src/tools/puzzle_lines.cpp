@@ -45,7 +45,7 @@ ImportedLine checked(PuzzleList list, std::string& phrases, std::size_t start)
     return fault(Text::ToolSkippedLineControlCharacter);
 }
 
-ImportedLine importWords(PuzzleList list, std::string_view line, std::string& phrases)
+ImportedLine importWords(PuzzleList list, std::string_view line, std::string& phrases, const core::Letters& letters)
 {
     const std::size_t start = phrases.size();
     if (list == PuzzleList::Regular && line.size() <= kShortLine) {
@@ -76,7 +76,7 @@ ImportedLine importWords(PuzzleList list, std::string_view line, std::string& ph
             return {ImportedLine::Kind::Phrase, {}, plain};
         }
     }
-    auto laid = storage::laidForList(list, line);
+    auto laid = storage::laidForList(list, letters.fold(line));
     if (!laid) {
         return fault(Text::ToolSkippedWordsDoNotFit);
     }
@@ -182,16 +182,16 @@ void appendQuoted(std::string& out, std::string_view phrase)
 }
 
 // Whether import stores the words of the phrase, which keeps the rule, single-spaced, as exactly
-// the phrase: it is upper case and laid as import lays words, and not taken for a quote or a
-// comment.
-bool storedFromItsWords(PuzzleList list, std::string_view phrase)
+// the phrase: it is upper case in the board letters of `letters` and laid as import lays words,
+// and not taken for a quote or a comment.
+bool storedFromItsWords(PuzzleList list, std::string_view phrase, const core::Letters& letters)
 {
     if (phrase.front() == kQuote || phrase.front() == kComment) {
         return false;
     }
     const bool upper = core::isAscii(phrase)
                            ? std::none_of(phrase.begin(), phrase.end(), [](char c) { return c >= 'a' && c <= 'z'; })
-                           : core::upperCase(phrase) == phrase;
+                           : letters.fold(phrase) == phrase;
     if (!upper) {
         return false;
     }
@@ -203,18 +203,19 @@ bool storedFromItsWords(PuzzleList list, std::string_view phrase)
 
 }  // namespace
 
-ImportedLine importLine(PuzzleList list, std::string_view line, std::string& phrases)
+ImportedLine importLine(PuzzleList list, std::string_view line, std::string& phrases, const core::Letters& letters)
 {
     if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == kComment) {
         return {ImportedLine::Kind::Blank, {}};
     }
-    return line.front() == kQuote ? importQuoted(list, line, phrases) : importWords(list, line, phrases);
+    return line.front() == kQuote ? importQuoted(list, line, phrases) : importWords(list, line, phrases, letters);
 }
 
-std::optional<storage::PhraseFault> appendExportLine(std::string& out, PuzzleList list, std::string_view phrase)
+std::optional<storage::PhraseFault> appendExportLine(std::string& out, PuzzleList list, std::string_view phrase,
+                                                     const core::Letters& letters)
 {
     const auto fault = storage::phraseFault(list, phrase);
-    if (fault || !storedFromItsWords(list, phrase)) {
+    if (fault || !storedFromItsWords(list, phrase, letters)) {
         appendQuoted(out, phrase);
         return fault;
     }

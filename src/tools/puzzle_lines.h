@@ -1,6 +1,7 @@
 // The lines of the puzzle tool's text files: how a stored phrase is exported and how a line is imported.
 #pragma once
 
+#include "core/letters.h"
 #include "core/message.h"
 #include "storage/puzzle_files.h"
 
@@ -23,18 +24,21 @@ struct ImportedLine {
     bool plain = false;
 };
 
-// An ordinary line is taken as laidForList() takes it. A line that starts with a double quote is
+// An ordinary line is folded into the board letters of `letters` (in German "Grüße" is GRUESSE)
+// and taken as laidForList() takes it. A line that starts with a double quote is
 // a quoted phrase, stored exactly as it stands between its quotes: \\ stands for a backslash, \"
 // for a double quote and \xHH for the character the puzzle files store as the byte HH
 // (Windows-1252); only spaces and tabs may follow the closing quote. Either way the phrase must
 // pass phraseFault(), the rule the editor keeps. The phrase is appended to `phrases`.
-ImportedLine importLine(storage::PuzzleList list, std::string_view line, std::string& phrases);
+ImportedLine importLine(storage::PuzzleList list, std::string_view line, std::string& phrases,
+                        const core::Letters& letters);
 
-// Appends to `out` the line that importLine() takes back to exactly the phrase: its words,
+// Appends to `out` the line that importLine(), with the same letters, takes back to exactly the
+// phrase: its words,
 // single-spaced, when that gives the phrase back, else the phrase quoted with every backslash,
 // double quote and control character escaped. A phrase that breaks phraseFault()'s rule is
 // quoted too, and import refuses its line: its fault is returned.
 std::optional<storage::PhraseFault> appendExportLine(std::string& out, storage::PuzzleList list,
-                                                     std::string_view phrase);
+                                                     std::string_view phrase, const core::Letters& letters);
 
 }  // namespace talvoria::tools

@@ -1,7 +1,9 @@
 // talvoria-puzzles: lists, imports and exports the puzzle lists of the current folder.
 #include "core/codepage.h"
+#include "core/letters.h"
 #include "core/message.h"
 #include "core/phrase.h"
+#include "services/choices.h"
 #include "storage/puzzle_files.h"
 #include "tools/puzzle_lines.h"
 #include "ui/qt/console_words.h"
@@ -27,6 +29,7 @@
 
 namespace {
 
+using talvoria::core::Letters;
 using talvoria::core::Message;
 using talvoria::core::Text;
 using talvoria::storage::PuzzleFiles;
@@ -232,7 +235,7 @@ struct CheckedPart {
     int notUtf8 = 0;  // the first line that is not UTF-8 text, or 0
 };
 
-void checkPart(PuzzleList list, CheckedPart& part)
+void checkPart(PuzzleList list, const Letters& letters, CheckedPart& part)
 {
     part.lines = static_cast<int>(std::count(part.text.begin(), part.text.end(), '\n'));
     std::string_view line;
@@ -253,7 +256,7 @@ void checkPart(PuzzleList list, CheckedPart& part)
     ends.reserve(lineCount);
     for (Lines lines(part.text); lines.next(line);) {
         const std::size_t start = part.phrases.size();
-        const ImportedLine imported = talvoria::tools::importLine(list, line, part.phrases);
+        const ImportedLine imported = talvoria::tools::importLine(list, line, part.phrases, letters);
         if (imported.kind == ImportedLine::Kind::Blank) {
             continue;  // blank lines part groups of phrases
         }
@@ -265,8 +268,7 @@ void checkPart(PuzzleList list, CheckedPart& part)
             continue;
         }
         const std::string_view phrase = std::string_view(part.phrases).substr(start);
-        if (!imported.plain &&
-            !std::all_of(phrase.begin(), phrase.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; })) {
+        if (!imported.plain && !letters.uncallable(phrase).empty()) {
             // The characters are named when the lines are told.
             part.said.push_back({.text = Text::ToolUncallable, .letter = std::string(phrase), .line = lines.number()});
         }
@@ -292,7 +294,8 @@ struct ImportLines {
 // Every line of the file is checked before anything is stored, a large file in a few parts at
 // once; then what was said of the lines is told, in their order. Nothing when the file is not
 // UTF-8.
-std::optional<ImportLines> checkLines(const Words& words, PuzzleList list, const char* path, const FileText& file)
+std::optional<ImportLines> checkLines(const Words& words, PuzzleList list, const Letters& letters, const char* path,
+                                      const FileText& file)
 {
     std::string_view text = file.text();
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -318,7 +321,7 @@ std::optional<ImportLines> checkLines(const Words& words, PuzzleList list, const
         std::vector<std::jthread> helpers;
         const auto run = [&](std::size_t i) {
             try {
-                checkPart(list, out.parts[i]);
+                checkPart(list, letters, out.parts[i]);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -356,7 +359,7 @@ std::optional<ImportLines> checkLines(const Words& words, PuzzleList list, const
             what.file = path;
             what.line += firstLine - 1;
             if (what.text == Text::ToolUncallable) {
-                what.letter = namedCharacters(words, talvoria::core::uncallableCharacters(what.letter));
+                what.letter = namedCharacters(words, letters.uncallable(what.letter));
             }
             said += words(what);
             said += '\n';
@@ -372,13 +375,14 @@ std::optional<ImportLines> checkLines(const Words& words, PuzzleList list, const
     return out;
 }
 
-int importFile(const Words& words, PuzzleFiles& files, PuzzleList list, const char* path, bool ifEmpty)
+int importFile(const Words& words, PuzzleFiles& files, PuzzleList list, const Letters& letters, const char* path,
+               bool ifEmpty)
 {
     FileText file;
     if (!file.load(words, path)) {
         return 1;
     }
-    const std::optional<ImportLines> lines = checkLines(words, list, path, file);
+    const std::optional<ImportLines> lines = checkLines(words, list, letters, path, file);
     if (!lines) {
         return 1;
     }
@@ -443,7 +447,7 @@ Message refusal(PuzzleList list, std::int64_t number, std::string_view phrase, t
     return out;
 }
 
-int printList(const Words& words, const PuzzleFiles& files, PuzzleList list, bool numbered)
+int printList(const Words& words, const PuzzleFiles& files, PuzzleList list, const Letters& letters, bool numbered)
 {
     if (!files.listExists(list)) {
         const auto names = talvoria::storage::filesOf(list);
@@ -466,7 +470,7 @@ int printList(const Words& words, const PuzzleFiles& files, PuzzleList list, boo
             char digits[24];
             auto* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
             out.append(digits, end).append(". ").append(phrase);
-        } else if (const auto fault = talvoria::tools::appendExportLine(out, list, phrase)) {
+        } else if (const auto fault = talvoria::tools::appendExportLine(out, list, phrase, letters)) {
             std::cerr << kProgram << words(refusal(list, number, phrase, *fault)) << "\n";
             ++refused;
         }
@@ -498,6 +502,7 @@ int main(int argc, char* argv[])
     std::vector<std::string_view> arguments;
     bool ifEmpty = false;
     bool optionsEnded = false;
+    std::string language = words.language();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
@@ -512,6 +517,16 @@ int main(int argc, char* argv[])
             return std::cout.flush() ? 0 : 1;
         } else if (argument == "--if-empty") {
             ifEmpty = true;
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            const bool joined = argument.size() > std::string_view("--language").size();
+            if (!joined && i + 1 == argc) {
+                return usageError(words, {.text = Text::ToolUnknownLanguage});
+            }
+            language = joined ? argument.substr(argument.find('=') + 1) : argv[++i];
+            if (std::find(talvoria::services::kLanguages.begin(), talvoria::services::kLanguages.end(), language) ==
+                talvoria::services::kLanguages.end()) {
+                return usageError(words, {.text = Text::ToolUnknownLanguage, .argument = language});
+            }
         } else {
             return usageError(words, {.text = Text::ToolUnknownOption, .argument = std::string(argument)});
         }
@@ -538,13 +553,14 @@ int main(int argc, char* argv[])
         return usageError(words, {Text::ToolIfEmptyWithImport});
     }
     PuzzleFiles files;
+    const Letters& letters = talvoria::core::lettersOf(talvoria::core::languageOfCode(language));
     try {
         if (import) {
-            return importFile(words, files, *list, arguments[2].data(), ifEmpty);
+            return importFile(words, files, *list, letters, arguments[2].data(), ifEmpty);
         }
         // Looking creates nothing.
         files.setLeaveMissingFiles(true);
-        return printList(words, files, *list, command == "list");
+        return printList(words, files, *list, letters, command == "list");
     } catch (const talvoria::storage::StorageError& error) {
         std::cerr << kProgram << words({.text = Text::ToolStorageFault, .cause = {error.message()}}) << "\n";
         return 1;

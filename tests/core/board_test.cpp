@@ -57,8 +57,8 @@ TEST(Board, ALongerPhraseStaysWholeAndIsJudgedWhole)
     board.lay("A PHRASE LONGER THAN TWENTY");
     EXPECT_EQ(board.word(), "A PHRASE LONGER THAN TWENTY");
     EXPECT_EQ(board.hiddenText().size(), 20U);
-    EXPECT_TRUE(board.judge("a phrase longer than twenty"));
-    EXPECT_FALSE(board.judge("A PHRASE LONGER THAN"));
+    EXPECT_TRUE(board.judge("a phrase longer than twenty", lettersOf(Language::English)));
+    EXPECT_FALSE(board.judge("A PHRASE LONGER THAN", lettersOf(Language::English)));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(Phrase, AnswersFoldCaseAndIgnoreSpacing)
         {"hello w\xCE\xBFrld", "HELLO WORLD", false},  // a Greek omicron is no O
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(solves(c.answer, c.phrase), c.solves) << '"' << c.answer << "\" for \"" << c.phrase << '"';
+        EXPECT_EQ(solves(c.answer, c.phrase, lettersOf(Language::English)), c.solves) << '"' << c.answer << "\" for \"" << c.phrase << '"';
     }
 }
 
@@ -159,7 +159,7 @@ TEST(Phrase, UncallableCharactersAreAllButTheLettersAToZAndTheSpace)
         {"TAB\tHERE", {"\t"}},
     };
     for (const auto& [phrase, hidden] : cases) {
-        EXPECT_EQ(uncallableCharacters(phrase), hidden) << phrase;
+        EXPECT_EQ(lettersOf(Language::English).uncallable(phrase), hidden) << phrase;
     }
 }
 

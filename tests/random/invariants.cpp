@@ -178,7 +178,7 @@ void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool
     checks.expect(s.lettersLeft.size() == 26,
                   [&] { return "letleft " + inQuotes(s.lettersLeft) + " is not 26 characters"; });
     for (std::size_t i = 0; i < s.lettersLeft.size() && i < 26; ++i) {
-        checks.expect(s.lettersLeft[i] == game::kAllLetters[i] || s.lettersLeft[i] == ' ',
+        checks.expect(s.lettersLeft[i] == core::lettersOf(core::Language::English).row()[i] || s.lettersLeft[i] == ' ',
                       [&] { return "letleft " + inQuotes(s.lettersLeft) + " holds a letter out of its place"; });
     }
     checkLaidOut(checks, s, game::kCells, regular, "main");

@@ -88,7 +88,7 @@ constexpr std::string_view kUncallableWarning = "message: The phrase was stored,
 std::optional<std::string> warningFor(const std::string& stored)
 {
     std::string listed;
-    for (const std::string& character : core::uncallableCharacters(stored)) {
+    for (const std::string& character : core::lettersOf(core::Language::English).uncallable(stored)) {
         listed += (listed.empty() ? "" : " ") + character;
     }
     if (listed.empty()) {

@@ -40,6 +40,7 @@ public:
     bool ask(const core::Message& question, Preferred preferred = Preferred::Yes) override;
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
+    const core::Letters& letters() const override { return core::lettersOf(language); }
     std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
     void hold() override { ++m_holds; }
     void release() override { m_holds = std::max(0, m_holds - 1); }
@@ -76,6 +77,8 @@ public:
     std::function<void(int)> onEnd;
     int openDialogsAtOnce = 0;     // the most dialogs ever open at the same time
     services::Choices choicesNow;  // the defaults unless a test sets one
+    // The players' language, whose letters the logic plays with; the messages stay English.
+    core::Language language = core::Language::English;
     int choicesKept = 0;
     std::vector<long long> carriedTotals;  // each bonus round's total, as shown
     // What a run remembers of the puzzles drawn, for the windows' logic made in a test.

@@ -56,11 +56,11 @@ QPushButton* placeButton(QWidget* parent, int x, int y, core::Text caption)
 }
 
 // The row's cells for the tooltip, a cell no letter call can show marked out from the rest.
-QString markUncallable(const QString& row)
+QString markUncallable(const QString& row, const core::Letters& letters)
 {
     QString out;
     for (const QString& character : ui::characters(row)) {
-        const bool uncallable = !core::uncallableCharacters(ui::fromQt(character)).empty();
+        const bool uncallable = !letters.uncallable(ui::fromQt(character)).empty();
         out += uncallable ? QStringLiteral("<u style='background:#ffd0d0'>") + character.toHtmlEscaped() +
                                 QStringLiteral("</u>")
                           : character.toHtmlEscaped();
@@ -202,7 +202,7 @@ void EditorWindow::showPhraseRows(const std::vector<std::string>& rows)
         QStringList spoken;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const QString row = QString::fromStdString(rows[i]);
-            tip += QString((widest - row.size()) / 2, u' ') + u'|' + markUncallable(row) + QStringLiteral("|\n");
+            tip += QString((widest - row.size()) / 2, u' ') + u'|' + markUncallable(row, logic().services().dialogs.letters()) + QStringLiteral("|\n");
             QString shown = row;
             while (shown.endsWith(u' ')) {
                 shown.chop(1);
@@ -227,7 +227,7 @@ void EditorWindow::showPhraseRows(const std::vector<std::string>& rows)
         for (const std::string& row : rows) {
             all += row;
         }
-        if (const std::string listed = core::uncallableList(all); !listed.empty()) {
+        if (const std::string listed = logic().services().dialogs.letters().uncallableList(all); !listed.empty()) {
             const QString warning = ui::words({.text = core::Text::UncallablePreview, .letter = listed});
             tip += QStringLiteral("<p style='white-space:pre'>") + warning.toHtmlEscaped() + QStringLiteral("</p>");
             description += u' ' + warning;

@@ -26,4 +26,9 @@ std::string ConsoleWords::operator()(const core::Message& message) const
     return words(message).toStdString();
 }
 
+std::string ConsoleWords::language() const
+{
+    return spokenLanguage().toStdString();
+}
+
 }  // namespace talvoria::ui

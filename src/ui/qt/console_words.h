@@ -22,6 +22,8 @@ public:
 
     // The message in the installed language, UTF-8.
     std::string operator()(const core::Message& message) const;
+    // The code of the installed language ("de"), "en" for English.
+    std::string language() const;
 
 private:
     std::unique_ptr<QCoreApplication> m_application;

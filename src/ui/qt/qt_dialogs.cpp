@@ -2,6 +2,7 @@
 
 #include "ui/qt/dialog_text.h"
 #include "ui/qt/stage.h"
+#include "ui/qt/language.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>
@@ -103,6 +104,11 @@ std::string QtDialogs::prompt(const core::Message& text, const core::Message& ti
 std::string QtDialogs::words(const core::Message& message) const
 {
     return fromQt(ui::words(message));
+}
+
+const core::Letters& QtDialogs::letters() const
+{
+    return core::lettersOf(core::languageOfCode(spokenLanguage().toStdString()));
 }
 
 }  // namespace talvoria::ui

@@ -14,6 +14,8 @@ public:
     bool ask(const core::Message& question, Preferred preferred = Preferred::Yes) override;
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
+    // Those of the language installed by speak().
+    const core::Letters& letters() const override;
 
     bool dialogOpen() const { return m_clocks.held(); }
 
