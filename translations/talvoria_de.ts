@@ -72,19 +72,6 @@
         <translation>Spieler %1 gewinnt</translation>
     </message>
     <message>
-        <source>%1</source>
-        <extracomment>After the third round, one message per player: %1 is the player&apos;s total in dollars.
-----------
-The total the winner brings to the bonus round, in dollars.
-----------
-Spoken by screen readers: a line of the listing the arrow keys moved to.
-----------
-%1 describes a failure to read or write a puzzle file.
-----------
-Why a puzzle file failed, in the system&apos;s own words.</extracomment>
-        <translation>%1</translation>
-    </message>
-    <message>
         <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
         <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
         <translation>Die Spieler %1 und %2 liegen mit %3 $ gleichauf. Das Los schickt Spieler %4 in die Bonusrunde.</translation>
@@ -377,10 +364,13 @@ Du hast trotzdem %2 $ gewonnen</translation>
         <source>Existing Bonus Puzzles</source>
         <translation>Vorhandene Bonusrätsel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Phrase to Add  (%1 chr. Max)</source>
         <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
-        <translation>Neues Rätsel  (höchstens %1 Zeichen)</translation>
+        <translation type="unfinished">
+            <numerusform>Neues Rätsel  (höchstens %1 Zeichen)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Add It</source>
@@ -458,13 +448,6 @@ Du hast trotzdem %2 $ gewonnen</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the parts of a description read by screen readers.
-----------
-Between two rows in PhraseRowsDescription.</extracomment>
-        <translation>; </translation>
-    </message>
-    <message>
         <source>As the board will show it:</source>
         <extracomment>The add box&apos;s tooltip, above the board&apos;s rows.</extracomment>
         <translation>So zeigt es die Tafel:</translation>
@@ -499,10 +482,13 @@ Between two rows in PhraseRowsDescription.</extracomment>
         <source>Type a phrase first.</source>
         <translation>Gib zuerst ein Rätsel ein.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That phrase is longer than the %1 cells of the board.</source>
         <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
-        <translation>Dieses Rätsel ist länger als die %1 Felder der Tafel.</translation>
+        <translation type="unfinished">
+            <numerusform>Dieses Rätsel ist länger als die %1 Felder der Tafel.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>That phrase holds a character the puzzle files cannot store.</source>
@@ -763,10 +749,13 @@ Sie lassen sich nicht zurückholen.</translation>
         <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
         <translation>Es gibt ein %1; %2 hat in dieser Runde %3 $.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
         <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
-        <translation>%2 kommt %1-mal vor; %3 hat in dieser Runde %4 $.</translation>
+        <translation type="unfinished">
+            <numerusform>%2 kommt %1-mal vor; %3 hat in dieser Runde %4 $.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no %1 in the puzzle.</source>
@@ -778,10 +767,13 @@ Sie lassen sich nicht zurückholen.</translation>
         <extracomment>Spoken by screen readers; %1 is the name of the player whose turn it is now.</extracomment>
         <translation>%1 ist jetzt dran.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds left.</source>
         <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
-        <translation>Noch %1 Sekunden.</translation>
+        <translation type="unfinished">
+            <numerusform>Noch %1 Sekunden.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Round %1, %2 opens; letters per word: %3.</source>
@@ -833,10 +825,13 @@ Sie lassen sich nicht zurückholen.</translation>
         <extracomment>Read by screen readers; %1 is the name of the player whose turn it is.</extracomment>
         <translation>%1 ist dran</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds left</source>
         <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
-        <translation>noch %1 Sekunden</translation>
+        <translation type="unfinished">
+            <numerusform>noch %1 Sekunden</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>the clock is off</source>
@@ -868,20 +863,29 @@ Sie lassen sich nicht zurückholen.</translation>
         <extracomment>Read by screen readers: the name of the box for the whole bonus phrase.</extracomment>
         <translation>Lösung der Bonusrunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>R, S, T, L, N and E show on %1 cells.</source>
         <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
-        <translation>R, S, T, L, N und E decken %1 Felder auf.</translation>
+        <translation type="unfinished">
+            <numerusform>R, S, T, L, N und E decken %1 Felder auf.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
         <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
-        <translation>%1 decken %2 weitere Felder auf; du hast %3 Sekunden, um die Lösung einzugeben.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 decken %2 weitere Felder auf; du hast %3 Sekunden, um die Lösung einzugeben.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
         <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
-        <translation>%1 decken %2 weitere Felder auf; gib die Lösung ein, die Uhr ist aus.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 decken %2 weitere Felder auf; gib die Lösung ein, die Uhr ist aus.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added as phrase %1: %2.</source>
@@ -894,91 +898,9 @@ Sie lassen sich nicht zurückholen.</translation>
         <translation>Rätsel %1 lautet jetzt %2.</translation>
     </message>
     <message>
-        <source>Usage: talvoria-puzzles list regular|bonus
-       talvoria-puzzles import [--if-empty] regular|bonus FILE
-       talvoria-puzzles export regular|bonus
-       talvoria-puzzles --help | --version
-
-Works on the puzzle files of the current folder (stats.dat and words.dat for the
-regular list, pstats.dat and bonus.dat for the bonus list).
-
-Commands:
-  list      print the phrases, numbered from 1
-  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
-            phrases are laid on the rows of the board, blank lines are passed over
-  export    print one phrase a line, as import reads it back: its words, or the
-            phrase in double quotes when import would not store its words the
-            same way (words that are not laid on the rows as import lays them)
-
-Options:
-  --if-empty  import only into a list that holds no phrase yet: of several
-              imports started at once, one stores and the others store nothing
-  --help      show this text and exit
-  --version   show the version and exit
-
-A line that starts with a double quote is stored exactly as it stands between the
-quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
-and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
-or not, must be one the editor would store: not blank, no longer than the board
-(52 cells, 20 for the bonus list), with no tab or other control character; a line
-that is not is skipped, with its line number. Import warns of a character that no
-letter call can show, and stores the phrase all the same. Import checks every line
-first, then stores the phrases in one go; should writing the puzzle files fail, it
-says how many phrases were added, and those are kept. Export, then import into an
-empty folder, gives back every phrase of the list as it was stored; export names
-each stored phrase that import would refuse.
-</source>
-        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
-        <translation>Aufruf: talvoria-puzzles list regular|bonus
-        talvoria-puzzles import [--if-empty] regular|bonus FILE
-        talvoria-puzzles export regular|bonus
-        talvoria-puzzles --help | --version
-
-Arbeitet mit den Rätseldateien des aktuellen Ordners (stats.dat und words.dat für
-die Liste regular, pstats.dat und bonus.dat für die Liste bonus).
-
-Befehle:
-  list      gibt die Rätsel aus, von 1 an nummeriert
-  import    hängt jede Zeile von FILE (UTF-8) als Rätsel in Großbuchstaben an;
-            reguläre Rätsel werden auf die Zeilen der Tafel gelegt, leere Zeilen
-            werden übergangen
-  export    gibt ein Rätsel je Zeile aus, so wie import es zurückliest: seine
-            Wörter, oder das Rätsel in doppelten Anführungszeichen, wenn import
-            seine Wörter nicht ebenso speichern würde (Wörter, die nicht so auf
-            den Zeilen liegen, wie import sie legt)
-
-Optionen:
-  --if-empty  importiert nur in eine Liste, die noch kein Rätsel enthält: von
-              mehreren gleichzeitig gestarteten Importen speichert einer, die
-              anderen speichern nichts
-  --help      zeigt diesen Text und beendet sich
-  --version   zeigt die Version und beendet sich
-
-Eine Zeile, die mit einem doppelten Anführungszeichen beginnt, wird genau so
-gespeichert, wie sie zwischen den Anführungszeichen steht, weder in Großbuchstaben
-noch auf die Zeilen gelegt; darin ist \\ ein Backslash, \&quot; ein doppeltes
-Anführungszeichen und \xHH das Zeichen, das in Windows-1252 als Byte HH gespeichert
-wird. Jedes Rätsel, ob in Anführungszeichen oder nicht, muss eines sein, das der
-Editor speichern würde: nicht leer, nicht länger als die Tafel (52 Felder, 20 für
-die Liste bonus), ohne Tabulator oder anderes Steuerzeichen; eine Zeile, die das
-nicht ist, wird mit ihrer Zeilennummer übersprungen. Import warnt vor einem
-Zeichen, das kein gerufener Buchstabe aufdecken kann, und speichert das Rätsel
-trotzdem. Import prüft zuerst jede Zeile und speichert dann die Rätsel in einem
-Zug; schlägt das Schreiben der Rätseldateien fehl, sagt es, wie viele Rätsel
-hinzugefügt wurden, und diese bleiben erhalten. Export und danach Import in einen
-leeren Ordner gibt jedes Rätsel der Liste so zurück, wie es gespeichert war;
-export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;talvoria-puzzles --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
         <translation>Mehr mit &apos;talvoria-puzzles --help&apos;.</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>a command and a list are needed</source>
@@ -1039,10 +961,13 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
         <translation>%1:%2: übersprungen: die Wörter passen nicht auf die Zeilen der Tafel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
-        <translation>%1:%2: übersprungen: das Rätsel ist länger als die %3 Felder der Tafel</translation>
+        <translation type="unfinished">
+            <numerusform>%1:%2: übersprungen: das Rätsel ist länger als die %3 Felder der Tafel</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line holds nothing but spaces</source>
@@ -1104,50 +1029,65 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
         <translation>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
-        <translation>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</translation>
+        <translation type="unfinished">
+            <numerusform>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>stopped at %1:%2 with %3 phrase added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
         <translation>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
-        <translation>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</translation>
+        <translation type="unfinished">
+            <numerusform>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 phrase added, but: %2</source>
         <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
         <translation>%1 Rätsel hinzugefügt, aber: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
         <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 Rätsel hinzugefügt, aber: %2</translation>
+        <translation type="unfinished">
+            <numerusform>%1 Rätsel hinzugefügt, aber: %2</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added %1 phrase.</source>
         <extracomment>%1 is the phrases imported: one.</extracomment>
         <translation>%1 Rätsel hinzugefügt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %1 phrases.</source>
         <extracomment>%1 is the phrases imported: not one.</extracomment>
-        <translation>%1 Rätsel hinzugefügt.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 Rätsel hinzugefügt.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added %1 phrase, skipped %2.</source>
         <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
         <translation>%1 Rätsel hinzugefügt, %2 übersprungen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
         <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
-        <translation>%1 Rätsel hinzugefügt, %2 übersprungen.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 Rätsel hinzugefügt, %2 übersprungen.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
@@ -1164,10 +1104,13 @@ export nennt jedes gespeicherte Rätsel, das import ablehnen würde.
         <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
         <translation>Rätsel %1 enthält nur Leerzeichen; import würde seine Zeile überspringen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
-        <translation>Rätsel %1 ist länger als die %2 Felder der Tafel; import würde seine Zeile überspringen</translation>
+        <translation type="unfinished">
+            <numerusform>Rätsel %1 ist länger als die %2 Felder der Tafel; import würde seine Zeile überspringen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
@@ -1469,10 +1412,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <extracomment>Why a phrase cannot be stored in a puzzle file.</extracomment>
         <translation>das Rätsel enthält ein Zeichen, das sich in der Codepage Windows-1252 nicht schreiben lässt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the phrase is %1 bytes long; a record holds at most %2</source>
         <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
-        <translation>das Rätsel ist %1 Bytes lang; ein Datensatz fasst höchstens %2</translation>
+        <translation type="unfinished">
+            <numerusform>das Rätsel ist %1 Bytes lang; ein Datensatz fasst höchstens %2</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>is a link to a file that does not exist: the list is damaged</source>
@@ -1484,15 +1430,21 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
         <translation>fehlt, während %1 Rätsel enthält: die Liste ist beschädigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>holds no count while %1 holds %2 records: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
-        <translation>enthält keine Anzahl, während %1 %2 Datensätze enthält: die Liste ist beschädigt</translation>
+        <translation type="unfinished">
+            <numerusform>enthält keine Anzahl, während %1 %2 Datensätze enthält: die Liste ist beschädigt</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
         <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
-        <translation>die Anzahl %1 reicht über die %2 Datensätze von %3 hinaus: die Liste ist beschädigt; nichts wurde gespeichert</translation>
+        <translation type="unfinished">
+            <numerusform>die Anzahl %1 reicht über die %2 Datensätze von %3 hinaus: die Liste ist beschädigt; nichts wurde gespeichert</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: the list is damaged</source>
@@ -1504,15 +1456,21 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
         <translation>ein anderes Programm ändert gerade die Liste; nichts wurde gespeichert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
         <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
-        <translation>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; nichts wurde gespeichert</translation>
+        <translation type="unfinished">
+            <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; nichts wurde gespeichert</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
         <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
-        <translation>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; die Rätsel ab hier wurden nicht gespeichert</translation>
+        <translation type="unfinished">
+            <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; die Rätsel ab hier wurden nicht gespeichert</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be locked: %1</source>
@@ -1564,10 +1522,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
         <translation>%1: das Rätsel ist in der Liste</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: the %2 phrases are in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation>%1: die %2 Rätsel sind in der Liste</translation>
+        <translation type="unfinished">
+            <numerusform>%1: die %2 Rätsel sind in der Liste</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be flushed to the disk: %1</source>
@@ -1579,10 +1540,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
         <translation>%1; das Rätsel ist in der Liste, hat den Datenträger aber vielleicht nicht erreicht</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation>%1; die %2 Rätsel sind in der Liste, haben den Datenträger aber vielleicht nicht erreicht</translation>
+        <translation type="unfinished">
+            <numerusform>%1; die %2 Rätsel sind in der Liste, haben den Datenträger aber vielleicht nicht erreicht</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; the new phrase is in the list but may not have reached the disk</source>
@@ -1593,6 +1557,118 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
         <source>%1; nothing was added, as the count was not raised</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
         <translation>%1; nichts wurde hinzugefügt, da die Anzahl nicht erhöht wurde</translation>
+    </message>
+    <message>
+        <source>The board writes %1 as %2: call one letter at a time.</source>
+        <extracomment>A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter typed, %2 the board&apos;s letters for it. The turn goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a letter of the board: call one of the letters A to Z.</source>
+        <extracomment>A typed character that is no letter of the board (a digit, a sign): %1 is the character. Name the letters a player of the language may call. The turn goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a player&apos;s final total</comment>
+        <extracomment>After the third round, one message per player, in seat order: %1 is the player&apos;s final total, written as money. Word it as a final total (English shows the bare amount).</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of a description</comment>
+        <extracomment>Between the parts of a description read by screen readers.</extracomment>
+        <translation type="unfinished">; </translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the total carried into the bonus round</comment>
+        <extracomment>As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it as that total (English shows the bare amount).</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two rows of the board</comment>
+        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <translation type="unfinished">; </translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a line of the editor&apos;s listing</comment>
+        <extracomment>Spoken by screen readers: a line of the listing the arrow keys moved to. %1 is the line as the listing shows it: its number and its phrase.</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <comment>the game&apos;s command line</comment>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria-puzzles list regular|bonus
+       talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE
+       talvoria-puzzles export [--language CODE] regular|bonus
+       talvoria-puzzles --help | --version
+
+Works on the puzzle files of the current folder (stats.dat and words.dat for the
+regular list, pstats.dat and bonus.dat for the bonus list).
+
+Commands:
+  list      print the phrases, numbered from 1
+  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
+            phrases are laid on the rows of the board, blank lines are passed over
+  export    print one phrase a line, as import reads it back: its words, or the
+            phrase in double quotes when import would not store its words the
+            same way (words that are not laid on the rows as import lays them)
+
+Options:
+  --if-empty  import only into a list that holds no phrase yet: of several
+              imports started at once, one stores and the others store nothing
+  --language CODE
+              the language of the list: en, de, fr or es (the game&apos;s, unless
+              given); import writes each phrase in the board&apos;s letters of the
+              language (in German Ä as AE, ß as SS; in French without accents;
+              in Spanish with Ñ), and export reads them back the same way
+  --help      show this text and exit
+  --version   show the version and exit
+
+A line that starts with a double quote is stored exactly as it stands between the
+quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
+and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
+or not, must be one the editor would store: not blank, no longer than the board
+(52 cells, 20 for the bonus list), with no tab or other control character; a line
+that is not is skipped, with its line number. Import warns of a character that no
+letter call can show, and stores the phrase all the same. Import checks every line
+first, then stores the phrases in one go; should writing the puzzle files fail, it
+says how many phrases were added, and those are kept. Export, then import into an
+empty folder, gives back every phrase of the list as it was stored; export names
+each stored phrase that import would refuse.
+</source>
+        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <comment>the puzzle tool&apos;s command line</comment>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--language takes en, de, fr or es, not &apos;%1&apos;</source>
+        <extracomment>%1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the puzzle tool&apos;s puzzle file fault</comment>
+        <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the system&apos;s reason</comment>
+        <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
+        <translation type="unfinished">%1</translation>
     </message>
 </context>
 </TS>

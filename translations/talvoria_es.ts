@@ -72,19 +72,6 @@
         <translation>Gana el jugador %1</translation>
     </message>
     <message>
-        <source>%1</source>
-        <extracomment>After the third round, one message per player: %1 is the player&apos;s total in dollars.
-----------
-The total the winner brings to the bonus round, in dollars.
-----------
-Spoken by screen readers: a line of the listing the arrow keys moved to.
-----------
-%1 describes a failure to read or write a puzzle file.
-----------
-Why a puzzle file failed, in the system&apos;s own words.</extracomment>
-        <translation>%1</translation>
-    </message>
-    <message>
         <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
         <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
         <translation>Los jugadores %1 y %2 empatan con %3 $. Un sorteo lleva al jugador %4 a la ronda extra.</translation>
@@ -377,10 +364,13 @@ Aun así has ganado %2 $</translation>
         <source>Existing Bonus Puzzles</source>
         <translation>Frases existentes de la ronda extra</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Phrase to Add  (%1 chr. Max)</source>
         <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
-        <translation>Frase nueva  (máx. %1 caracteres)</translation>
+        <translation type="unfinished">
+            <numerusform>Frase nueva  (máx. %1 caracteres)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Add It</source>
@@ -458,13 +448,6 @@ Aun así has ganado %2 $</translation>
         <translation>vacío</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the parts of a description read by screen readers.
-----------
-Between two rows in PhraseRowsDescription.</extracomment>
-        <translation>; </translation>
-    </message>
-    <message>
         <source>As the board will show it:</source>
         <extracomment>The add box&apos;s tooltip, above the board&apos;s rows.</extracomment>
         <translation>Así lo mostrará el panel:</translation>
@@ -499,10 +482,13 @@ Between two rows in PhraseRowsDescription.</extracomment>
         <source>Type a phrase first.</source>
         <translation>Escribe primero una frase.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That phrase is longer than the %1 cells of the board.</source>
         <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
-        <translation>Esa frase es más larga que las %1 casillas del panel.</translation>
+        <translation type="unfinished">
+            <numerusform>Esa frase es más larga que las %1 casillas del panel.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>That phrase holds a character the puzzle files cannot store.</source>
@@ -763,10 +749,13 @@ No se podrán recuperar.</translation>
         <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
         <translation>Hay una %1; %2 tiene %3 $ en esta ronda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
         <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
-        <translation>Hay %1 %2; %3 tiene %4 $ en esta ronda.</translation>
+        <translation type="unfinished">
+            <numerusform>Hay %1 %2; %3 tiene %4 $ en esta ronda.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no %1 in the puzzle.</source>
@@ -778,10 +767,13 @@ No se podrán recuperar.</translation>
         <extracomment>Spoken by screen readers; %1 is the name of the player whose turn it is now.</extracomment>
         <translation>El turno pasa a %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds left.</source>
         <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
-        <translation>Quedan %1 segundos.</translation>
+        <translation type="unfinished">
+            <numerusform>Quedan %1 segundos.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Round %1, %2 opens; letters per word: %3.</source>
@@ -833,10 +825,13 @@ No se podrán recuperar.</translation>
         <extracomment>Read by screen readers; %1 is the name of the player whose turn it is.</extracomment>
         <translation>turno de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds left</source>
         <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
-        <translation>quedan %1 segundos</translation>
+        <translation type="unfinished">
+            <numerusform>quedan %1 segundos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>the clock is off</source>
@@ -868,20 +863,29 @@ No se podrán recuperar.</translation>
         <extracomment>Read by screen readers: the name of the box for the whole bonus phrase.</extracomment>
         <translation>Respuesta de la ronda extra</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>R, S, T, L, N and E show on %1 cells.</source>
         <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
-        <translation>R, S, T, L, N y E aparecen en %1 casillas.</translation>
+        <translation type="unfinished">
+            <numerusform>R, S, T, L, N y E aparecen en %1 casillas.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
         <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
-        <translation>%1 aparecen en %2 casillas más; tienes %3 segundos para escribir la respuesta.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 aparecen en %2 casillas más; tienes %3 segundos para escribir la respuesta.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
         <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
-        <translation>%1 aparecen en %2 casillas más; escribe la respuesta, el reloj está apagado.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 aparecen en %2 casillas más; escribe la respuesta, el reloj está apagado.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added as phrase %1: %2.</source>
@@ -894,90 +898,9 @@ No se podrán recuperar.</translation>
         <translation>La frase %1 ahora es %2.</translation>
     </message>
     <message>
-        <source>Usage: talvoria-puzzles list regular|bonus
-       talvoria-puzzles import [--if-empty] regular|bonus FILE
-       talvoria-puzzles export regular|bonus
-       talvoria-puzzles --help | --version
-
-Works on the puzzle files of the current folder (stats.dat and words.dat for the
-regular list, pstats.dat and bonus.dat for the bonus list).
-
-Commands:
-  list      print the phrases, numbered from 1
-  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
-            phrases are laid on the rows of the board, blank lines are passed over
-  export    print one phrase a line, as import reads it back: its words, or the
-            phrase in double quotes when import would not store its words the
-            same way (words that are not laid on the rows as import lays them)
-
-Options:
-  --if-empty  import only into a list that holds no phrase yet: of several
-              imports started at once, one stores and the others store nothing
-  --help      show this text and exit
-  --version   show the version and exit
-
-A line that starts with a double quote is stored exactly as it stands between the
-quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
-and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
-or not, must be one the editor would store: not blank, no longer than the board
-(52 cells, 20 for the bonus list), with no tab or other control character; a line
-that is not is skipped, with its line number. Import warns of a character that no
-letter call can show, and stores the phrase all the same. Import checks every line
-first, then stores the phrases in one go; should writing the puzzle files fail, it
-says how many phrases were added, and those are kept. Export, then import into an
-empty folder, gives back every phrase of the list as it was stored; export names
-each stored phrase that import would refuse.
-</source>
-        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
-        <translation>Uso: talvoria-puzzles list regular|bonus
-     talvoria-puzzles import [--if-empty] regular|bonus FILE
-     talvoria-puzzles export regular|bonus
-     talvoria-puzzles --help | --version
-
-Trabaja con los archivos de frases de la carpeta actual (stats.dat y words.dat
-para la lista regular, pstats.dat y bonus.dat para la lista bonus).
-
-Órdenes:
-  list      muestra las frases, numeradas desde 1
-  import    añade cada línea de FILE (UTF-8) como frase, en mayúsculas; las
-            frases regular se colocan en las filas del panel, las líneas en
-            blanco se pasan por alto
-  export    muestra una frase por línea, tal como import la vuelve a leer: sus
-            palabras, o la frase entre comillas dobles cuando import no
-            guardaría sus palabras del mismo modo (palabras que no están
-            colocadas en las filas como import las coloca)
-
-Opciones:
-  --if-empty  importa solo en una lista que aún no tiene ninguna frase: de
-              varias importaciones iniciadas a la vez, una guarda y las demás
-              no guardan nada
-  --help      muestra este texto y termina
-  --version   muestra la versión y termina
-
-Una línea que empieza con comillas dobles se guarda exactamente como está entre
-las comillas, sin pasarla a mayúsculas ni colocarla; en ella \\ es una barra
-invertida, \&quot; unas comillas dobles y \xHH el carácter que se guarda como el byte
-HH en Windows-1252. Cada frase, entre comillas o no, debe ser una que el editor
-guardaría: no en blanco, no más larga que el panel (52 casillas, 20 para la lista
-bonus), sin tabulador ni otro carácter de control; una línea que no lo es se
-omite, con su número de línea. Import avisa de un carácter que ninguna letra
-pedida puede mostrar, y guarda la frase de todos modos. Import comprueba primero
-cada línea y después guarda las frases de una vez; si falla la escritura de los
-archivos de frases, dice cuántas frases se añadieron, y esas se conservan. Un
-export y luego un import en una carpeta vacía devuelve cada frase de la lista
-tal como estaba guardada; export nombra cada frase guardada que import
-rechazaría.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;talvoria-puzzles --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
         <translation>Prueba &apos;talvoria-puzzles --help&apos;.</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>a command and a list are needed</source>
@@ -1038,10 +961,13 @@ rechazaría.
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
         <translation>%1:%2: omitida: las palabras no caben en las filas del panel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
-        <translation>%1:%2: omitida: la frase es más larga que las %3 casillas del panel</translation>
+        <translation type="unfinished">
+            <numerusform>%1:%2: omitida: la frase es más larga que las %3 casillas del panel</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line holds nothing but spaces</source>
@@ -1103,50 +1029,65 @@ rechazaría.
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
         <translation>La lista %1 ya tiene %2 frase; no se importó nada.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
-        <translation>La lista %1 ya tiene %2 frases; no se importó nada.</translation>
+        <translation type="unfinished">
+            <numerusform>La lista %1 ya tiene %2 frases; no se importó nada.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>stopped at %1:%2 with %3 phrase added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
         <translation>detenido en %1:%2 con %3 frase añadida: %4</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
-        <translation>detenido en %1:%2 con %3 frases añadidas: %4</translation>
+        <translation type="unfinished">
+            <numerusform>detenido en %1:%2 con %3 frases añadidas: %4</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 phrase added, but: %2</source>
         <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
         <translation>%1 frase añadida, pero: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
         <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 frases añadidas, pero: %2</translation>
+        <translation type="unfinished">
+            <numerusform>%1 frases añadidas, pero: %2</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added %1 phrase.</source>
         <extracomment>%1 is the phrases imported: one.</extracomment>
         <translation>Se añadió %1 frase.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %1 phrases.</source>
         <extracomment>%1 is the phrases imported: not one.</extracomment>
-        <translation>Se añadieron %1 frases.</translation>
+        <translation type="unfinished">
+            <numerusform>Se añadieron %1 frases.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added %1 phrase, skipped %2.</source>
         <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
         <translation>Se añadió %1 frase; líneas omitidas: %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
         <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
-        <translation>Se añadieron %1 frases; líneas omitidas: %2.</translation>
+        <translation type="unfinished">
+            <numerusform>Se añadieron %1 frases; líneas omitidas: %2.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
@@ -1163,10 +1104,13 @@ rechazaría.
         <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
         <translation>la frase %1 solo contiene espacios; import omitiría su línea</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
-        <translation>la frase %1 es más larga que las %2 casillas del panel; import omitiría su línea</translation>
+        <translation type="unfinished">
+            <numerusform>la frase %1 es más larga que las %2 casillas del panel; import omitiría su línea</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
@@ -1467,10 +1411,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <extracomment>Why a phrase cannot be stored in a puzzle file.</extracomment>
         <translation>la frase contiene un carácter que no se puede escribir en la página de códigos Windows-1252</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the phrase is %1 bytes long; a record holds at most %2</source>
         <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
-        <translation>la frase ocupa %1 bytes; un registro admite como mucho %2</translation>
+        <translation type="unfinished">
+            <numerusform>la frase ocupa %1 bytes; un registro admite como mucho %2</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>is a link to a file that does not exist: the list is damaged</source>
@@ -1482,15 +1429,21 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
         <translation>falta mientras %1 contiene frases: la lista está dañada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>holds no count while %1 holds %2 records: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
-        <translation>no contiene la cuenta mientras %1 contiene %2 registros: la lista está dañada</translation>
+        <translation type="unfinished">
+            <numerusform>no contiene la cuenta mientras %1 contiene %2 registros: la lista está dañada</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
         <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
-        <translation>la cuenta %1 pasa de los %2 registros de %3: la lista está dañada; no se guardó nada</translation>
+        <translation type="unfinished">
+            <numerusform>la cuenta %1 pasa de los %2 registros de %3: la lista está dañada; no se guardó nada</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: the list is damaged</source>
@@ -1502,15 +1455,21 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
         <translation>otro programa está cambiando la lista; no se guardó nada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
         <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
-        <translation>la lista está llena: tiene %1 frases, el máximo de una lista; no se guardó nada</translation>
+        <translation type="unfinished">
+            <numerusform>la lista está llena: tiene %1 frases, el máximo de una lista; no se guardó nada</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
         <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
-        <translation>la lista está llena: tiene %1 frases, el máximo de una lista; las frases desde aquí no se guardaron</translation>
+        <translation type="unfinished">
+            <numerusform>la lista está llena: tiene %1 frases, el máximo de una lista; las frases desde aquí no se guardaron</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be locked: %1</source>
@@ -1562,10 +1521,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
         <translation>%1: la frase está en la lista</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: the %2 phrases are in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation>%1: las %2 frases están en la lista</translation>
+        <translation type="unfinished">
+            <numerusform>%1: las %2 frases están en la lista</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be flushed to the disk: %1</source>
@@ -1577,10 +1539,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
         <translation>%1; la frase está en la lista, pero puede que no haya llegado al disco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation>%1; las %2 frases están en la lista, pero puede que no hayan llegado al disco</translation>
+        <translation type="unfinished">
+            <numerusform>%1; las %2 frases están en la lista, pero puede que no hayan llegado al disco</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; the new phrase is in the list but may not have reached the disk</source>
@@ -1591,6 +1556,118 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
         <source>%1; nothing was added, as the count was not raised</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
         <translation>%1; no se añadió nada, porque la cuenta no se aumentó</translation>
+    </message>
+    <message>
+        <source>The board writes %1 as %2: call one letter at a time.</source>
+        <extracomment>A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter typed, %2 the board&apos;s letters for it. The turn goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a letter of the board: call one of the letters A to Z.</source>
+        <extracomment>A typed character that is no letter of the board (a digit, a sign): %1 is the character. Name the letters a player of the language may call. The turn goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a player&apos;s final total</comment>
+        <extracomment>After the third round, one message per player, in seat order: %1 is the player&apos;s final total, written as money. Word it as a final total (English shows the bare amount).</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of a description</comment>
+        <extracomment>Between the parts of a description read by screen readers.</extracomment>
+        <translation type="unfinished">; </translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the total carried into the bonus round</comment>
+        <extracomment>As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it as that total (English shows the bare amount).</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two rows of the board</comment>
+        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <translation type="unfinished">; </translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a line of the editor&apos;s listing</comment>
+        <extracomment>Spoken by screen readers: a line of the listing the arrow keys moved to. %1 is the line as the listing shows it: its number and its phrase.</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <comment>the game&apos;s command line</comment>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria-puzzles list regular|bonus
+       talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE
+       talvoria-puzzles export [--language CODE] regular|bonus
+       talvoria-puzzles --help | --version
+
+Works on the puzzle files of the current folder (stats.dat and words.dat for the
+regular list, pstats.dat and bonus.dat for the bonus list).
+
+Commands:
+  list      print the phrases, numbered from 1
+  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
+            phrases are laid on the rows of the board, blank lines are passed over
+  export    print one phrase a line, as import reads it back: its words, or the
+            phrase in double quotes when import would not store its words the
+            same way (words that are not laid on the rows as import lays them)
+
+Options:
+  --if-empty  import only into a list that holds no phrase yet: of several
+              imports started at once, one stores and the others store nothing
+  --language CODE
+              the language of the list: en, de, fr or es (the game&apos;s, unless
+              given); import writes each phrase in the board&apos;s letters of the
+              language (in German Ä as AE, ß as SS; in French without accents;
+              in Spanish with Ñ), and export reads them back the same way
+  --help      show this text and exit
+  --version   show the version and exit
+
+A line that starts with a double quote is stored exactly as it stands between the
+quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
+and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
+or not, must be one the editor would store: not blank, no longer than the board
+(52 cells, 20 for the bonus list), with no tab or other control character; a line
+that is not is skipped, with its line number. Import warns of a character that no
+letter call can show, and stores the phrase all the same. Import checks every line
+first, then stores the phrases in one go; should writing the puzzle files fail, it
+says how many phrases were added, and those are kept. Export, then import into an
+empty folder, gives back every phrase of the list as it was stored; export names
+each stored phrase that import would refuse.
+</source>
+        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <comment>the puzzle tool&apos;s command line</comment>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--language takes en, de, fr or es, not &apos;%1&apos;</source>
+        <extracomment>%1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the puzzle tool&apos;s puzzle file fault</comment>
+        <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the system&apos;s reason</comment>
+        <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
+        <translation type="unfinished">%1</translation>
     </message>
 </context>
 </TS>

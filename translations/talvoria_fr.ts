@@ -72,19 +72,6 @@
         <translation>Le joueur %1 gagne</translation>
     </message>
     <message>
-        <source>%1</source>
-        <extracomment>After the third round, one message per player: %1 is the player&apos;s total in dollars.
-----------
-The total the winner brings to the bonus round, in dollars.
-----------
-Spoken by screen readers: a line of the listing the arrow keys moved to.
-----------
-%1 describes a failure to read or write a puzzle file.
-----------
-Why a puzzle file failed, in the system&apos;s own words.</extracomment>
-        <translation>%1</translation>
-    </message>
-    <message>
         <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
         <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
         <translation>Les joueurs %1 et %2 sont à égalité avec %3&#xa0;$. Un tirage au sort envoie le joueur %4 en manche bonus.</translation>
@@ -377,10 +364,13 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
         <source>Existing Bonus Puzzles</source>
         <translation>Énigmes bonus existantes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Phrase to Add  (%1 chr. Max)</source>
         <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
-        <translation>Énigme à ajouter  (%1 caract. max.)</translation>
+        <translation type="unfinished">
+            <numerusform>Énigme à ajouter  (%1 caract. max.)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Add It</source>
@@ -458,13 +448,6 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
         <translation>vide</translation>
     </message>
     <message>
-        <source>; </source>
-        <extracomment>Between the parts of a description read by screen readers.
-----------
-Between two rows in PhraseRowsDescription.</extracomment>
-        <translation>&#xa0;; </translation>
-    </message>
-    <message>
         <source>As the board will show it:</source>
         <extracomment>The add box&apos;s tooltip, above the board&apos;s rows.</extracomment>
         <translation>Tel que le tableau l&apos;affichera&#xa0;:</translation>
@@ -499,10 +482,13 @@ Between two rows in PhraseRowsDescription.</extracomment>
         <source>Type a phrase first.</source>
         <translation>Saisissez d&apos;abord une énigme.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That phrase is longer than the %1 cells of the board.</source>
         <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
-        <translation>Cette énigme dépasse les %1 cases du tableau.</translation>
+        <translation type="unfinished">
+            <numerusform>Cette énigme dépasse les %1 cases du tableau.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>That phrase holds a character the puzzle files cannot store.</source>
@@ -763,10 +749,13 @@ Il ne pourra pas être retrouvé.</translation>
         <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
         <translation>Il y a un %1&#xa0;; %2 a %3&#xa0;$ dans cette manche.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
         <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
-        <translation>Il y a %1 %2&#xa0;; %3 a %4&#xa0;$ dans cette manche.</translation>
+        <translation type="unfinished">
+            <numerusform>Il y a %1 %2&#xa0;; %3 a %4&#xa0;$ dans cette manche.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no %1 in the puzzle.</source>
@@ -778,10 +767,13 @@ Il ne pourra pas être retrouvé.</translation>
         <extracomment>Spoken by screen readers; %1 is the name of the player whose turn it is now.</extracomment>
         <translation>C&apos;est au tour de %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds left.</source>
         <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
-        <translation>Il reste %1 secondes.</translation>
+        <translation type="unfinished">
+            <numerusform>Il reste %1 secondes.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Round %1, %2 opens; letters per word: %3.</source>
@@ -833,10 +825,13 @@ Il ne pourra pas être retrouvé.</translation>
         <extracomment>Read by screen readers; %1 is the name of the player whose turn it is.</extracomment>
         <translation>au tour de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds left</source>
         <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
-        <translation>%1 secondes restantes</translation>
+        <translation type="unfinished">
+            <numerusform>%1 secondes restantes</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>the clock is off</source>
@@ -868,20 +863,29 @@ Il ne pourra pas être retrouvé.</translation>
         <extracomment>Read by screen readers: the name of the box for the whole bonus phrase.</extracomment>
         <translation>Réponse de la manche bonus</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>R, S, T, L, N and E show on %1 cells.</source>
         <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
-        <translation>R, S, T, L, N et E apparaissent sur %1 cases.</translation>
+        <translation type="unfinished">
+            <numerusform>R, S, T, L, N et E apparaissent sur %1 cases.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
         <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
-        <translation>%1 apparaissent sur %2 cases de plus&#xa0;; vous avez %3 secondes pour taper la réponse.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 apparaissent sur %2 cases de plus&#xa0;; vous avez %3 secondes pour taper la réponse.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
         <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
-        <translation>%1 apparaissent sur %2 cases de plus&#xa0;; tapez la réponse, sans limite de temps.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 apparaissent sur %2 cases de plus&#xa0;; tapez la réponse, sans limite de temps.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added as phrase %1: %2.</source>
@@ -894,91 +898,9 @@ Il ne pourra pas être retrouvé.</translation>
         <translation>L&apos;énigme %1 est maintenant %2.</translation>
     </message>
     <message>
-        <source>Usage: talvoria-puzzles list regular|bonus
-       talvoria-puzzles import [--if-empty] regular|bonus FILE
-       talvoria-puzzles export regular|bonus
-       talvoria-puzzles --help | --version
-
-Works on the puzzle files of the current folder (stats.dat and words.dat for the
-regular list, pstats.dat and bonus.dat for the bonus list).
-
-Commands:
-  list      print the phrases, numbered from 1
-  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
-            phrases are laid on the rows of the board, blank lines are passed over
-  export    print one phrase a line, as import reads it back: its words, or the
-            phrase in double quotes when import would not store its words the
-            same way (words that are not laid on the rows as import lays them)
-
-Options:
-  --if-empty  import only into a list that holds no phrase yet: of several
-              imports started at once, one stores and the others store nothing
-  --help      show this text and exit
-  --version   show the version and exit
-
-A line that starts with a double quote is stored exactly as it stands between the
-quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
-and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
-or not, must be one the editor would store: not blank, no longer than the board
-(52 cells, 20 for the bonus list), with no tab or other control character; a line
-that is not is skipped, with its line number. Import warns of a character that no
-letter call can show, and stores the phrase all the same. Import checks every line
-first, then stores the phrases in one go; should writing the puzzle files fail, it
-says how many phrases were added, and those are kept. Export, then import into an
-empty folder, gives back every phrase of the list as it was stored; export names
-each stored phrase that import would refuse.
-</source>
-        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
-        <translation>Usage : talvoria-puzzles list regular|bonus
-        talvoria-puzzles import [--if-empty] regular|bonus FILE
-        talvoria-puzzles export regular|bonus
-        talvoria-puzzles --help | --version
-
-Travaille sur les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat
-pour la liste regular, pstats.dat et bonus.dat pour la liste bonus).
-
-Commandes :
-  list      affiche les énigmes, numérotées à partir de 1
-  import    ajoute chaque ligne de FILE (UTF-8) comme énigme, en majuscules ;
-            les énigmes regular sont disposées sur les rangées du tableau, les
-            lignes vides sont ignorées
-  export    affiche une énigme par ligne, telle qu&apos;import la relit : ses mots,
-            ou l&apos;énigme entre guillemets droits quand import n&apos;enregistrerait
-            pas ses mots de la même façon (des mots qui ne sont pas disposés
-            sur les rangées comme import les dispose)
-
-Options :
-  --if-empty  n&apos;importe que dans une liste qui ne contient encore aucune
-              énigme : de plusieurs imports lancés en même temps, un seul
-              enregistre et les autres n&apos;enregistrent rien
-  --help      affiche ce texte et quitte
-  --version   affiche la version et quitte
-
-Une ligne qui commence par un guillemet droit est enregistrée exactement telle
-qu&apos;elle figure entre les guillemets, ni mise en majuscules ni disposée ; on y
-écrit \\ pour une barre oblique inverse, \&quot; pour un guillemet droit et \xHH pour
-le caractère enregistré comme l&apos;octet HH en Windows-1252. Chaque énigme, entre
-guillemets ou non, doit être une énigme que l&apos;éditeur enregistrerait : non vide,
-pas plus longue que le tableau (52 cases, 20 pour la liste bonus), sans
-tabulation ni autre caractère de contrôle ; une ligne qui ne l&apos;est pas est
-ignorée, avec son numéro de ligne. Import avertit d&apos;un caractère qu&apos;aucune lettre
-appelée ne peut montrer, et enregistre l&apos;énigme malgré tout. Import vérifie
-d&apos;abord chaque ligne, puis enregistre les énigmes d&apos;un seul coup ; si l&apos;écriture
-des fichiers d&apos;énigmes échoue, il indique combien d&apos;énigmes ont été ajoutées, et
-celles-ci sont conservées. Un export, puis un import dans un dossier vide, rend
-chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signale chaque
-énigme enregistrée qu&apos;import refuserait.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;talvoria-puzzles --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
         <translation>Essayez &apos;talvoria-puzzles --help&apos;.</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>a command and a list are needed</source>
@@ -1039,10 +961,13 @@ chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signa
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
         <translation>%1:%2: ignorée : les mots ne tiennent pas sur les rangées du tableau</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
-        <translation>%1:%2: ignorée : l&apos;énigme dépasse les %3 cases du tableau</translation>
+        <translation type="unfinished">
+            <numerusform>%1:%2: ignorée : l&apos;énigme dépasse les %3 cases du tableau</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line holds nothing but spaces</source>
@@ -1104,50 +1029,65 @@ chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signa
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
         <translation>La liste %1 contient déjà %2 énigme ; rien n&apos;a été importé.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
-        <translation>La liste %1 contient déjà %2 énigmes ; rien n&apos;a été importé.</translation>
+        <translation type="unfinished">
+            <numerusform>La liste %1 contient déjà %2 énigmes ; rien n&apos;a été importé.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>stopped at %1:%2 with %3 phrase added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
         <translation>arrêt à %1:%2 avec %3 énigme ajoutée : %4</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
-        <translation>arrêt à %1:%2 avec %3 énigmes ajoutées : %4</translation>
+        <translation type="unfinished">
+            <numerusform>arrêt à %1:%2 avec %3 énigmes ajoutées : %4</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 phrase added, but: %2</source>
         <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
         <translation>%1 énigme ajoutée, mais : %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
         <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 énigmes ajoutées, mais : %2</translation>
+        <translation type="unfinished">
+            <numerusform>%1 énigmes ajoutées, mais : %2</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added %1 phrase.</source>
         <extracomment>%1 is the phrases imported: one.</extracomment>
         <translation>%1 énigme ajoutée.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %1 phrases.</source>
         <extracomment>%1 is the phrases imported: not one.</extracomment>
-        <translation>%1 énigmes ajoutées.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 énigmes ajoutées.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Added %1 phrase, skipped %2.</source>
         <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
         <translation>%1 énigme ajoutée, lignes ignorées : %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
         <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
-        <translation>%1 énigmes ajoutées, lignes ignorées : %2.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 énigmes ajoutées, lignes ignorées : %2.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
@@ -1164,10 +1104,13 @@ chaque énigme de la liste telle qu&apos;elle était enregistrée ; export signa
         <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
         <translation>l&apos;énigme %1 ne contient que des espaces ; import ignorerait sa ligne</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
-        <translation>l&apos;énigme %1 dépasse les %2 cases du tableau ; import ignorerait sa ligne</translation>
+        <translation type="unfinished">
+            <numerusform>l&apos;énigme %1 dépasse les %2 cases du tableau ; import ignorerait sa ligne</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
@@ -1468,10 +1411,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <extracomment>Why a phrase cannot be stored in a puzzle file.</extracomment>
         <translation>l&apos;énigme contient un caractère qui ne peut pas s&apos;écrire dans la page de codes Windows-1252</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the phrase is %1 bytes long; a record holds at most %2</source>
         <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
-        <translation>l&apos;énigme fait %1 octets ; un enregistrement en contient au plus %2</translation>
+        <translation type="unfinished">
+            <numerusform>l&apos;énigme fait %1 octets ; un enregistrement en contient au plus %2</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>is a link to a file that does not exist: the list is damaged</source>
@@ -1483,15 +1429,21 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
         <translation>manque alors que %1 contient des énigmes : la liste est endommagée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>holds no count while %1 holds %2 records: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
-        <translation>ne contient pas de compte alors que %1 contient %2 enregistrements : la liste est endommagée</translation>
+        <translation type="unfinished">
+            <numerusform>ne contient pas de compte alors que %1 contient %2 enregistrements : la liste est endommagée</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
         <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
-        <translation>le compte %1 dépasse les %2 enregistrements de %3 : la liste est endommagée ; rien n&apos;a été enregistré</translation>
+        <translation type="unfinished">
+            <numerusform>le compte %1 dépasse les %2 enregistrements de %3 : la liste est endommagée ; rien n&apos;a été enregistré</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: the list is damaged</source>
@@ -1503,15 +1455,21 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
         <translation>un autre programme modifie la liste ; rien n&apos;a été enregistré</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
         <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
-        <translation>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; rien n&apos;a été enregistré</translation>
+        <translation type="unfinished">
+            <numerusform>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; rien n&apos;a été enregistré</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
         <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
-        <translation>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; les énigmes à partir d&apos;ici n&apos;ont pas été enregistrées</translation>
+        <translation type="unfinished">
+            <numerusform>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; les énigmes à partir d&apos;ici n&apos;ont pas été enregistrées</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be locked: %1</source>
@@ -1563,10 +1521,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
         <translation>%1 : l&apos;énigme est dans la liste</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: the %2 phrases are in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation>%1 : les %2 énigmes sont dans la liste</translation>
+        <translation type="unfinished">
+            <numerusform>%1 : les %2 énigmes sont dans la liste</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be flushed to the disk: %1</source>
@@ -1578,10 +1539,13 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
         <translation>%1 ; l&apos;énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation>%1 ; les %2 énigmes sont dans la liste mais n&apos;ont peut-être pas atteint le disque</translation>
+        <translation type="unfinished">
+            <numerusform>%1 ; les %2 énigmes sont dans la liste mais n&apos;ont peut-être pas atteint le disque</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; the new phrase is in the list but may not have reached the disk</source>
@@ -1592,6 +1556,118 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
         <source>%1; nothing was added, as the count was not raised</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
         <translation>%1 ; rien n&apos;a été ajouté, car le compte n&apos;a pas été augmenté</translation>
+    </message>
+    <message>
+        <source>The board writes %1 as %2: call one letter at a time.</source>
+        <extracomment>A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter typed, %2 the board&apos;s letters for it. The turn goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a letter of the board: call one of the letters A to Z.</source>
+        <extracomment>A typed character that is no letter of the board (a digit, a sign): %1 is the character. Name the letters a player of the language may call. The turn goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a player&apos;s final total</comment>
+        <extracomment>After the third round, one message per player, in seat order: %1 is the player&apos;s final total, written as money. Word it as a final total (English shows the bare amount).</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the parts of a description</comment>
+        <extracomment>Between the parts of a description read by screen readers.</extracomment>
+        <translation type="unfinished">&#xa0;; </translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the total carried into the bonus round</comment>
+        <extracomment>As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it as that total (English shows the bare amount).</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two rows of the board</comment>
+        <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
+        <translation type="unfinished">&#xa0;; </translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a line of the editor&apos;s listing</comment>
+        <extracomment>Spoken by screen readers: a line of the listing the arrow keys moved to. %1 is the line as the listing shows it: its number and its phrase.</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <comment>the game&apos;s command line</comment>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: talvoria-puzzles list regular|bonus
+       talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE
+       talvoria-puzzles export [--language CODE] regular|bonus
+       talvoria-puzzles --help | --version
+
+Works on the puzzle files of the current folder (stats.dat and words.dat for the
+regular list, pstats.dat and bonus.dat for the bonus list).
+
+Commands:
+  list      print the phrases, numbered from 1
+  import    append each line of FILE (UTF-8) as a phrase, upper-cased; regular
+            phrases are laid on the rows of the board, blank lines are passed over
+  export    print one phrase a line, as import reads it back: its words, or the
+            phrase in double quotes when import would not store its words the
+            same way (words that are not laid on the rows as import lays them)
+
+Options:
+  --if-empty  import only into a list that holds no phrase yet: of several
+              imports started at once, one stores and the others store nothing
+  --language CODE
+              the language of the list: en, de, fr or es (the game&apos;s, unless
+              given); import writes each phrase in the board&apos;s letters of the
+              language (in German Ä as AE, ß as SS; in French without accents;
+              in Spanish with Ñ), and export reads them back the same way
+  --help      show this text and exit
+  --version   show the version and exit
+
+A line that starts with a double quote is stored exactly as it stands between the
+quotes, neither upper-cased nor laid; in it \\ is a backslash, \&quot; a double quote
+and \xHH the character stored as the byte HH in Windows-1252. Every phrase, quoted
+or not, must be one the editor would store: not blank, no longer than the board
+(52 cells, 20 for the bonus list), with no tab or other control character; a line
+that is not is skipped, with its line number. Import warns of a character that no
+letter call can show, and stores the phrase all the same. Import checks every line
+first, then stores the phrases in one go; should writing the puzzle files fail, it
+says how many phrases were added, and those are kept. Export, then import into an
+empty folder, gives back every phrase of the list as it was stored; export names
+each stored phrase that import would refuse.
+</source>
+        <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <comment>the puzzle tool&apos;s command line</comment>
+        <extracomment>%1 is the option as it was typed.</extracomment>
+        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--language takes en, de, fr or es, not &apos;%1&apos;</source>
+        <extracomment>%1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the puzzle tool&apos;s puzzle file fault</comment>
+        <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>the system&apos;s reason</comment>
+        <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
+        <translation type="unfinished">%1</translation>
     </message>
 </context>
 </TS>

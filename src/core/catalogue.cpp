@@ -13,12 +13,47 @@
 #ifndef QT_TRANSLATE_NOOP3
 #define QT_TRANSLATE_NOOP3(context, text, disambiguation) {text, disambiguation}
 #endif
+// A text with a count, whose translations give a form for each plural form of their language.
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(context, text) Counted{text}
+#endif
 // clang-format on
 
 namespace talvoria::core {
 namespace {
 
 using enum Field;
+
+struct Counted {
+    const char* source;
+};
+
+template <class... Fields> constexpr CatalogueEntry entry(Text text, Counted source, Fields... fields)
+{
+    CatalogueEntry out{.source = source.source, .fields = {fields...}, .text = text, .fieldCount = sizeof...(fields)};
+    out.counted = true;
+    for (const Field field : {fields...}) {
+        if (field == Count || field == Seconds || field == Number) {
+            out.countedBy = field;
+            break;
+        }
+    }
+    return out;
+}
+
+// The entry counted by another of its numbers than the first.
+constexpr CatalogueEntry countedBy(CatalogueEntry entry, Field field)
+{
+    entry.countedBy = field;
+    return entry;
+}
+
+// The entry with its English form for a count of one.
+constexpr CatalogueEntry withOne(CatalogueEntry entry, const char* one)
+{
+    entry.one = one;
+    return entry;
+}
 
 constexpr CatalogueEntry entry(Text text, const char* source)
 {
@@ -30,9 +65,13 @@ struct Disambiguated {
     const char* disambiguation;
 };
 
-constexpr CatalogueEntry entry(Text text, Disambiguated source)
+template <class... Fields> constexpr CatalogueEntry entry(Text text, Disambiguated source, Fields... fields)
 {
-    return {.source = source.source, .text = text, .disambiguation = source.disambiguation};
+    return {.source = source.source,
+            .fields = {fields...},
+            .text = text,
+            .fieldCount = sizeof...(fields),
+            .disambiguation = source.disambiguation};
 }
 
 template <class... Fields> constexpr CatalogueEntry entry(Text text, const char* source, Fields... fields)
@@ -74,8 +113,9 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::SolveTitle, QT_TRANSLATE_NOOP("talvoria", "Solve")),
     //: %1 is the seat's number of the player who solved the puzzle.
     entry(Text::RoundWon, QT_TRANSLATE_NOOP("talvoria", "Player %1 Wins"), Player),
-    //: After the third round, one message per player: %1 is the player's total in dollars.
-    entry(Text::FinalTotal, QT_TRANSLATE_NOOP("talvoria", "%1"), Amount),
+    //: After the third round, one message per player, in seat order: %1 is the player's final total,
+    //: written as money. Word it as a final total (English shows the bare amount).
+    entry(Text::FinalTotal, QT_TRANSLATE_NOOP3("talvoria", "%1", "a player's final total"), Amount),
     //: %1 and %2 are the seats' numbers of the tied players, %3 the total in dollars they share,
     //: %4 the seat's number of the player the draw sends on.
     entry(Text::TiedTwo, QT_TRANSLATE_NOOP("talvoria", "Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round."),
@@ -200,13 +240,13 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::SpokenFoundOne, QT_TRANSLATE_NOOP("talvoria", "There is one %1; %2 has $%3 this round."), Letter, Name, Amount),
     //: Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player's name,
     //: %4 the player's money this round.
-    entry(Text::SpokenFoundMany, QT_TRANSLATE_NOOP("talvoria", "There are %1 %2's; %3 has $%4 this round."), Count, Letter, Name, Amount),
+    entry(Text::SpokenFoundMany, QT_TRANSLATE_N_NOOP("talvoria", "There are %1 %2's; %3 has $%4 this round."), Count, Letter, Name, Amount),
     //: Spoken by screen readers; %1 is the letter called.
     entry(Text::SpokenNotThere, QT_TRANSLATE_NOOP("talvoria", "There is no %1 in the puzzle."), Letter),
     //: Spoken by screen readers; %1 is the name of the player whose turn it is now.
     entry(Text::SpokenTurn, QT_TRANSLATE_NOOP("talvoria", "The turn passes to %1."), Name),
     //: Spoken by screen readers; %1 is the seconds left on the clock.
-    entry(Text::SpokenSecondsLeft, QT_TRANSLATE_NOOP("talvoria", "%1 seconds left."), Seconds),
+    withOne(entry(Text::SpokenSecondsLeft, QT_TRANSLATE_N_NOOP("talvoria", "%1 seconds left."), Seconds), "%1 second left."),
     //: Spoken by screen readers; %1 is the round, %2 the name of the player who opens it, %3 the number of
     //: letters of each word of the puzzle, in order, parted by ListSeparator.
     entry(Text::SpokenRoundStart, QT_TRANSLATE_NOOP("talvoria", "Round %1, %2 opens; letters per word: %3."), Round, Name, Detail),
@@ -219,7 +259,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: Between the items of a list read by screen readers (numbers, letters).
     entry(Text::ListSeparator, QT_TRANSLATE_NOOP("talvoria", ", ")),
     //: Between the parts of a description read by screen readers.
-    entry(Text::GroupSeparator, QT_TRANSLATE_NOOP("talvoria", "; ")),
+    entry(Text::GroupSeparator, QT_TRANSLATE_NOOP3("talvoria", "; ", "between the parts of a description")),
     //: Read by screen readers: what the board's stop of the Tab key is.
     entry(Text::BoardDescription, QT_TRANSLATE_NOOP("talvoria", "The board, word by word")),
     //: Read by screen readers; %1 is the word's number, %2 its cells parted by ListSeparator, each a letter or BlankCell.
@@ -231,7 +271,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: Read by screen readers; %1 is the name of the player whose turn it is.
     entry(Text::StatusTurn, QT_TRANSLATE_NOOP("talvoria", "%1's turn"), Name),
     //: Read by screen readers; %1 is the seconds left on the turn's clock.
-    entry(Text::StatusSeconds, QT_TRANSLATE_NOOP("talvoria", "%1 seconds left"), Seconds),
+    withOne(entry(Text::StatusSeconds, QT_TRANSLATE_N_NOOP("talvoria", "%1 seconds left"), Seconds), "%1 second left"),
     //: Read by screen readers.
     entry(Text::StatusClockOff, QT_TRANSLATE_NOOP("talvoria", "the clock is off")),
     //: Read by screen readers.
@@ -241,8 +281,9 @@ constexpr CatalogueEntry kEntries[] = {
     //: Read by screen readers; %1 is a player's name, %2 the money this round, %3 the total, both in dollars.
     entry(Text::StatusMoney, QT_TRANSLATE_NOOP("talvoria", "%1 $%2 this round, $%3 in all"), Name, Amount, Total),
     entry(Text::BonusTitle, QT_TRANSLATE_NOOP("talvoria", "Bonus Round")),
-    //: The total the winner brings to the bonus round, in dollars.
-    entry(Text::BonusCarried, QT_TRANSLATE_NOOP("talvoria", "%1"), Amount),
+    //: As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it
+    //: as that total (English shows the bare amount).
+    entry(Text::BonusCarried, QT_TRANSLATE_NOOP3("talvoria", "%1", "the total carried into the bonus round"), Amount),
     //: The bonus round shows these letters for free.
     entry(Text::FreeLettersCaption, QT_TRANSLATE_NOOP("talvoria", "Here are the R,S,T,L,N, and E's")),
     //: The caption of each of the three consonant boxes.
@@ -267,17 +308,17 @@ constexpr CatalogueEntry kEntries[] = {
     //: Read by screen readers: the name of the box for the whole bonus phrase.
     entry(Text::AnswerName, QT_TRANSLATE_NOOP("talvoria", "Bonus answer")),
     //: Spoken by screen readers; %1 is the number of cells the free letters show.
-    entry(Text::SpokenFreeLetters, QT_TRANSLATE_NOOP("talvoria", "R, S, T, L, N and E show on %1 cells."), Count),
+    withOne(entry(Text::SpokenFreeLetters, QT_TRANSLATE_N_NOOP("talvoria", "R, S, T, L, N and E show on %1 cells."), Count), "R, S, T, L, N and E show on %1 cell."),
     //: Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.
-    entry(Text::SpokenChosenLetters, QT_TRANSLATE_NOOP("talvoria", "%1 show on %2 more cells; you have %3 seconds to type the answer."), Letter, Count, Seconds),
+    withOne(entry(Text::SpokenChosenLetters, QT_TRANSLATE_N_NOOP("talvoria", "%1 show on %2 more cells; you have %3 seconds to type the answer."), Letter, Count, Seconds), "%1 show on %2 more cell; you have %3 seconds to type the answer."),
     //: Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.
-    entry(Text::SpokenChosenLettersUntimed, QT_TRANSLATE_NOOP("talvoria", "%1 show on %2 more cells; type the answer, the clock is off."), Letter, Count),
+    withOne(entry(Text::SpokenChosenLettersUntimed, QT_TRANSLATE_N_NOOP("talvoria", "%1 show on %2 more cells; type the answer, the clock is off."), Letter, Count), "%1 show on %2 more cell; type the answer, the clock is off."),
     entry(Text::EditorTitle, QT_TRANSLATE_NOOP("talvoria", "Edit Phrases")),
     entry(Text::ExistingPhrases, QT_TRANSLATE_NOOP("talvoria", "Existing Phrases")),
     entry(Text::ExistingRegular, QT_TRANSLATE_NOOP("talvoria", "Existing Regular Puzzles")),
     entry(Text::ExistingBonus, QT_TRANSLATE_NOOP("talvoria", "Existing Bonus Puzzles")),
     //: %1 is the number of cells of the list's board; "chr." stands for characters.
-    entry(Text::PhraseToAdd, QT_TRANSLATE_NOOP("talvoria", "Phrase to Add  (%1 chr. Max)"), Count),
+    entry(Text::PhraseToAdd, QT_TRANSLATE_N_NOOP("talvoria", "Phrase to Add  (%1 chr. Max)"), Count),
     entry(Text::AddButton, QT_TRANSLATE_NOOP("talvoria", "Add It")),
     entry(Text::CloseButton, QT_TRANSLATE_NOOP("talvoria", "Close")),
     entry(Text::EditMenu, QT_TRANSLATE_NOOP("talvoria", "&Edit")),
@@ -306,7 +347,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: Read by screen readers for an empty board of one row.
     entry(Text::EmptyOnlyRowDescription, QT_TRANSLATE_NOOP("talvoria", "empty")),
     //: Between two rows in PhraseRowsDescription.
-    entry(Text::RowSeparator, QT_TRANSLATE_NOOP("talvoria", "; ")),
+    entry(Text::RowSeparator, QT_TRANSLATE_NOOP3("talvoria", "; ", "between two rows of the board")),
     //: The add box's tooltip, above the board's rows.
     entry(Text::PhraseRowsTip, QT_TRANSLATE_NOOP("talvoria", "As the board will show it:")),
     entry(Text::CopyItem, QT_TRANSLATE_NOOP("talvoria", "&Copy")),
@@ -318,7 +359,7 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ListBusy, QT_TRANSLATE_NOOP("talvoria", "Another program is changing the puzzle list. Nothing was stored; try again in a moment.")),
     entry(Text::TypePhraseFirst, QT_TRANSLATE_NOOP("talvoria", "Type a phrase first.")),
     //: %1 is the number of cells of the list's board.
-    entry(Text::PhraseTooLong, QT_TRANSLATE_NOOP("talvoria", "That phrase is longer than the %1 cells of the board."), Count),
+    entry(Text::PhraseTooLong, QT_TRANSLATE_N_NOOP("talvoria", "That phrase is longer than the %1 cells of the board."), Count),
     entry(Text::PhraseNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the puzzle files cannot store.")),
     entry(Text::PhraseControlCharacter, QT_TRANSLATE_NOOP("talvoria", "That phrase holds a character the board cannot show.")),
     entry(Text::ListFull, QT_TRANSLATE_NOOP("talvoria", "The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.")),
@@ -333,7 +374,8 @@ constexpr CatalogueEntry kEntries[] = {
     //: Spoken by screen readers; %1 is the phrase's number in its list, %2 the phrase now stored there.
     entry(Text::SpokenReplaced, QT_TRANSLATE_NOOP("talvoria", "Phrase %1 is now %2."), Count, Phrase),
     //: Spoken by screen readers: a line of the listing the arrow keys moved to.
-    entry(Text::SpokenLine, QT_TRANSLATE_NOOP("talvoria", "%1"), Phrase),
+    //: %1 is the line as the listing shows it: its number and its phrase.
+    entry(Text::SpokenLine, QT_TRANSLATE_NOOP3("talvoria", "%1", "a line of the editor's listing"), Phrase),
     //: A line on standard error; %1 is the settings file.
     entry(Text::ChoicesNotKept, QT_TRANSLATE_NOOP("talvoria", "talvoria: the choices cannot be kept in %1; they hold until the game ends"), Detail),
     //: A line on standard error; %1 is the settings file.
@@ -443,7 +485,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: After a mistake on the command line; leave the command as it stands.
     entry(Text::GameTryHelp, QT_TRANSLATE_NOOP("talvoria", "Try 'talvoria --help'.")),
     //: %1 is the option as it was typed.
-    entry(Text::GameUnknownOption, QT_TRANSLATE_NOOP("talvoria", "unknown option '%1'"), Argument),
+    entry(Text::GameUnknownOption, QT_TRANSLATE_NOOP3("talvoria", "unknown option '%1'", "the game's command line"), Argument),
     //: %1 is the argument as it was typed; the game takes no file or other argument.
     entry(Text::GameUnexpectedArgument, QT_TRANSLATE_NOOP("talvoria", "unexpected argument '%1': the game takes none"), Argument),
     //: The puzzle tool's --help. Leave the command lines, the commands, the options, regular,
@@ -490,7 +532,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: After a mistake on the command line; leave the command as it stands.
     entry(Text::ToolTryHelp, QT_TRANSLATE_NOOP("talvoria", "Try 'talvoria-puzzles --help'.")),
     //: %1 is the option as it was typed.
-    entry(Text::ToolUnknownOption, QT_TRANSLATE_NOOP("talvoria", "unknown option '%1'"), Argument),
+    entry(Text::ToolUnknownOption, QT_TRANSLATE_NOOP3("talvoria", "unknown option '%1'", "the puzzle tool's command line"), Argument),
     //: Run with no command (list, import or export) and no list (regular or bonus).
     entry(Text::ToolNoCommand, QT_TRANSLATE_NOOP("talvoria", "a command and a list are needed")),
     //: %1 is the command as it was typed; list, import and export are typed as they stand.
@@ -517,7 +559,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. The line was not imported.
     entry(Text::ToolSkippedWordsDoNotFit, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the words do not fit on the rows of the board"), File, Line),
     //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. %3 is the number of cells.
-    entry(Text::ToolSkippedTooLong, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the phrase is longer than the %3 cells of the board"), File, Line, Count),
+    entry(Text::ToolSkippedTooLong, QT_TRANSLATE_N_NOOP("talvoria", "%1:%2: skipped: the phrase is longer than the %3 cells of the board"), File, Line, Count),
     //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it.
     entry(Text::ToolSkippedLineBlank, QT_TRANSLATE_NOOP("talvoria", "%1:%2: skipped: the line holds nothing but spaces"), File, Line),
     //: %1 is the file, %2 the line number: keep "%1:%2: " at the start, as compilers write it. The puzzle files store the characters of Windows-1252 only.
@@ -543,23 +585,23 @@ constexpr CatalogueEntry kEntries[] = {
     //: %1 is the list (regular or bonus, as typed), %2 its number of phrases: one.
     entry(Text::ToolAlreadyHoldsOne, QT_TRANSLATE_NOOP("talvoria", "The %1 list already holds %2 phrase; nothing was imported."), List, Count),
     //: %1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.
-    entry(Text::ToolAlreadyHoldsMany, QT_TRANSLATE_NOOP("talvoria", "The %1 list already holds %2 phrases; nothing was imported."), List, Count),
+    withOne(entry(Text::ToolAlreadyHoldsMany, QT_TRANSLATE_N_NOOP("talvoria", "The %1 list already holds %2 phrases; nothing was imported."), List, Count), "The %1 list already holds %2 phrase; nothing was imported."),
     //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.
     entry(Text::ToolStoppedAtOne, QT_TRANSLATE_NOOP("talvoria", "stopped at %1:%2 with %3 phrase added: %4"), File, Line, Count, Detail),
     //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.
-    entry(Text::ToolStoppedAtMany, QT_TRANSLATE_NOOP("talvoria", "stopped at %1:%2 with %3 phrases added: %4"), File, Line, Count, Detail),
+    withOne(entry(Text::ToolStoppedAtMany, QT_TRANSLATE_N_NOOP("talvoria", "stopped at %1:%2 with %3 phrases added: %4"), File, Line, Count, Detail), "stopped at %1:%2 with %3 phrase added: %4"),
     //: %1 is the phrases stored (one), %2 why the puzzle files failed after them.
     entry(Text::ToolAddedOneBut, QT_TRANSLATE_NOOP("talvoria", "%1 phrase added, but: %2"), Count, Detail),
     //: %1 is the phrases stored (not one), %2 why the puzzle files failed after them.
-    entry(Text::ToolAddedManyBut, QT_TRANSLATE_NOOP("talvoria", "%1 phrases added, but: %2"), Count, Detail),
+    withOne(entry(Text::ToolAddedManyBut, QT_TRANSLATE_N_NOOP("talvoria", "%1 phrases added, but: %2"), Count, Detail), "%1 phrase added, but: %2"),
     //: %1 is the phrases imported: one.
     entry(Text::ToolAddedOne, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrase."), Count),
     //: %1 is the phrases imported: not one.
-    entry(Text::ToolAddedMany, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrases."), Count),
+    withOne(entry(Text::ToolAddedMany, QT_TRANSLATE_N_NOOP("talvoria", "Added %1 phrases."), Count), "Added %1 phrase."),
     //: %1 is the phrases imported (one), %2 the lines skipped.
     entry(Text::ToolAddedOneSkipped, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrase, skipped %2."), Count, Skipped),
     //: %1 is the phrases imported (not one), %2 the lines skipped.
-    entry(Text::ToolAddedManySkipped, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrases, skipped %2."), Count, Skipped),
+    withOne(entry(Text::ToolAddedManySkipped, QT_TRANSLATE_N_NOOP("talvoria", "Added %1 phrases, skipped %2."), Count, Skipped), "Added %1 phrase, skipped %2."),
     //: %1 is the list (regular or bonus, as typed), %2 and %3 its two files.
     entry(Text::ToolNoSuchList, QT_TRANSLATE_NOOP("talvoria", "this folder holds no %1 list (no %2, no %3); nothing was created"), List, CountFile, File),
     //: %1 is the phrase's number in the list; its exported line would not be imported.
@@ -567,7 +609,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: %1 is the phrase's number in the list.
     entry(Text::ToolExportBlank, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds nothing but spaces; import would skip its line"), Number),
     //: %1 is the phrase's number in the list, %2 the number of cells.
-    entry(Text::ToolExportTooLong, QT_TRANSLATE_NOOP("talvoria", "phrase %1 is longer than the %2 cells of the board; import would skip its line"), Number, Count),
+    entry(Text::ToolExportTooLong, QT_TRANSLATE_N_NOOP("talvoria", "phrase %1 is longer than the %2 cells of the board; import would skip its line"), Number, Count),
     //: %1 is the phrase's number in the list.
     entry(Text::ToolExportNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds a character the puzzle files cannot store; import would skip its line"), Number),
     //: %1 is the phrase's number in the list; a tab or another control character.
@@ -575,13 +617,13 @@ constexpr CatalogueEntry kEntries[] = {
     //: %1 is the system's description of the failure; the listing was cut short.
     entry(Text::ToolCannotWrite, QT_TRANSLATE_NOOP("talvoria", "cannot write the phrases: %1"), Detail),
     //: %1 describes a failure to read or write a puzzle file.
-    entry(Text::ToolStorageFault, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    entry(Text::ToolStorageFault, QT_TRANSLATE_NOOP3("talvoria", "%1", "the puzzle tool's puzzle file fault"), Detail),
     //: A puzzle file's failure: %1 is the file, %2 the record's number, %3 why it failed.
     entry(Text::StorageAtRecord, QT_TRANSLATE_NOOP("talvoria", "%1, record %2: %3"), File, Number, Detail),
     //: A puzzle file's failure: %1 is the file, %2 why it failed.
     entry(Text::StorageOfFile, QT_TRANSLATE_NOOP("talvoria", "%1: %2"), File, Detail),
     //: Why a puzzle file failed, in the system's own words.
-    entry(Text::StorageReason, QT_TRANSLATE_NOOP("talvoria", "%1"), Detail),
+    entry(Text::StorageReason, QT_TRANSLATE_NOOP3("talvoria", "%1", "the system's reason"), Detail),
     //: Why a record of a puzzle file cannot be read: %1 is the number its tag holds.
     entry(Text::StorageUnknownTag, QT_TRANSLATE_NOOP("talvoria", "unknown tag %1"), Number),
     //: Why a record of a puzzle file cannot be read: the file is cut short.
@@ -627,23 +669,23 @@ constexpr CatalogueEntry kEntries[] = {
     //: Why a phrase cannot be stored in a puzzle file.
     entry(Text::StorageNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "the phrase holds a character that cannot be written in the Windows-1252 code page")),
     //: Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.
-    entry(Text::StoragePhraseTooLong, QT_TRANSLATE_NOOP("talvoria", "the phrase is %1 bytes long; a record holds at most %2"), Number, Count),
+    withOne(entry(Text::StoragePhraseTooLong, QT_TRANSLATE_N_NOOP("talvoria", "the phrase is %1 bytes long; a record holds at most %2"), Number, Count), "the phrase is %1 byte long; a record holds at most %2"),
     //: Why a puzzle file cannot be used: it is a symbolic link to nothing.
     entry(Text::StorageLinkToNothing, QT_TRANSLATE_NOOP("talvoria", "is a link to a file that does not exist: the list is damaged")),
     //: Why a list's count file cannot be used: %1 is the list's phrase file.
     entry(Text::StorageMissingBesidePhrases, QT_TRANSLATE_NOOP("talvoria", "is missing while %1 holds phrases: the list is damaged"), File),
     //: Why a list's count file cannot be used: %1 is the list's phrase file, %2 how many records it holds.
-    entry(Text::StorageNoCountBesidePhrases, QT_TRANSLATE_NOOP("talvoria", "holds no count while %1 holds %2 records: the list is damaged"), File, Number),
+    withOne(entry(Text::StorageNoCountBesidePhrases, QT_TRANSLATE_N_NOOP("talvoria", "holds no count while %1 holds %2 records: the list is damaged"), File, Number), "holds no count while %1 holds %2 record: the list is damaged"),
     //: Why a list's count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.
-    entry(Text::StorageCountPastRecords, QT_TRANSLATE_NOOP("talvoria", "the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored"), Number, Count, File),
+    withOne(countedBy(entry(Text::StorageCountPastRecords, QT_TRANSLATE_N_NOOP("talvoria", "the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored"), Number, Count, File), Count), "the count %1 runs past the %2 record of %3: the list is damaged; nothing was stored"),
     //: Why a puzzle list cannot be used: %1 is the failure that damaged it.
     entry(Text::StorageDamagedBy, QT_TRANSLATE_NOOP("talvoria", "%1: the list is damaged"), Detail),
     //: Why a phrase was not stored: another program held the list for too long.
     entry(Text::StorageListBusy, QT_TRANSLATE_NOOP("talvoria", "another program is changing the list; nothing was stored")),
     //: Why a phrase was not stored: %1 is the most phrases a list holds.
-    entry(Text::StorageListFull, QT_TRANSLATE_NOOP("talvoria", "the list is full: it holds %1 phrases, the most a list can hold; nothing was stored"), Count),
+    entry(Text::StorageListFull, QT_TRANSLATE_N_NOOP("talvoria", "the list is full: it holds %1 phrases, the most a list can hold; nothing was stored"), Count),
     //: Why phrases being added were not stored from one on: %1 is the most phrases a list holds.
-    entry(Text::StorageListFullFromHere, QT_TRANSLATE_NOOP("talvoria", "the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored"), Count),
+    entry(Text::StorageListFullFromHere, QT_TRANSLATE_N_NOOP("talvoria", "the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored"), Count),
     //: Why a puzzle file failed: %1 is the system's description of the failure.
     entry(Text::StorageCannotBeLocked, QT_TRANSLATE_NOOP("talvoria", "cannot be locked: %1"), Detail),
     //: Why a puzzle file cannot be locked where it lies: %1 and %2 are the system's descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.
@@ -665,13 +707,13 @@ constexpr CatalogueEntry kEntries[] = {
     //: %1 is a failed write of a list's count, which the file holds all the same.
     entry(Text::StorageWrittenPhraseInList, QT_TRANSLATE_NOOP("talvoria", "%1: the phrase is in the list"), Detail),
     //: %1 is a failed write of a list's count, which the file holds all the same; %2 is a number of phrases, 2 or more.
-    entry(Text::StorageWrittenPhrasesInList, QT_TRANSLATE_NOOP("talvoria", "%1: the %2 phrases are in the list"), Detail, Count),
+    entry(Text::StorageWrittenPhrasesInList, QT_TRANSLATE_N_NOOP("talvoria", "%1: the %2 phrases are in the list"), Detail, Count),
     //: Why a puzzle file failed: %1 is the system's description of the failure.
     entry(Text::StorageCannotBeFlushed, QT_TRANSLATE_NOOP("talvoria", "cannot be flushed to the disk: %1"), Detail),
     //: %1 is a failure to flush a puzzle file.
     entry(Text::StorageFlushedPhraseInList, QT_TRANSLATE_NOOP("talvoria", "%1; the phrase is in the list but may not have reached the disk"), Detail),
     //: %1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.
-    entry(Text::StorageFlushedPhrasesInList, QT_TRANSLATE_NOOP("talvoria", "%1; the %2 phrases are in the list but may not have reached the disk"), Detail, Count),
+    entry(Text::StorageFlushedPhrasesInList, QT_TRANSLATE_N_NOOP("talvoria", "%1; the %2 phrases are in the list but may not have reached the disk"), Detail, Count),
     //: %1 is a failure to flush a puzzle file; a phrase was put in place of another.
     entry(Text::StorageFlushedNewPhraseInList, QT_TRANSLATE_NOOP("talvoria", "%1; the new phrase is in the list but may not have reached the disk"), Detail),
     //: %1 is a failure to flush a puzzle file.
@@ -691,18 +733,40 @@ constexpr bool inIdOrder()
 static_assert(inIdOrder(), "the catalogue holds one entry per text, in the order of the ids");
 static_assert(std::size(kEntries) == static_cast<std::size_t>(Text::StorageFlushedNothingAdded) + 1);
 
-std::string fieldText(Field field, const Message& m, const Wording& inner)
+// The number a field holds, for the fields that hold one.
+long long numberOf(Field field, const Message& m)
 {
+    const auto total = [&m](std::size_t k) { return k < m.totals.size() ? m.totals[k] : 0; };
+    switch (field) {
+    case Amount: return m.amount;
+    case Count: return m.count;
+    case Seconds: return m.seconds;
+    case Number: return m.number;
+    case Total: return m.total;
+    case FirstTotal: return total(0);
+    case SecondTotal: return total(1);
+    case ThirdTotal: return total(2);
+    default: return 0;
+    }
+}
+
+std::string fieldText(Field field, const Message& m, const Wording& inner, Language language)
+{
+    if (isMoney(field)) {
+        // A seat's total that the message does not hold reads as nothing.
+        const std::size_t seat = field == FirstTotal ? 0 : field == SecondTotal ? 1 : field == ThirdTotal ? 2 : 0;
+        if (field >= FirstTotal && field <= ThirdTotal && seat >= m.totals.size()) {
+            return {};
+        }
+        const long long dollars = numberOf(field, m);
+        return language == Language::English ? std::to_string(dollars) : money(dollars, language);
+    }
     const auto tied = [&m](std::size_t k) { return k < m.tied.size() ? std::to_string(m.tied[k]) : std::string(); };
     const auto name = [&m](std::size_t k) { return k < m.names.size() ? m.names[k] : std::string(); };
-    const auto total = [&m](std::size_t k) {
-        return k < m.totals.size() ? std::to_string(m.totals[k]) : std::string();
-    };
     switch (field) {
     case Player: return std::to_string(m.player);
     case Name: return m.name;
     case Letter: return m.letter;
-    case Amount: return std::to_string(m.amount);
     case Count: return std::to_string(m.count);
     case Round: return std::to_string(m.round);
     case Row: return std::to_string(m.row);
@@ -722,13 +786,14 @@ std::string fieldText(Field field, const Message& m, const Wording& inner)
     case SecondTied: return tied(1);
     case ThirdTied: return tied(2);
     case Seconds: return std::to_string(m.seconds);
-    case Total: return std::to_string(m.total);
     case FirstName: return name(0);
     case SecondName: return name(1);
     case ThirdName: return name(2);
-    case FirstTotal: return total(0);
-    case SecondTotal: return total(1);
-    case ThirdTotal: return total(2);
+    case Amount:
+    case Total:
+    case FirstTotal:
+    case SecondTotal:
+    case ThirdTotal: return {};  // money, worded above
     case File: return m.file;
     case Line: return std::to_string(m.line);
     case List: return m.list;
@@ -744,6 +809,42 @@ std::string fieldText(Field field, const Message& m, const Wording& inner)
 
 }  // namespace
 
+bool isMoney(Field field)
+{
+    return field == Amount || field == Total || field == FirstTotal || field == SecondTotal || field == ThirdTotal;
+}
+
+std::string money(long long dollars, Language language)
+{
+    const std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
+    if (language == Language::English) {
+        return (dollars < 0 ? "-$" : "$") + digits;
+    }
+    // German and Spanish group thousands with a point, French with a narrow no-break space;
+    // Spanish leaves a number of four digits whole. The sign follows after a no-break space.
+    const std::string group = language == Language::French ? "\u202F" : ".";
+    const std::size_t fewest = language == Language::Spanish ? 5 : 4;
+    std::string out = dollars < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && digits.size() >= fewest && (digits.size() - i) % 3 == 0) {
+            out += group;
+        }
+        out += digits[i];
+    }
+    return out + "\u00A0$";
+}
+
+long long countOf(const CatalogueEntry& entry, const Message& message)
+{
+    return numberOf(entry.countedBy, message);
+}
+
+const char* englishPattern(const Message& message)
+{
+    const CatalogueEntry& found = catalogueEntry(message.text);
+    return found.one != nullptr && countOf(found, message) == 1 ? found.one : found.source;
+}
+
 const CatalogueEntry& catalogueEntry(Text text)
 {
     const auto index = static_cast<std::size_t>(text);
@@ -758,7 +859,7 @@ std::span<const CatalogueEntry> catalogue()
     return kEntries;
 }
 
-std::string fill(std::string_view pattern, const Message& message, const Wording& inner)
+std::string fill(std::string_view pattern, const Message& message, const Wording& inner, Language language)
 {
     const CatalogueEntry& found = catalogueEntry(message.text);
     std::string out;
@@ -768,7 +869,7 @@ std::string fill(std::string_view pattern, const Message& message, const Wording
         const bool numbered = c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
         const auto n = numbered ? static_cast<std::size_t>(pattern[i + 1] - '1') : found.fieldCount;
         if (n < found.fieldCount) {
-            out += fieldText(found.fields[n], message, inner);
+            out += fieldText(found.fields[n], message, inner, language);
             ++i;
         } else {
             out += c;
@@ -779,7 +880,7 @@ std::string fill(std::string_view pattern, const Message& message, const Wording
 
 std::string english(const Message& message)
 {
-    return fill(catalogueEntry(message.text).source, message);
+    return fill(englishPattern(message), message);
 }
 
 std::string english(Text text)

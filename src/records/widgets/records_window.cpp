@@ -1,6 +1,7 @@
 #include "records/widgets/records_window.h"
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
 #include "ui/qt/on_click.h"
 #include "ui/qt/words.h"
 
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -94,15 +96,23 @@ QString shownName(const std::string& name)
 
 QString shownMoney(long long amount)
 {
-    return QStringLiteral("$%1").arg(amount);
+    return ui::money(amount);
 }
 
-// The date and time of the game's end as the players' clock showed it.
+// The date and time of the game's end as the players' clock showed it, in the short format of
+// their language (English as the year, month and day).
 QString shownDate(const std::string& iso)
 {
     const QString text = QString::fromStdString(iso);
     const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
-    return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
+    if (!when.isValid()) {
+        return text;
+    }
+    const QString language = ui::spokenLanguage();
+    if (language == QLatin1String("en")) {
+        return when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+    return QLocale(language).toString(when, QLocale::ShortFormat);
 }
 
 }  // namespace

@@ -2,21 +2,36 @@
 
 #include "core/catalogue.h"
 
+#include "ui/qt/language.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
 
 namespace talvoria::ui {
 
 QString words(const core::Message& message)
 {
     const core::CatalogueEntry& entry = core::catalogueEntry(message.text);
-    const QString pattern = QCoreApplication::translate(core::kTextContext, entry.source, entry.disambiguation);
-    return QString::fromStdString(core::fill(pattern.toStdString(), message,
-                                             [](const core::Message& cause) { return words(cause).toStdString(); }));
+    const core::Language language = core::languageOfCode(spokenLanguage().toStdString());
+    // English has no translation to give a counted text its form for one.
+    const int count = entry.counted ? static_cast<int>(std::clamp<long long>(core::countOf(entry, message), -1, INT_MAX)) : -1;
+    const QString pattern = language == core::Language::English
+                                ? QString::fromUtf8(core::englishPattern(message))
+                                : QCoreApplication::translate(core::kTextContext, entry.source, entry.disambiguation, count);
+    return QString::fromStdString(core::fill(
+        pattern.toStdString(), message, [](const core::Message& cause) { return words(cause).toStdString(); }, language));
 }
 
 QString words(core::Text text)
 {
     return words(core::Message{text});
+}
+
+QString money(long long dollars)
+{
+    return QString::fromStdString(core::money(dollars, core::languageOfCode(spokenLanguage().toStdString())));
 }
 
 QString toDisplay(const std::string& text)

@@ -12,6 +12,8 @@ namespace talvoria::ui {
 // The message in the language of the installed translation (English where there is none).
 QString words(const core::Message& message);
 QString words(core::Text text);
+// An amount of dollars as the players' language writes money: $1850 in English, 1850 $ in German.
+QString money(long long dollars);
 
 // UTF-8 to QString, with CR LF or LF CR as one line break.
 QString toDisplay(const std::string& text);
