@@ -609,7 +609,7 @@ constexpr CatalogueEntry kEntries[] = {
     //: %1 is the phrase's number in the list.
     entry(Text::ToolExportBlank, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds nothing but spaces; import would skip its line"), Number),
     //: %1 is the phrase's number in the list, %2 the number of cells.
-    entry(Text::ToolExportTooLong, QT_TRANSLATE_N_NOOP("talvoria", "phrase %1 is longer than the %2 cells of the board; import would skip its line"), Number, Count),
+    countedBy(entry(Text::ToolExportTooLong, QT_TRANSLATE_N_NOOP("talvoria", "phrase %1 is longer than the %2 cells of the board; import would skip its line"), Number, Count), Count),
     //: %1 is the phrase's number in the list.
     entry(Text::ToolExportNotInCodePage, QT_TRANSLATE_NOOP("talvoria", "phrase %1 holds a character the puzzle files cannot store; import would skip its line"), Number),
     //: %1 is the phrase's number in the list; a tab or another control character.
