@@ -582,26 +582,16 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::ToolCharactersComma, QT_TRANSLATE_NOOP("talvoria", "%1, %2"), Detail, Letter),
     //: %1 is the list: regular or bonus, as typed on the command line.
     entry(Text::ToolWaitingForList, QT_TRANSLATE_NOOP("talvoria", "another program is changing the %1 list; waiting for it to finish"), List),
-    //: %1 is the list (regular or bonus, as typed), %2 its number of phrases: one.
-    entry(Text::ToolAlreadyHoldsOne, QT_TRANSLATE_NOOP("talvoria", "The %1 list already holds %2 phrase; nothing was imported."), List, Count),
-    //: %1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.
-    withOne(entry(Text::ToolAlreadyHoldsMany, QT_TRANSLATE_N_NOOP("talvoria", "The %1 list already holds %2 phrases; nothing was imported."), List, Count), "The %1 list already holds %2 phrase; nothing was imported."),
-    //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.
-    entry(Text::ToolStoppedAtOne, QT_TRANSLATE_NOOP("talvoria", "stopped at %1:%2 with %3 phrase added: %4"), File, Line, Count, Detail),
-    //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.
-    withOne(entry(Text::ToolStoppedAtMany, QT_TRANSLATE_N_NOOP("talvoria", "stopped at %1:%2 with %3 phrases added: %4"), File, Line, Count, Detail), "stopped at %1:%2 with %3 phrase added: %4"),
-    //: %1 is the phrases stored (one), %2 why the puzzle files failed after them.
-    entry(Text::ToolAddedOneBut, QT_TRANSLATE_NOOP("talvoria", "%1 phrase added, but: %2"), Count, Detail),
-    //: %1 is the phrases stored (not one), %2 why the puzzle files failed after them.
-    withOne(entry(Text::ToolAddedManyBut, QT_TRANSLATE_N_NOOP("talvoria", "%1 phrases added, but: %2"), Count, Detail), "%1 phrase added, but: %2"),
-    //: %1 is the phrases imported: one.
-    entry(Text::ToolAddedOne, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrase."), Count),
-    //: %1 is the phrases imported: not one.
-    withOne(entry(Text::ToolAddedMany, QT_TRANSLATE_N_NOOP("talvoria", "Added %1 phrases."), Count), "Added %1 phrase."),
-    //: %1 is the phrases imported (one), %2 the lines skipped.
-    entry(Text::ToolAddedOneSkipped, QT_TRANSLATE_NOOP("talvoria", "Added %1 phrase, skipped %2."), Count, Skipped),
-    //: %1 is the phrases imported (not one), %2 the lines skipped.
-    withOne(entry(Text::ToolAddedManySkipped, QT_TRANSLATE_N_NOOP("talvoria", "Added %1 phrases, skipped %2."), Count, Skipped), "Added %1 phrase, skipped %2."),
+    //: %1 is the list (regular or bonus, as typed), %2 its number of phrases.
+    withOne(entry(Text::ToolAlreadyHolds, QT_TRANSLATE_N_NOOP("talvoria", "The %1 list already holds %2 phrases; nothing was imported."), List, Count), "The %1 list already holds %2 phrase; nothing was imported."),
+    //: %1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored, %4 why.
+    withOne(entry(Text::ToolStoppedAt, QT_TRANSLATE_N_NOOP("talvoria", "stopped at %1:%2 with %3 phrases added: %4"), File, Line, Count, Detail), "stopped at %1:%2 with %3 phrase added: %4"),
+    //: %1 is the phrases stored, %2 why the puzzle files failed after them.
+    withOne(entry(Text::ToolAddedBut, QT_TRANSLATE_N_NOOP("talvoria", "%1 phrases added, but: %2"), Count, Detail), "%1 phrase added, but: %2"),
+    //: %1 is the number of phrases imported.
+    withOne(entry(Text::ToolAdded, QT_TRANSLATE_N_NOOP("talvoria", "Added %1 phrases."), Count), "Added %1 phrase."),
+    //: %1 is the number of phrases imported, %2 the lines skipped.
+    withOne(entry(Text::ToolAddedSkipped, QT_TRANSLATE_N_NOOP("talvoria", "Added %1 phrases, skipped %2."), Count, Skipped), "Added %1 phrase, skipped %2."),
     //: %1 is the list (regular or bonus, as typed), %2 and %3 its two files.
     entry(Text::ToolNoSuchList, QT_TRANSLATE_NOOP("talvoria", "this folder holds no %1 list (no %2, no %3); nothing was created"), List, CountFile, File),
     //: %1 is the phrase's number in the list; its exported line would not be imported.

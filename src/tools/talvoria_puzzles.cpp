@@ -199,12 +199,6 @@ private:
     int m_number = 0;
 };
 
-// The text of one or many phrases.
-Text ofPhrases(std::size_t count, Text one, Text many)
-{
-    return count == 1 ? one : many;
-}
-
 // The characters in quotes, as in "-", "'" or '"'.
 std::string namedCharacters(const Words& words, const std::vector<std::string>& characters)
 {
@@ -401,31 +395,27 @@ int importFile(const Words& words, PuzzleFiles& files, PuzzleList list, const Le
                 count = files.appendAll(list, phrases, kept, into);
             }
             if (ifEmpty && kept == 0) {
-                const Text holds =
-                    ofPhrases(static_cast<std::size_t>(count), Text::ToolAlreadyHoldsOne, Text::ToolAlreadyHoldsMany);
-                std::cout << words({.text = holds, .count = count, .list = nameOf(list)}) << "\n";
+                std::cout << words({.text = Text::ToolAlreadyHolds, .count = count, .list = nameOf(list)}) << "\n";
                 return 0;
             }
         } catch (const talvoria::storage::StorageError& error) {
             const int count = static_cast<int>(kept);
             if (kept < phrases.size()) {
-                const Text stopped = ofPhrases(kept, Text::ToolStoppedAtOne, Text::ToolStoppedAtMany);
                 std::cerr << kProgram
-                          << words({.text = stopped,
+                          << words({.text = Text::ToolStoppedAt,
                                     .count = count,
                                     .file = path,
                                     .line = lines->lineOf[kept],
                                     .cause = {error.message()}})
                           << "\n";
             } else {
-                const Text added = ofPhrases(kept, Text::ToolAddedOneBut, Text::ToolAddedManyBut);
-                std::cerr << kProgram << words({.text = added, .count = count, .cause = {error.message()}}) << "\n";
+                std::cerr << kProgram << words({.text = Text::ToolAddedBut, .count = count, .cause = {error.message()}})
+                          << "\n";
             }
             return 1;
         }
     }
-    const Text added = lines->skipped > 0 ? ofPhrases(kept, Text::ToolAddedOneSkipped, Text::ToolAddedManySkipped)
-                                          : ofPhrases(kept, Text::ToolAddedOne, Text::ToolAddedMany);
+    const Text added = lines->skipped > 0 ? Text::ToolAddedSkipped : Text::ToolAdded;
     std::cout << words({.text = added, .count = static_cast<int>(kept), .skipped = lines->skipped}) << "\n";
     return lines->skipped > 0 ? 1 : 0;
 }

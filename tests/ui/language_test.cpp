@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -61,9 +62,25 @@ TEST(Translations, EveryTextIsTranslatedWithItsValuesAndItsAccessKeyAndWithoutTh
             << "the program holds the translation " << language;
         for (const core::CatalogueEntry& entry : core::catalogue()) {
             const QString source = QString::fromUtf8(entry.source);
-            const QString translated = translator.translate(core::kTextContext, entry.source);
+            const QString translated = translator.translate(core::kTextContext, entry.source, entry.disambiguation);
             ASSERT_FALSE(translated.isEmpty())
                 << language << " has no finished translation of \"" << entry.source << "\"";
+            // A counted text has a form for every plural form of the language, each naming the values.
+            for (const int n : {0, 1, 2, 5, 21}) {
+                const QString form = translator.translate(core::kTextContext, entry.source, entry.disambiguation, n);
+                EXPECT_EQ(placeholders(form), placeholders(source))
+                    << language << " form for " << n << " \"" << form.toStdString() << "\" of \"" << entry.source << "\"";
+            }
+            // An amount of money is filled in with the language's own sign: none stands beside it.
+            for (std::size_t k = 0; k < entry.fieldCount; ++k) {
+                const QString placeholder = QStringLiteral("%") + QString::number(k + 1);
+                if (core::isMoney(entry.fields[k])) {
+                    const QRegularExpression signed_(QStringLiteral("\\$\\s*") + placeholder + QStringLiteral("|") +
+                                                     placeholder + QStringLiteral("[\\s\\x{A0}\\x{202F}]*\\$"));
+                    EXPECT_FALSE(signed_.match(translated).hasMatch())
+                        << language << " \"" << translated.toStdString() << "\" writes a dollar sign beside an amount";
+                }
+            }
             EXPECT_EQ(placeholders(translated), placeholders(source))
                 << language << " \"" << translated.toStdString() << "\" names other values than \"" << entry.source
                 << "\"";
@@ -76,6 +93,81 @@ TEST(Translations, EveryTextIsTranslatedWithItsValuesAndItsAccessKeyAndWithoutTh
             }
         }
     }
+}
+
+// The texts whose number is a place or a value, not a count of things: "Consonant 2", "word 3",
+// "phrase 12", "the count 5 is negative".
+bool numbersAPlace(Text text)
+{
+    switch (text) {
+    case Text::ConsonantDescription:
+    case Text::BoardWord:
+    case Text::SpokenAdded:
+    case Text::SpokenReplaced:
+    case Text::StorageAtRecord:
+    case Text::StorageTextLengthPastRecord:
+    case Text::StorageNegativeCount:
+    case Text::StorageCountTooLarge:
+    case Text::StorageNoRecord:
+    case Text::StorageUnknownTag:
+    case Text::ToolExportEmpty:
+    case Text::ToolExportBlank:
+    case Text::ToolExportNotInCodePage:
+    case Text::ToolExportControlCharacter: return true;
+    default: return false;
+    }
+}
+
+TEST(Translations, EveryTextWithACountHasPluralFormsAndEnglishSaysOneForOne)
+{
+    for (const core::CatalogueEntry& entry : core::catalogue()) {
+        const auto* const end = entry.fields.begin() + entry.fieldCount;
+        const bool numbers = std::any_of(entry.fields.begin(), end, [](core::Field field) {
+            return field == core::Field::Count || field == core::Field::Seconds || field == core::Field::Number;
+        });
+        if (numbers && !numbersAPlace(entry.text)) {
+            EXPECT_TRUE(entry.counted) << "\"" << entry.source << "\" names a count but has no plural forms";
+        }
+    }
+    speak(QStringLiteral("en"));
+    EXPECT_EQ(words({.text = Text::SpokenFreeLetters, .count = 1}),
+              QStringLiteral("R, S, T, L, N and E show on 1 cell."));
+    EXPECT_EQ(words({.text = Text::SpokenFreeLetters, .count = 0}),
+              QStringLiteral("R, S, T, L, N and E show on 0 cells."));
+    EXPECT_EQ(words({.text = Text::StatusSeconds, .seconds = 1}), QStringLiteral("1 second left"));
+    EXPECT_EQ(words({.text = Text::ToolAdded, .count = 0}), QStringLiteral("Added 0 phrases."));
+    speak(QStringLiteral("fr"));
+    EXPECT_FALSE(words({.text = Text::ToolAdded, .count = 0}).contains(QStringLiteral("énigmes")))
+        << "French counts 0 as one";
+    EXPECT_TRUE(words({.text = Text::ToolAdded, .count = 2}).contains(QStringLiteral("2")));
+    speak(QStringLiteral("en"));
+}
+
+TEST(Translations, MoneyIsWrittenOneWayInEachLanguage)
+{
+    const std::map<QString, QStringList> expected{
+        {QStringLiteral("en"), {QStringLiteral("$26850"), QStringLiteral("$850")}},
+        {QStringLiteral("de"), {QStringLiteral("26.850\u00A0$"), QStringLiteral("850\u00A0$")}},
+        {QStringLiteral("fr"), {QStringLiteral("26\u202F850\u00A0$"), QStringLiteral("850\u00A0$")}},
+        {QStringLiteral("es"), {QStringLiteral("26.850\u00A0$"), QStringLiteral("850\u00A0$")}},
+    };
+    for (const auto& [language, amounts] : expected) {
+        speak(language);
+        EXPECT_EQ(money(26850), amounts[0]);
+        EXPECT_EQ(money(850), amounts[1]);
+        // Each message writes an amount as money() does, and none twice with a sign.
+        const QString status = words({.text = Text::StatusMoney, .name = "ANN", .amount = 850, .total = 26850});
+        if (language != QLatin1String("en")) {
+            EXPECT_TRUE(status.contains(amounts[0]) && status.contains(amounts[1])) << status.toStdString();
+        }
+        EXPECT_FALSE(status.contains(QStringLiteral("$$")) || status.contains(QStringLiteral("$ $")));
+    }
+    speak(QStringLiteral("es"));
+    EXPECT_EQ(money(1850), QStringLiteral("1850\u00A0$")) << "Spanish leaves four digits whole";
+    speak(QStringLiteral("en"));
+    EXPECT_EQ(words({.text = Text::StatusMoney, .name = "ANN", .amount = 850, .total = 26850}),
+              QStringLiteral("ANN $850 this round, $26850 in all"));
+    EXPECT_EQ(words({.text = Text::FinalTotal, .amount = 1850}), QStringLiteral("1850"));
 }
 
 // The captions of a message box's standard buttons in the language installed now.
