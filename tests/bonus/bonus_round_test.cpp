@@ -428,5 +428,30 @@ TEST_F(BonusRoundTest, APauseHoldsTheAnswerClockUntilItEnds)
     EXPECT_FALSE(ui.held());
 }
 
+TEST_F(BonusRoundTest, SpanishÑIsNoFreeLetterAndABoxCallsIt)
+{
+    ui.language = core::Language::Spanish;
+    start("EL NIÑO DE ESPAÑA");
+    EXPECT_EQ(board(), "EL.N###.#E.ES####...") << "N shows, Ñ waits for a call";
+    choose({"ñ", "p", "d", "í"});
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(board(), "EL.NIÑ#.DE.ESP#Ñ#...");
+}
+
+TEST_F(BonusRoundTest, TheAnswerAndTheBoxesFoldAsTheLanguageWritesThem)
+{
+    ui.language = core::Language::French;
+    start("CREME BRULEE");
+    choose({"m", "b", "ç", "é"});
+    EXPECT_TRUE(takeLog().empty()) << "ç is a C and é an E";
+    answer("Crème brûlée");
+    EXPECT_EQ(takeLog().front(), "message: You Win $25,000\n\rYour grand total is $25900");
+
+    ui.language = core::Language::German;
+    start("HOFBRAEUHAUS");
+    choose({"ß", "b", "h", "ä"});
+    EXPECT_EQ(takeLog(), std::vector<std::string>(3, kRefused)) << "ß and ä are two letters each, and no vowel is left";
+}
+
 }  // namespace
 }  // namespace talvoria::bonus
