@@ -51,7 +51,7 @@ starter() { # starter LIST: the starter puzzles of LIST in the game's language, 
   fi
 }
 # Each list is seeded while it holds no phrase, under its lock: once, however many start at once.
-(cd "$data" && "$tool" import --if-empty regular "$(starter regular)")
-(cd "$data" && "$tool" import --if-empty bonus "$(starter bonus)")
+(cd "$data" && "$tool" import --if-empty --language "$language" regular "$(starter regular)")
+(cd "$data" && "$tool" import --if-empty --language "$language" bonus "$(starter bonus)")
 cd "$data"
 exec "$top/build/release/src/app/talvoria"

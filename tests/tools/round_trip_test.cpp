@@ -229,6 +229,30 @@ TEST_F(RoundTrip, PhrasesTheToolStoredComeBackByteForByte)
     }
 }
 
+TEST_F(RoundTrip, ImportWritesThePhrasesInTheBoardLettersOfTheListsLanguage)
+{
+    writeFile(from.path() / "de.txt", "Schöne Grüße aus Köln\n");
+    EXPECT_EQ(runTool(from.path(), "import --language de regular de.txt > report.txt 2>&1"), 0);
+    EXPECT_EQ(readFile(from.path() / "report.txt"), "Added 1 phrase.\n") << "every cell can be called";
+    EXPECT_EQ(PuzzleFiles(from.path()).readAll(PuzzleList::Regular),
+              std::vector<std::string>{"SCHOENE GRUESSE   AUS KOELN"});
+
+    writeFile(from.path() / "es.txt", "año nuevo\n");
+    EXPECT_EQ(runTool(from.path(), "import --language=es bonus es.txt > report.txt 2>&1"), 0);
+    EXPECT_EQ(readFile(from.path() / "report.txt"), "Added 1 phrase.\n") << "Ñ is a letter of the Spanish board";
+    EXPECT_EQ(PuzzleFiles(from.path()).readAll(PuzzleList::Bonus), std::vector<std::string>{"AÑO NUEVO"});
+    // Exported for Spanish, the words; for a language that folds Ñ, quoted, so that it comes back as it is.
+    EXPECT_EQ(runTool(from.path(), "export --language es bonus > es-out.txt"), 0);
+    EXPECT_EQ(readFile(from.path() / "es-out.txt"), "AÑO NUEVO\n");
+    EXPECT_EQ(runTool(from.path(), "export --language de bonus > de-out.txt"), 0);
+    EXPECT_EQ(readFile(from.path() / "de-out.txt"), "\"AÑO NUEVO\"\n");
+
+    EXPECT_EQ(runTool(from.path(), "export --language it bonus 2> refused.txt"), 2);
+    EXPECT_EQ(readFile(from.path() / "refused.txt"),
+              "talvoria-puzzles: --language takes en, de, fr or es, not 'it'\nTry 'talvoria-puzzles --help'.\n");
+    EXPECT_EQ(runTool(from.path(), "export bonus --language 2> /dev/null"), 2);
+}
+
 TEST_F(RoundTrip, StarterCollectionsComeBackByteForByte)
 {
     for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {

@@ -1,4 +1,7 @@
-// The starter collections in data/: plain letters, every phrase laid whole on its board, no repeats.
+// The starter collections in data/: the board's letters, every phrase laid whole on its board, no
+// repeats or near-repeats, and bonus puzzles the free letters open fairly.
+#include "core/codepage.h"
+#include "core/letters.h"
 #include "scripted_ui.h"
 #include "storage/puzzle_files.h"
 
@@ -6,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,13 +29,16 @@ struct Collection {
     const char* folder;
     int leastRegular;
     int leastBonus;
+    core::Language letters;
+    // The endings a plural adds to a word, longest first.
+    std::vector<std::string> plurals;
 };
 
-constexpr Collection kCollections[] = {
-    {"English", "", 400, 150},
-    {"German", "de", 300, 120},
-    {"French", "fr", 300, 120},
-    {"Spanish", "es", 300, 120},
+const Collection kCollections[] = {
+    {"English", "", 500, 200, core::Language::English, {"ES", "S"}},
+    {"German", "de", 500, 200, core::Language::German, {"NEN", "EN", "ER", "N", "E", "S"}},
+    {"French", "fr", 500, 200, core::Language::French, {"S", "X"}},
+    {"Spanish", "es", 500, 200, core::Language::Spanish, {"ES", "S"}},
 };
 
 void PrintTo(const Collection& collection, std::ostream* out)
@@ -67,17 +74,34 @@ std::vector<Phrase> phrasesOf(const fs::path& file)
     return phrases;
 }
 
-// Words of the letters A to Z parted by single spaces: what every board writes in any language.
-bool plainLetters(const std::string& line)
+// Words of the board's letters parted by single spaces: every cell can be called.
+bool boardLetters(const std::string& line, const core::Letters& letters)
 {
     bool afterSpace = true;
-    for (const char c : line) {
-        if (c == ' ' ? afterSpace : (c < 'A' || c > 'Z')) {
+    for (const std::string& c : core::characters(line)) {
+        if (c == " " ? afterSpace : !letters.isBoardLetter(c)) {
             return false;
         }
-        afterSpace = c == ' ';
+        afterSpace = c == " ";
     }
     return !afterSpace;
+}
+
+// The phrase with each word's plural ending taken off, between spaces: " BREZEL MIT BUTTER ".
+std::string stems(const std::string& phrase, const std::vector<std::string>& plurals)
+{
+    std::istringstream words(phrase);
+    std::string out = " ";
+    for (std::string word; words >> word;) {
+        for (const std::string& ending : plurals) {
+            if (word.size() >= ending.size() + 3 && word.compare(word.size() - ending.size(), ending.size(), ending) == 0) {
+                word.resize(word.size() - ending.size());
+                break;
+            }
+        }
+        out += word + " ";
+    }
+    return out;
 }
 
 int runTool(const fs::path& folder, const std::string& arguments)
@@ -89,7 +113,7 @@ int runTool(const fs::path& folder, const std::string& arguments)
 
 class StarterCollection : public ::testing::TestWithParam<Collection> {};
 
-TEST_P(StarterCollection, EveryPhraseIsPlainLettersLaidWholeOnItsBoard)
+TEST_P(StarterCollection, EveryPhraseIsTheBoardsLettersLaidWholeOnItsBoard)
 {
     for (const PuzzleList list : {PuzzleList::Regular, PuzzleList::Bonus}) {
         const fs::path file = fileOf(GetParam(), list);
@@ -98,7 +122,8 @@ TEST_P(StarterCollection, EveryPhraseIsPlainLettersLaidWholeOnItsBoard)
         EXPECT_GE(static_cast<int>(phrases.size()), least) << file;
         for (const Phrase& phrase : phrases) {
             const std::string where = file.string() + ":" + std::to_string(phrase.line) + ": " + phrase.text;
-            EXPECT_TRUE(plainLetters(phrase.text)) << where << " holds more than the letters A to Z and single spaces";
+            EXPECT_TRUE(boardLetters(phrase.text, core::lettersOf(GetParam().letters)))
+                << where << " holds more than the board's letters and single spaces";
             // The same steps as the import's: laid on the rows, then the one rule of what a list stores.
             const auto laid = laidForList(list, phrase.text);
             EXPECT_TRUE(laid && !phraseFault(list, *laid))
@@ -120,17 +145,45 @@ TEST_P(StarterCollection, NoPhraseComesTwiceOrInsideAnother)
             all.emplace_back(phrase, file.filename().string());
         }
     }
-    // A phrase that is a run of whole words of another, in either list, is nearly a repeat: a
-    // bonus answer met in a round is given away.
-    for (const auto& [inner, innerFile] : all) {
-        for (const auto& [outer, outerFile] : all) {
-            if (inner.text != outer.text) {
-                EXPECT_EQ((" " + outer.text + " ").find(" " + inner.text + " "), std::string::npos)
-                    << inner.text << " (" << innerFile << ":" << inner.line << ") lies inside " << outer.text << " ("
-                    << outerFile << ":" << outer.line << ")";
+    // A phrase that is a run of whole words of another, in either list, or the same but for a
+    // plural, is nearly a repeat: a bonus answer met in a round is given away.
+    std::vector<std::string> stemmed;
+    for (const auto& [phrase, file] : all) {
+        stemmed.push_back(stems(phrase.text, GetParam().plurals));
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const auto& [inner, innerFile] = all[i];
+            const auto& [outer, outerFile] = all[k];
+            if (inner.text != outer.text && (i < k || stemmed[i] != stemmed[k])) {
+                EXPECT_EQ(stemmed[k].find(stemmed[i]), std::string::npos)
+                    << inner.text << " (" << innerFile << ":" << inner.line << ") lies inside or is nearly "
+                    << outer.text << " (" << outerFile << ":" << outer.line << ")";
             }
         }
     }
+}
+
+TEST_P(StarterCollection, TheFreeLettersOpenEveryBonusPuzzleFairly)
+{
+    const fs::path file = fileOf(GetParam(), PuzzleList::Bonus);
+    double shares = 0;
+    int phrases = 0;
+    for (const Phrase& phrase : phrasesOf(file)) {
+        int cells = 0;
+        int free = 0;
+        for (const std::string& c : core::characters(phrase.text)) {
+            cells += c == " " ? 0 : 1;
+            free += c.size() == 1 && std::string_view("RSTLNE").find(c[0]) != std::string_view::npos ? 1 : 0;
+        }
+        EXPECT_GE(free, 2) << file.filename() << ":" << phrase.line << ": " << phrase.text
+                           << " shows fewer than 2 cells after R, S, T, L, N and E";
+        shares += cells > 0 ? static_cast<double>(free) / cells : 0;
+        ++phrases;
+    }
+    const double mean = 100 * shares / std::max(phrases, 1);
+    EXPECT_GE(mean, 38) << "the free letters open too little of the bonus puzzles on average";
+    EXPECT_LE(mean, 48) << "the free letters open too much of the bonus puzzles on average";
 }
 
 TEST_P(StarterCollection, TheToolImportsEveryPhrase)
@@ -139,7 +192,10 @@ TEST_P(StarterCollection, TheToolImportsEveryPhrase)
         const fs::path file = fileOf(GetParam(), list);
         const std::string name = list == PuzzleList::Regular ? "regular" : "bonus";
         const testing::TempFolder folder;
-        EXPECT_EQ(runTool(folder.path(), "import " + name + " '" + file.string() + "' > report.txt 2>&1"), 0);
+        const std::string language = *GetParam().folder != '\0' ? GetParam().folder : "en";
+        EXPECT_EQ(runTool(folder.path(), "import --language " + language + " " + name + " '" + file.string() +
+                                             "' > report.txt 2>&1"),
+                  0);
         EXPECT_EQ(testing::readFile(folder.path() / "report.txt"),
                   "Added " + std::to_string(phrasesOf(file).size()) + " phrases.\n")
             << file;
