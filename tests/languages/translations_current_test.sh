@@ -23,6 +23,15 @@ for ts in "${files[@]}"; do
     cat "$work/$name.diff" >&2
     failures=$((failures + 1))
   fi
+  # A text told from another of the same English by a disambiguation also says what its value is.
+  unexplained="$(awk '/<message/ { comment = 0; extra = 0; source = "" }
+    /<source>/ { source = $0 } /<comment>/ { comment = 1 } /<extracomment>/ { extra = 1 }
+    /<\/message>/ && comment && !extra { print source }' "$ts")"
+  if [ -n "$unexplained" ]; then
+    echo "FAIL: $name: texts with a disambiguation and no translator's comment:" >&2
+    echo "$unexplained" >&2
+    failures=$((failures + 1))
+  fi
   if grep -nE 'type="(unfinished|vanished|obsolete)"' "$ts" >&2; then
     echo "FAIL: $name holds the unfinished or left-over translations above" >&2
     failures=$((failures + 1))

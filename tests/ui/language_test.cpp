@@ -95,6 +95,17 @@ TEST(Translations, EveryTextIsTranslatedWithItsValuesAndItsAccessKeyAndWithoutTh
     }
 }
 
+TEST(Translations, NoTwoTextsShareTheirEnglishWithoutADisambiguation)
+{
+    std::map<std::pair<std::string, std::string>, Text> seen;
+    for (const core::CatalogueEntry& entry : core::catalogue()) {
+        const auto key = std::make_pair(std::string(entry.source),
+                                        std::string(entry.disambiguation != nullptr ? entry.disambiguation : ""));
+        const auto [first, isNew] = seen.emplace(key, entry.text);
+        EXPECT_TRUE(isNew) << "\"" << entry.source << "\" is the source of two texts: lupdate would merge them";
+    }
+}
+
 // The texts whose number is a place or a value, not a count of things: "Consonant 2", "word 3",
 // "phrase 12", "the count 5 is negative".
 bool numbersAPlace(Text text)
