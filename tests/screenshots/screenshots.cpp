@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,7 +45,7 @@ struct Play {
     const char* bonusAnswer;  // typed, not yet entered, in bonus-answer.png
 };
 
-// Phrases of our own in each language; the letters beyond A to Z written as the board writes them.
+// Phrases of our own in each language, written as its board writes them.
 constexpr Play kPlays[] = {
     {"en",
      {"A QUIET WALK IN   THE PINE FOREST", "FRESH BREAD FROM  THE CORNER      BAKERY"},
@@ -68,10 +69,10 @@ constexpr Play kPlays[] = {
      {"v", "h", "d", "a"},
      "the v"},
     {"es",
-     {"MAS VALE PAJARO EN MANO QUE CIENTO VOLANDO", "PAN RECIEN HECHO DE LA PANADERIA DE LA ESQUINA"},
+     {"MAS VALE PAJARO EN MANO QUE CIENTO VOLANDO", "UN AÑO NUEVO LLENO DE ALEGRIA"},
      {"TE VERDE", "CAMPO DE CALABAZAS"},
      {"n", "l", "a"},
-     "m",
+     "ñ",
      {"v", "d", "c", "o"},
      "te v"},
 };
@@ -154,10 +155,25 @@ QAction* actionNamed(QWidget& window, const QString& name)
     return window.findChild<QAction*>(name);
 }
 
+// Types the text into the widget as a keyboard would, a letter beyond ASCII (ñ) included.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(c));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 // The phrase as a player types it: its words, one space apart, in lower case.
 std::string answerTo(const char* phrase)
 {
-    return QString::fromLatin1(phrase).simplified().toLower().toStdString();
+    return QString::fromUtf8(phrase).simplified().toLower().toStdString();
 }
 
 // Saves the dialog once, the first time one of its kind opens.
@@ -348,7 +364,7 @@ int main(int argc, char** argv)
     QTest::keyClick(main.letterBox(), Qt::Key_Return);
     random.values = {testing::wheelDraw(41)};
     click(main, "Command1");
-    QTest::keyClicks(main.letterBox(), play->typed);
+    typeText(main.letterBox(), QString::fromUtf8(play->typed));
     ok &= save(main, out + "/round.png");
     ok &= saveLanguageMenu(main, out + "/language-menu.png");
 
