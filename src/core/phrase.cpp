@@ -2,7 +2,6 @@
 
 #include "core/codepage.h"
 
-
 namespace talvoria::core {
 
 std::string padRight(std::string_view text, std::size_t width)

@@ -42,9 +42,9 @@ struct MainState {
     std::array<long long, kPlayers> roundMoney{};
     std::array<long long, kPlayers> totalMoney{};
     std::array<int, kPlayers> roundsWon{};
-    std::string lettersLeft;  // the board's letters in order, each called one a space
-    std::optional<Wedge> wedge;             // the wheel's result while a consonant is to be called
-    int secondsLeft = 10;                   // on the turn clock
+    std::string lettersLeft;     // the board's letters in order, each called one a space
+    std::optional<Wedge> wedge;  // the wheel's result while a consonant is to be called
+    int secondsLeft = 10;        // on the turn clock
     core::Text letterPrompt = core::Text::EnterLetter;
     bool letterBoxVisible = false;  // the letter box and its prompt
     std::string letterBox;

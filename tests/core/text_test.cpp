@@ -114,7 +114,8 @@ TEST(Phrase, AnswersFoldCaseAndIgnoreSpacing)
         {"hello w\xCE\xBFrld", "HELLO WORLD", false},  // a Greek omicron is no O
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(solves(c.answer, c.phrase, lettersOf(Language::English)), c.solves) << '"' << c.answer << "\" for \"" << c.phrase << '"';
+        EXPECT_EQ(solves(c.answer, c.phrase, lettersOf(Language::English)), c.solves)
+            << '"' << c.answer << "\" for \"" << c.phrase << '"';
     }
 }
 

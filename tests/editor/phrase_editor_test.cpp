@@ -822,7 +822,8 @@ TEST_F(PhraseEditorTest, AGermanPhraseIsStoredAndPreviewedInTheBoardsLetters)
     ui.language = core::Language::German;
     open();
     editor->setAddText("Schöne Grüße aus Köln");
-    EXPECT_EQ(s().phraseRows, (std::vector<std::string>{"SCHOENE GRUESSE AU", "S KOELN         ", std::string(18, ' ')}));
+    EXPECT_EQ(s().phraseRows,
+              (std::vector<std::string>{"SCHOENE GRUESSE AU", "S KOELN         ", std::string(18, ' ')}));
     editor->addClicked();
     EXPECT_EQ(files.readAll(PuzzleList::Regular), std::vector<std::string>{"SCHOENE GRUESSE AUS KOELN"});
     EXPECT_TRUE(takeLog().empty()) << "every cell can be called";
@@ -830,8 +831,9 @@ TEST_F(PhraseEditorTest, AGermanPhraseIsStoredAndPreviewedInTheBoardsLetters)
     ui.language = core::Language::Spanish;
     add("año nuevo, ¿vida nueva?");
     EXPECT_EQ(files.readAll(PuzzleList::Regular).back(), "AÑO NUEVO, ¿VIDA NUEVA?");
-    EXPECT_EQ(takeLog(), std::vector<std::string>{"message: The phrase was stored, but no letter call can show , ¿ ? on "
-                                                  "the board: those cells stay hidden until the puzzle is solved."})
+    EXPECT_EQ(takeLog(),
+              std::vector<std::string>{"message: The phrase was stored, but no letter call can show , ¿ ? on "
+                                       "the board: those cells stay hidden until the puzzle is solved."})
         << "Ñ is a letter of the Spanish board; the marks are not";
 }
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -94,7 +94,8 @@ std::string stems(const std::string& phrase, const std::vector<std::string>& plu
     std::string out = " ";
     for (std::string word; words >> word;) {
         for (const std::string& ending : plurals) {
-            if (word.size() >= ending.size() + 3 && word.compare(word.size() - ending.size(), ending.size(), ending) == 0) {
+            if (word.size() >= ending.size() + 3 &&
+                word.compare(word.size() - ending.size(), ending.size(), ending) == 0) {
                 word.resize(word.size() - ending.size());
                 break;
             }
@@ -193,8 +194,8 @@ TEST_P(StarterCollection, TheToolImportsEveryPhrase)
         const std::string name = list == PuzzleList::Regular ? "regular" : "bonus";
         const testing::TempFolder folder;
         const std::string language = *GetParam().folder != '\0' ? GetParam().folder : "en";
-        EXPECT_EQ(runTool(folder.path(), "import --language " + language + " " + name + " '" + file.string() +
-                                             "' > report.txt 2>&1"),
+        EXPECT_EQ(runTool(folder.path(),
+                          "import --language " + language + " " + name + " '" + file.string() + "' > report.txt 2>&1"),
                   0);
         EXPECT_EQ(testing::readFile(folder.path() / "report.txt"),
                   "Added " + std::to_string(phrasesOf(file).size()) + " phrases.\n")

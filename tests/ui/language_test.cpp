@@ -69,7 +69,8 @@ TEST(Translations, EveryTextIsTranslatedWithItsValuesAndItsAccessKeyAndWithoutTh
             for (const int n : {0, 1, 2, 5, 21}) {
                 const QString form = translator.translate(core::kTextContext, entry.source, entry.disambiguation, n);
                 EXPECT_EQ(placeholders(form), placeholders(source))
-                    << language << " form for " << n << " \"" << form.toStdString() << "\" of \"" << entry.source << "\"";
+                    << language << " form for " << n << " \"" << form.toStdString() << "\" of \"" << entry.source
+                    << "\"";
             }
             // An amount of money is filled in with the language's own sign: none stands beside it.
             for (std::size_t k = 0; k < entry.fieldCount; ++k) {

@@ -202,7 +202,8 @@ void EditorWindow::showPhraseRows(const std::vector<std::string>& rows)
         QStringList spoken;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const QString row = QString::fromStdString(rows[i]);
-            tip += QString((widest - row.size()) / 2, u' ') + u'|' + markUncallable(row, logic().services().dialogs.letters()) + QStringLiteral("|\n");
+            tip += QString((widest - row.size()) / 2, u' ') + u'|' +
+                   markUncallable(row, logic().services().dialogs.letters()) + QStringLiteral("|\n");
             QString shown = row;
             while (shown.endsWith(u' ')) {
                 shown.chop(1);

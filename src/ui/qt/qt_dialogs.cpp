@@ -1,8 +1,8 @@
 #include "ui/qt/qt_dialogs.h"
 
 #include "ui/qt/dialog_text.h"
-#include "ui/qt/stage.h"
 #include "ui/qt/language.h"
+#include "ui/qt/stage.h"
 #include "ui/qt/words.h"
 
 #include <QApplication>

@@ -16,12 +16,15 @@ QString words(const core::Message& message)
     const core::CatalogueEntry& entry = core::catalogueEntry(message.text);
     const core::Language language = core::languageOfCode(spokenLanguage().toStdString());
     // English has no translation to give a counted text its form for one.
-    const int count = entry.counted ? static_cast<int>(std::clamp<long long>(core::countOf(entry, message), -1, INT_MAX)) : -1;
-    const QString pattern = language == core::Language::English
-                                ? QString::fromUtf8(core::englishPattern(message))
-                                : QCoreApplication::translate(core::kTextContext, entry.source, entry.disambiguation, count);
+    const int count =
+        entry.counted ? static_cast<int>(std::clamp<long long>(core::countOf(entry, message), -1, INT_MAX)) : -1;
+    const QString pattern =
+        language == core::Language::English
+            ? QString::fromUtf8(core::englishPattern(message))
+            : QCoreApplication::translate(core::kTextContext, entry.source, entry.disambiguation, count);
     return QString::fromStdString(core::fill(
-        pattern.toStdString(), message, [](const core::Message& cause) { return words(cause).toStdString(); }, language));
+        pattern.toStdString(), message, [](const core::Message& cause) { return words(cause).toStdString(); },
+        language));
 }
 
 QString words(core::Text text)
