@@ -139,7 +139,7 @@ TEST_F(LanguageGameTest, ASolveIsJudgedAsThePlayerWritesIt)
     };
     for (const Case& c : cases) {
         startIn(c.language, c.phrase);
-        ui.prompts.push_back(c.answer);
+        ui.prompts.emplace_back(c.answer);
         game->solveClicked();
         EXPECT_EQ(s().round == 2, c.wins) << c.answer << " for " << c.phrase;
     }

@@ -149,6 +149,7 @@ TEST_P(StarterCollection, NoPhraseComesTwiceOrInsideAnother)
     // A phrase that is a run of whole words of another, in either list, or the same but for a
     // plural, is nearly a repeat: a bonus answer met in a round is given away.
     std::vector<std::string> stemmed;
+    stemmed.reserve(all.size());
     for (const auto& [phrase, file] : all) {
         stemmed.push_back(stems(phrase.text, GetParam().plurals));
     }
@@ -194,9 +195,8 @@ TEST_P(StarterCollection, TheToolImportsEveryPhrase)
         const std::string name = list == PuzzleList::Regular ? "regular" : "bonus";
         const testing::TempFolder folder;
         const std::string language = *GetParam().folder != '\0' ? GetParam().folder : "en";
-        EXPECT_EQ(runTool(folder.path(),
-                          "import --language " + language + " " + name + " '" + file.string() + "' > report.txt 2>&1"),
-                  0);
+        const std::string arguments = "import --language " + language + " " + name + " '" + file.string() + "'";
+        EXPECT_EQ(runTool(folder.path(), arguments + " > report.txt 2>&1"), 0);
         EXPECT_EQ(testing::readFile(folder.path() / "report.txt"),
                   "Added " + std::to_string(phrasesOf(file).size()) + " phrases.\n")
             << file;

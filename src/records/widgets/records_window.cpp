@@ -103,7 +103,7 @@ QString shownMoney(long long amount)
 // their language (English as the year, month and day).
 QString shownDate(const std::string& iso)
 {
-    const QString text = QString::fromStdString(iso);
+    QString text = QString::fromStdString(iso);
     const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
     if (!when.isValid()) {
         return text;
