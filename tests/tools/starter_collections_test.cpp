@@ -195,7 +195,8 @@ TEST_P(StarterCollection, TheToolImportsEveryPhrase)
         const std::string name = list == PuzzleList::Regular ? "regular" : "bonus";
         const testing::TempFolder folder;
         const std::string language = *GetParam().folder != '\0' ? GetParam().folder : "en";
-        const std::string arguments = "import --language " + language + " " + name + " '" + file.string() + "'";
+        std::string arguments = "import --language ";
+        arguments.append(language).append(" ").append(name).append(" '").append(file.string()).append("'");
         EXPECT_EQ(runTool(folder.path(), arguments + " > report.txt 2>&1"), 0);
         EXPECT_EQ(testing::readFile(folder.path() / "report.txt"),
                   "Added " + std::to_string(phrasesOf(file).size()) + " phrases.\n")

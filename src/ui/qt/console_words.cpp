@@ -26,7 +26,7 @@ std::string ConsoleWords::operator()(const core::Message& message) const
     return words(message).toStdString();
 }
 
-std::string ConsoleWords::language() const
+std::string ConsoleWords::language()
 {
     return spokenLanguage().toStdString();
 }

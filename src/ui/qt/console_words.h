@@ -22,8 +22,8 @@ public:
 
     // The message in the installed language, UTF-8.
     std::string operator()(const core::Message& message) const;
-    // The code of the installed language ("de"), "en" for English.
-    std::string language() const;
+    // The code of the language the constructor installed ("de"), "en" for English.
+    static std::string language();
 
 private:
     std::unique_ptr<QCoreApplication> m_application;
