@@ -492,7 +492,7 @@ int main(int argc, char* argv[])
     std::vector<std::string_view> arguments;
     bool ifEmpty = false;
     bool optionsEnded = false;
-    std::string language = words.language();
+    std::string language = Words::language();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
