@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>You can only buy a vowel</source>
-        <translation>Du kannst nur einen Vokal kaufen</translation>
+        <translation>Kaufen kannst du nur Vokale</translation>
     </message>
     <message>
         <source>%1 has already been chosen.</source>
@@ -74,17 +74,17 @@
     <message>
         <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
         <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
-        <translation>Die Spieler %1 und %2 liegen mit %3 $ gleichauf. Das Los schickt Spieler %4 in die Bonusrunde.</translation>
+        <translation>Die Spieler %1 und %2 liegen mit %3 gleichauf. Das Los schickt Spieler %4 in die Bonusrunde.</translation>
     </message>
     <message>
         <source>Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round.</source>
         <extracomment>%1, %2 and %3 are the seats&apos; numbers of the tied players, %4 the total in dollars they share, %5 the seat&apos;s number of the player the draw sends on.</extracomment>
-        <translation>Die Spieler %1, %2 und %3 liegen mit %4 $ gleichauf. Das Los schickt Spieler %5 in die Bonusrunde.</translation>
+        <translation>Die Spieler %1, %2 und %3 liegen mit %4 gleichauf. Das Los schickt Spieler %5 in die Bonusrunde.</translation>
     </message>
     <message>
         <source>Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
         <extracomment>%1 is the seat&apos;s number of the player with the highest total.</extracomment>
-        <translation>Glückwunsch, Spieler %1! Du hast das Spiel gewonnen. Mach dich bereit für die Bonusrunde, in der du 25.000 $ gewinnen kannst</translation>
+        <translation>Glückwunsch, Spieler %1! Du hast das Spiel gewonnen. Mach dich bereit für die Bonusrunde, in der du 25.000&#xa0;$ gewinnen kannst</translation>
     </message>
     <message>
         <source>Rename %1</source>
@@ -101,7 +101,7 @@ Das Spiel kann nicht weiterlaufen und wird jetzt beendet.</translation>
     <message>
         <source>The game speaks the chosen language from its next start.</source>
         <extracomment>Told when a language is chosen in the Options menu: the windows keep the words they show.</extracomment>
-        <translation>Das Spiel spricht die gewählte Sprache ab seinem nächsten Start.</translation>
+        <translation>Die gewählte Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Bankcrupt</source>
@@ -142,7 +142,7 @@ Das Spiel kann nicht weiterlaufen und wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Total Money:</source>
-        <translation>Gesamtgeld:</translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source> Money this round</source>
@@ -264,7 +264,7 @@ Das Spiel kann nicht weiterlaufen und wird jetzt beendet.</translation>
     <message>
         <source>Player %1 total</source>
         <extracomment>Read by screen readers; %1 is the seat&apos;s number.</extracomment>
-        <translation>Gesamtgeld von Spieler %1</translation>
+        <translation>Gesamt von Spieler %1</translation>
     </message>
     <message>
         <source>Player %1 money this round</source>
@@ -317,8 +317,8 @@ Das Spiel kann nicht weiterlaufen und wird jetzt beendet.</translation>
         <source>You Win $25,000
 <byte value="xd"/>Your grand total is $%1</source>
         <extracomment>%1 is the grand total in dollars, the prize included.</extracomment>
-        <translation>Du gewinnst 25.000 $
-<byte value="xd"/>Dein Gesamtgewinn beträgt %1 $</translation>
+        <translation>Du hast 25.000&#xa0;$ gewonnen!
+<byte value="xd"/>Deine Gesamtsumme beträgt %1</translation>
     </message>
     <message>
         <source>You lose<byte value="xd"/>
@@ -327,7 +327,7 @@ You still won $%2</source>
         <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
         <translation>Leider verloren<byte value="xd"/>
 Die Lösung war %1<byte value="xd"/>
-Du hast trotzdem %2 $ gewonnen</translation>
+Du hast trotzdem %2 gewonnen</translation>
     </message>
     <message>
         <source>Do you wish to play again?</source>
@@ -367,9 +367,9 @@ Du hast trotzdem %2 $ gewonnen</translation>
     <message numerus="yes">
         <source>Phrase to Add  (%1 chr. Max)</source>
         <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Neues Rätsel  (höchstens %1 Zeichen)</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Neues Rätsel  (höchstens %1 Zeichen)</numerusform>
         </translation>
     </message>
     <message>
@@ -476,7 +476,7 @@ Du hast trotzdem %2 $ gewonnen</translation>
     </message>
     <message>
         <source>Another program is changing the puzzle list. Nothing was stored; try again in a moment.</source>
-        <translation>Ein anderes Programm ändert gerade die Rätselliste. Nichts wurde gespeichert; versuch es gleich noch einmal.</translation>
+        <translation>Ein anderes Programm ändert gerade die Rätselliste. Es wurde nichts gespeichert; versuch es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Type a phrase first.</source>
@@ -485,9 +485,9 @@ Du hast trotzdem %2 $ gewonnen</translation>
     <message numerus="yes">
         <source>That phrase is longer than the %1 cells of the board.</source>
         <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Dieses Rätsel ist länger als die Tafel mit %1 Feld.</numerusform>
             <numerusform>Dieses Rätsel ist länger als die %1 Felder der Tafel.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -510,7 +510,7 @@ Du hast trotzdem %2 $ gewonnen</translation>
     </message>
     <message>
         <source>The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.</source>
-        <translation>Die Rätselliste ist voll: Sie enthält 16.777.216 Rätsel, mehr fasst eine Liste nicht. Nichts wurde gespeichert.</translation>
+        <translation>Die Rätselliste ist voll: Sie enthält 16.777.216 Rätsel, mehr fasst eine Liste nicht. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The puzzle files cannot be locked here, so nothing was stored: %1</source>
@@ -520,21 +520,21 @@ Du hast trotzdem %2 $ gewonnen</translation>
     <message>
         <source>The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved.</source>
         <extracomment>%1 lists the characters, such as - or &apos;.</extracomment>
-        <translation>Das Rätsel wurde gespeichert, aber kein gerufener Buchstabe kann %1 auf der Tafel aufdecken: Diese Felder bleiben verdeckt, bis das Rätsel gelöst ist.</translation>
+        <translation>Das Rätsel wurde gespeichert, aber kein genannter Buchstabe kann %1 auf der Tafel aufdecken: Diese Felder bleiben verdeckt, bis das Rätsel gelöst ist.</translation>
     </message>
     <message>
         <source>No letter call can show %1.</source>
         <extracomment>Below the add box&apos;s rows; %1 lists the characters, such as - or &apos;.</extracomment>
-        <translation>Kein gerufener Buchstabe kann %1 aufdecken.</translation>
+        <translation>Kein genannter Buchstabe kann %1 aufdecken.</translation>
     </message>
     <message>
         <source>&amp;Records</source>
         <extracomment>In the File menu: opens the records of finished games.</extracomment>
-        <translation>&amp;Ergebnisse</translation>
+        <translation>Bes&amp;tenliste</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation>Ergebnisse</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Records are not kept in this run.</source>
@@ -568,7 +568,7 @@ Du hast trotzdem %2 $ gewonnen</translation>
     <message>
         <source>Each name&apos;s games played, rounds won, bonus rounds won and best total</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>Für jeden Namen: gespielte Spiele, gewonnene Runden, gewonnene Bonusrunden und beste Summe</translation>
+        <translation>Für jeden Namen: gespielte Spiele, gewonnene Runden, gewonnene Bonusrunden und beste Gesamtsumme</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -609,19 +609,19 @@ Du hast trotzdem %2 $ gewonnen</translation>
     </message>
     <message>
         <source>Best total</source>
-        <translation>Beste Summe</translation>
+        <translation>Beste Gesamtsumme</translation>
     </message>
     <message>
         <source>No bonus round has been played to its end yet.</source>
-        <translation>Noch keine Bonusrunde wurde zu Ende gespielt.</translation>
+        <translation>Es wurde noch keine Bonusrunde zu Ende gespielt.</translation>
     </message>
     <message>
         <source>No bonus round has been won yet.</source>
-        <translation>Noch keine Bonusrunde wurde gewonnen.</translation>
+        <translation>Es wurde noch keine Bonusrunde gewonnen.</translation>
     </message>
     <message>
         <source>No game has been kept yet.</source>
-        <translation>Noch kein Spiel wurde gespeichert.</translation>
+        <translation>Es wurde noch kein Spiel gespeichert.</translation>
     </message>
     <message>
         <source>Best &amp;Games</source>
@@ -641,7 +641,7 @@ Du hast trotzdem %2 $ gewonnen</translation>
     <message>
         <source>C&amp;lear Records</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>Ergebnisse &amp;löschen</translation>
+        <translation>Bestenliste &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -657,7 +657,7 @@ Du hast trotzdem %2 $ gewonnen</translation>
         <source>Clear the records of every finished game?<byte value="xd"/>
 They cannot be brought back.</source>
         <translation>Die Ergebnisse aller beendeten Spiele löschen?<byte value="xd"/>
-Sie lassen sich nicht zurückholen.</translation>
+Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Use Player &amp;Names</source>
@@ -686,7 +686,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>Text for the &amp;Room</source>
         <extracomment>Options menu: with Fit to Window, texts large enough to read across a room.</extracomment>
-        <translation>Große Schrift für den &amp;Raum</translation>
+        <translation>Aus der Ferne &amp;lesbar</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -710,24 +710,24 @@ Sie lassen sich nicht zurückholen.</translation>
 %5: $%6</source>
         <extracomment>With Use Player Names, after the third round: %1, %3, %5 are the names, %2, %4, %6 their totals in dollars.</extracomment>
         <translation>Endstand:<byte value="xd"/>
-%1: %2 $<byte value="xd"/>
-%3: %4 $<byte value="xd"/>
-%5: %6 $</translation>
+%1: %2<byte value="xd"/>
+%3: %4<byte value="xd"/>
+%5: %6</translation>
     </message>
     <message>
         <source>%1 and %2 are tied with $%3. A draw sends %4 to the Bonus Round.</source>
         <extracomment>With Use Player Names; %1 and %2 are the tied players&apos; names, %3 the total in dollars they share, %4 the name of the player the draw sends on.</extracomment>
-        <translation>%1 und %2 liegen mit %3 $ gleichauf. Das Los schickt %4 in die Bonusrunde.</translation>
+        <translation>%1 und %2 liegen mit %3 gleichauf. Das Los schickt %4 in die Bonusrunde.</translation>
     </message>
     <message>
         <source>%1, %2 and %3 are tied with $%4. A draw sends %5 to the Bonus Round.</source>
         <extracomment>With Use Player Names; %1, %2 and %3 are the tied players&apos; names, %4 the total in dollars they share, %5 the name of the player the draw sends on.</extracomment>
-        <translation>%1, %2 und %3 liegen mit %4 $ gleichauf. Das Los schickt %5 in die Bonusrunde.</translation>
+        <translation>%1, %2 und %3 liegen mit %4 gleichauf. Das Los schickt %5 in die Bonusrunde.</translation>
     </message>
     <message>
         <source>Congratulations %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
         <extracomment>With Use Player Names; %1 is the name of the player with the highest total.</extracomment>
-        <translation>Glückwunsch, %1! Du hast das Spiel gewonnen. Mach dich bereit für die Bonusrunde, in der du 25.000 $ gewinnen kannst</translation>
+        <translation>Glückwunsch, %1! Du hast das Spiel gewonnen. Mach dich bereit für die Bonusrunde, in der du 25.000&#xa0;$ gewinnen kannst</translation>
     </message>
     <message>
         <source>%1 spun %2.</source>
@@ -747,14 +747,14 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>There is one %1; %2 has $%3 this round.</source>
         <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
-        <translation>Es gibt ein %1; %2 hat in dieser Runde %3 $.</translation>
+        <translation>Es gibt ein %1; %2 hat in dieser Runde %3.</translation>
     </message>
     <message numerus="yes">
         <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
         <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%2 kommt %1-mal vor; %3 hat in dieser Runde %4 $.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 kommt %1-mal vor; %3 hat in dieser Runde %4.</numerusform>
+            <numerusform>%2 kommt %1-mal vor; %3 hat in dieser Runde %4.</numerusform>
         </translation>
     </message>
     <message>
@@ -770,9 +770,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>%1 seconds left.</source>
         <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Noch %1 Sekunde.</numerusform>
             <numerusform>Noch %1 Sekunden.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -788,7 +788,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>%1 solves %2 and has $%3 in all.</source>
         <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the puzzle&apos;s phrase, %3 the player&apos;s total in dollars.</extracomment>
-        <translation>%1 löst %2 und hat insgesamt %3 $.</translation>
+        <translation>%1 löst %2 und hat insgesamt %3.</translation>
     </message>
     <message>
         <source>Paused; press any key or click to go on.</source>
@@ -828,9 +828,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>%1 seconds left</source>
         <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>noch %1 Sekunde</numerusform>
             <numerusform>noch %1 Sekunden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -851,7 +851,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>%1 $%2 this round, $%3 in all</source>
         <extracomment>Read by screen readers; %1 is a player&apos;s name, %2 the money this round, %3 the total, both in dollars.</extracomment>
-        <translation>%1: %2 $ in dieser Runde, %3 $ insgesamt</translation>
+        <translation>%1: %2 in dieser Runde, %3 insgesamt</translation>
     </message>
     <message>
         <source>One letter</source>
@@ -866,25 +866,25 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>R, S, T, L, N and E show on %1 cells.</source>
         <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>R, S, T, L, N und E decken %1 Feld auf.</numerusform>
             <numerusform>R, S, T, L, N und E decken %1 Felder auf.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
         <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 decken %2 weiteres Feld auf; du hast %3 Sekunden, um die Lösung einzugeben.</numerusform>
             <numerusform>%1 decken %2 weitere Felder auf; du hast %3 Sekunden, um die Lösung einzugeben.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
         <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 decken %2 weiteres Feld auf; gib die Lösung ein, die Uhr ist aus.</numerusform>
             <numerusform>%1 decken %2 weitere Felder auf; gib die Lösung ein, die Uhr ist aus.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>Try &apos;talvoria-puzzles --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
-        <translation>Mehr mit &apos;talvoria-puzzles --help&apos;.</translation>
+        <translation>Mehr mit „talvoria-puzzles --help“.</translation>
     </message>
     <message>
         <source>a command and a list are needed</source>
@@ -910,7 +910,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>unknown command &apos;%1&apos;: use list, import or export</source>
         <extracomment>%1 is the command as it was typed; list, import and export are typed as they stand.</extracomment>
-        <translation>unbekannter Befehl &apos;%1&apos;: nimm list, import oder export</translation>
+        <translation>unbekannter Befehl „%1“: nimm list, import oder export</translation>
     </message>
     <message>
         <source>%1 needs a list: regular or bonus</source>
@@ -920,12 +920,12 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>unknown list &apos;%1&apos;: use regular or bonus</source>
         <extracomment>%1 is the list as it was typed; regular and bonus are typed as they stand.</extracomment>
-        <translation>unbekannte Liste &apos;%1&apos;: nimm regular oder bonus</translation>
+        <translation>unbekannte Liste „%1“: nimm regular oder bonus</translation>
     </message>
     <message>
         <source>import needs one FILE</source>
         <extracomment>&quot;import&quot; is the command and FILE the word of the usage text.</extracomment>
-        <translation>import braucht genau eine FILE</translation>
+        <translation>import braucht genau eine Datei (FILE)</translation>
     </message>
     <message>
         <source>too many arguments</source>
@@ -954,7 +954,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>%1:%2: the file is not UTF-8 text; nothing was imported</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
-        <translation>%1:%2: die Datei ist kein UTF-8-Text; nichts wurde importiert</translation>
+        <translation>%1:%2: die Datei ist kein UTF-8-Text; es wurde nichts importiert</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the words do not fit on the rows of the board</source>
@@ -964,9 +964,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1:%2: übersprungen: das Rätsel ist länger als die Tafel mit %3 Feld</numerusform>
             <numerusform>%1:%2: übersprungen: das Rätsel ist länger als die %3 Felder der Tafel</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1007,7 +1007,7 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>%1:%2: warning: no letter call can show %3; stored all the same</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 lists the characters, each in quotes.</extracomment>
-        <translation>%1:%2: Warnung: kein gerufener Buchstabe kann %3 aufdecken; trotzdem gespeichert</translation>
+        <translation>%1:%2: Warnung: kein genannter Buchstabe kann %3 aufdecken; trotzdem gespeichert</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1022,19 +1022,19 @@ Sie lassen sich nicht zurückholen.</translation>
     <message>
         <source>another program is changing the %1 list; waiting for it to finish</source>
         <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
-        <translation>ein anderes Programm ändert die Liste %1; warte, bis es fertig ist</translation>
+        <translation>ein anderes Programm ändert die Liste %1; es wird gewartet, bis es fertig ist</translation>
     </message>
     <message>
         <source>The %1 list already holds %2 phrase; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
-        <translation>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</translation>
+        <translation>Die Liste %1 enthält schon %2 Rätsel; es wurde nichts importiert.</translation>
     </message>
     <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
-        <translation type="unfinished">
-            <numerusform>Die Liste %1 enthält schon %2 Rätsel; nichts wurde importiert.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Liste %1 enthält schon %2 Rätsel; es wurde nichts importiert.</numerusform>
+            <numerusform>Die Liste %1 enthält schon %2 Rätsel; es wurde nichts importiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -1045,9 +1045,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</numerusform>
-            <numerusform></numerusform>
+            <numerusform>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,9 +1058,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
         <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 Rätsel hinzugefügt, aber: %2</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1 Rätsel hinzugefügt, aber: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -1071,9 +1071,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>Added %1 phrases.</source>
         <extracomment>%1 is the phrases imported: not one.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 Rätsel hinzugefügt.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1 Rätsel hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1084,15 +1084,15 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
         <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 Rätsel hinzugefügt, %2 übersprungen.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1 Rätsel hinzugefügt, %2 übersprungen.</numerusform>
         </translation>
     </message>
     <message>
         <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 and %3 its two files.</extracomment>
-        <translation>dieser Ordner enthält keine Liste %1 (kein %2, kein %3); nichts wurde angelegt</translation>
+        <translation>dieser Ordner enthält keine Liste %1 (kein %2, kein %3); es wurde nichts angelegt</translation>
     </message>
     <message>
         <source>phrase %1 is empty; import would skip its line</source>
@@ -1107,9 +1107,9 @@ Sie lassen sich nicht zurückholen.</translation>
     <message numerus="yes">
         <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Rätsel %1 ist länger als die Tafel mit %2 Feld; import würde seine Zeile überspringen</numerusform>
             <numerusform>Rätsel %1 ist länger als die %2 Felder der Tafel; import würde seine Zeile überspringen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1222,10 +1222,10 @@ The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.i
         <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
         <translation>Aufruf: talvoria [--help | --version]
 
-Spielt Talvoria, das Worträtselspiel für drei Spieler an einem Computer, mit den
-Rätseldateien des aktuellen Ordners (stats.dat und words.dat für die normalen
-Rätsel, pstats.dat und bonus.dat für die Bonusrätsel) und legt fehlende als
-leere Dateien an. talvoria-launch startet es in deinem Datenordner mit den
+Startet Talvoria, das Worträtselspiel für drei Spieler an einem Computer, mit
+den Rätseldateien des aktuellen Ordners (stats.dat und words.dat für die
+normalen Rätsel, pstats.dat und bonus.dat für die Bonusrätsel) und legt fehlende
+als leere Dateien an. talvoria-launch startet es in deinem Datenordner mit den
 mitgelieferten Rätseln.
 
 Optionen:
@@ -1234,18 +1234,17 @@ Optionen:
 
 Die Einstellungen des Menüs Optionen werden in
 $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
-~/.config/talvoria/talvoria.ini).
-</translation>
+~/.config/talvoria/talvoria.ini).</translation>
     </message>
     <message>
         <source>Try &apos;talvoria --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
-        <translation>Mehr mit &apos;talvoria --help&apos;.</translation>
+        <translation>Mehr mit „talvoria --help“.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the game takes none</source>
         <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
-        <translation>unerwartetes Argument &apos;%1&apos;: das Spiel nimmt keines</translation>
+        <translation>unerwartetes Argument „%1“: das Spiel erwartet keine Argumente</translation>
     </message>
     <message>
         <source>talvoria: no audio output was found; the game plays without sound</source>
@@ -1415,9 +1414,9 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message numerus="yes">
         <source>the phrase is %1 bytes long; a record holds at most %2</source>
         <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>das Rätsel ist %1 Byte lang; ein Datensatz fasst höchstens %2</numerusform>
             <numerusform>das Rätsel ist %1 Bytes lang; ein Datensatz fasst höchstens %2</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1433,17 +1432,17 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message numerus="yes">
         <source>holds no count while %1 holds %2 records: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>enthält keine Anzahl, während %1 %2 Datensatz enthält: die Liste ist beschädigt</numerusform>
             <numerusform>enthält keine Anzahl, während %1 %2 Datensätze enthält: die Liste ist beschädigt</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
         <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>die Anzahl %1 reicht über die %2 Datensätze von %3 hinaus: die Liste ist beschädigt; nichts wurde gespeichert</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Anzahl %1 reicht über %3 hinaus, das nur %2 Datensatz enthält: die Liste ist beschädigt; es wurde nichts gespeichert</numerusform>
+            <numerusform>die Anzahl %1 reicht über die %2 Datensätze von %3 hinaus: die Liste ist beschädigt; es wurde nichts gespeichert</numerusform>
         </translation>
     </message>
     <message>
@@ -1454,22 +1453,22 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message>
         <source>another program is changing the list; nothing was stored</source>
         <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
-        <translation>ein anderes Programm ändert gerade die Liste; nichts wurde gespeichert</translation>
+        <translation>ein anderes Programm ändert gerade die Liste; es wurde nichts gespeichert</translation>
     </message>
     <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
         <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; nichts wurde gespeichert</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; es wurde nichts gespeichert</numerusform>
+            <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; es wurde nichts gespeichert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
         <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; die Rätsel ab hier wurden nicht gespeichert</numerusform>
-            <numerusform></numerusform>
+            <numerusform>die Liste ist voll: sie enthält %1 Rätsel, mehr fasst eine Liste nicht; die Rätsel ab hier wurden nicht gespeichert</numerusform>
         </translation>
     </message>
     <message>
@@ -1480,7 +1479,7 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message>
         <source>cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases</source>
         <extracomment>Why a puzzle file cannot be locked where it lies: %1 and %2 are the system&apos;s descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.</extracomment>
-        <translation>kann nicht gesperrt werden (flock: %1; fcntl: %2): nichts wurde gespeichert, denn zwei Programme, die die Liste zugleich ändern, könnten Rätsel verlieren</translation>
+        <translation>kann nicht gesperrt werden (flock: %1; fcntl: %2): es wurde nichts gespeichert, denn zwei Programme, die die Liste zugleich ändern, könnten Rätsel verlieren</translation>
     </message>
     <message>
         <source>the system took none of the bytes</source>
@@ -1525,9 +1524,9 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message numerus="yes">
         <source>%1: the %2 phrases are in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1: %2 Rätsel ist in der Liste</numerusform>
             <numerusform>%1: die %2 Rätsel sind in der Liste</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1543,9 +1542,9 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message numerus="yes">
         <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1; %2 Rätsel ist in der Liste, hat den Datenträger aber vielleicht nicht erreicht</numerusform>
             <numerusform>%1; die %2 Rätsel sind in der Liste, haben den Datenträger aber vielleicht nicht erreicht</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1556,53 +1555,53 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini gespeichert (sonst in
     <message>
         <source>%1; nothing was added, as the count was not raised</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
-        <translation>%1; nichts wurde hinzugefügt, da die Anzahl nicht erhöht wurde</translation>
+        <translation>%1; es wurde nichts hinzugefügt, da die Anzahl nicht erhöht wurde</translation>
     </message>
     <message>
         <source>The board writes %1 as %2: call one letter at a time.</source>
         <extracomment>A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter typed, %2 the board&apos;s letters for it. The turn goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tafel schreibt %1 als %2: Nenne die Buchstaben einzeln.</translation>
     </message>
     <message>
         <source>%1 is not a letter of the board: call one of the letters A to Z.</source>
         <extracomment>A typed character that is no letter of the board (a digit, a sign): %1 is the character. Name the letters a player of the language may call. The turn goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Buchstabe der Tafel: Nenne einen der Buchstaben A bis Z.</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a player&apos;s final total</comment>
         <extracomment>After the third round, one message per player, in seat order: %1 is the player&apos;s final total, written as money. Word it as a final total (English shows the bare amount).</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>Endstand: %1</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the parts of a description</comment>
         <extracomment>Between the parts of a description read by screen readers.</extracomment>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the total carried into the bonus round</comment>
         <extracomment>As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it as that total (English shows the bare amount).</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>Du gehst mit %1 in die Bonusrunde</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between two rows of the board</comment>
         <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a line of the editor&apos;s listing</comment>
         <extracomment>Spoken by screen readers: a line of the listing the arrow keys moved to. %1 is the line as the listing shows it: its number and its phrase.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <comment>the game&apos;s command line</comment>
         <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>Usage: talvoria-puzzles list regular|bonus
@@ -1645,30 +1644,75 @@ empty folder, gives back every phrase of the list as it was stored; export names
 each stored phrase that import would refuse.
 </source>
         <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: talvoria-puzzles list regular|bonus
+        talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE
+        talvoria-puzzles export [--language CODE] regular|bonus
+        talvoria-puzzles --help | --version
+
+Arbeitet mit den Rätseldateien des aktuellen Ordners (stats.dat und words.dat
+für die Liste regular, pstats.dat und bonus.dat für die Liste bonus).
+
+Befehle:
+  list      gibt die Rätsel aus, von 1 an nummeriert
+  import    hängt jede Zeile von FILE (UTF-8) als Rätsel in Großbuchstaben an;
+            reguläre Rätsel werden auf die Zeilen der Tafel gelegt, leere Zeilen
+            werden übergangen
+  export    gibt ein Rätsel je Zeile aus, so wie import es zurückliest: seine
+            Wörter, oder das Rätsel in doppelten Anführungszeichen, wenn import
+            seine Wörter nicht ebenso speichern würde (Wörter, die nicht so auf
+            den Zeilen liegen, wie import sie legt)
+
+Optionen:
+  --if-empty  importiert nur in eine Liste, die noch kein Rätsel enthält: von
+              mehreren gleichzeitig gestarteten Importen speichert einer, die
+              anderen speichern nichts
+  --language CODE
+              die Sprache der Liste: en, de, fr oder es (ohne Angabe die des
+              Spiels); import schreibt jedes Rätsel mit den Buchstaben der Tafel
+              in dieser Sprache (im Deutschen Ä als AE, ß als SS; im
+              Französischen ohne Akzente; im Spanischen mit Ñ), und export liest
+              sie ebenso zurück
+  --help      zeigt diesen Text und beendet sich
+  --version   zeigt die Version und beendet sich
+
+Eine Zeile, die mit einem doppelten Anführungszeichen beginnt, wird genau so
+gespeichert, wie sie zwischen den Anführungszeichen steht, weder in
+Großbuchstaben noch auf die Zeilen gelegt; darin ist \\ ein Backslash, \&quot; ein
+doppeltes Anführungszeichen und \xHH das Zeichen, das in Windows-1252 als Byte
+HH gespeichert wird. Jedes Rätsel, ob in Anführungszeichen oder nicht, muss
+eines sein, das der Editor speichern würde: nicht leer, nicht länger als die
+Tafel (52 Felder, 20 für die Liste bonus), ohne Tabulator oder anderes
+Steuerzeichen; eine Zeile, die das nicht ist, wird mit ihrer Zeilennummer
+übersprungen. Import warnt vor einem Zeichen, das kein genannter Buchstabe
+aufdecken kann, und speichert das Rätsel trotzdem. Import prüft zuerst jede
+Zeile und speichert dann die Rätsel in einem Zug; schlägt das Schreiben der
+Rätseldateien fehl, sagt es, wie viele Rätsel hinzugefügt wurden, und diese
+bleiben erhalten. Export und danach Import in einen leeren Ordner gibt jedes
+Rätsel der Liste so zurück, wie es gespeichert war; export nennt jedes
+gespeicherte Rätsel, das import ablehnen würde.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <comment>the puzzle tool&apos;s command line</comment>
         <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>--language takes en, de, fr or es, not &apos;%1&apos;</source>
         <extracomment>%1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language nimmt en, de, fr oder es, nicht „%1“</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the puzzle tool&apos;s puzzle file fault</comment>
         <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the system&apos;s reason</comment>
         <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -45,12 +45,12 @@
     </message>
     <message>
         <source>You can only buy a vowel</source>
-        <translation>Solo puedes comprar una vocal</translation>
+        <translation>Solo se pueden comprar vocales</translation>
     </message>
     <message>
         <source>%1 has already been chosen.</source>
         <extracomment>%1 is the letter called.</extracomment>
-        <translation>La letra %1 ya se ha elegido.</translation>
+        <translation>La letra %1 ya se ha pedido.</translation>
     </message>
     <message>
         <source>Sorry there are no %1&apos;s</source>
@@ -59,12 +59,12 @@
     </message>
     <message>
         <source>Solve the puzzle</source>
-        <translation>Resuelve la frase</translation>
+        <translation>Adivina la frase</translation>
     </message>
     <message>
         <source>Solve</source>
         <extracomment>The title of the box that takes the whole phrase.</extracomment>
-        <translation>Resolver</translation>
+        <translation>Adivinar</translation>
     </message>
     <message>
         <source>Player %1 Wins</source>
@@ -74,17 +74,17 @@
     <message>
         <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
         <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
-        <translation>Los jugadores %1 y %2 empatan con %3 $. Un sorteo lleva al jugador %4 a la ronda extra.</translation>
+        <translation>Los jugadores %1 y %2 empatan con %3. Un sorteo lleva al jugador %4 a la ronda extra.</translation>
     </message>
     <message>
         <source>Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round.</source>
         <extracomment>%1, %2 and %3 are the seats&apos; numbers of the tied players, %4 the total in dollars they share, %5 the seat&apos;s number of the player the draw sends on.</extracomment>
-        <translation>Los jugadores %1, %2 y %3 empatan con %4 $. Un sorteo lleva al jugador %5 a la ronda extra.</translation>
+        <translation>Los jugadores %1, %2 y %3 empatan con %4. Un sorteo lleva al jugador %5 a la ronda extra.</translation>
     </message>
     <message>
         <source>Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
         <extracomment>%1 is the seat&apos;s number of the player with the highest total.</extracomment>
-        <translation>¡Enhorabuena, jugador %1! Has ganado la partida. Prepárate para la ronda extra, en la que puedes ganar 25.000 $</translation>
+        <translation>¡Enhorabuena, jugador %1! Has ganado la partida. Prepárate para la ronda extra, en la que puedes ganar 25.000&#xa0;$</translation>
     </message>
     <message>
         <source>Rename %1</source>
@@ -101,7 +101,7 @@ El juego no puede continuar y se cerrará ahora.</translation>
     <message>
         <source>The game speaks the chosen language from its next start.</source>
         <extracomment>Told when a language is chosen in the Options menu: the windows keep the words they show.</extracomment>
-        <translation>El juego hablará el idioma elegido a partir de su próximo inicio.</translation>
+        <translation>El idioma elegido se aplicará la próxima vez que abras el juego.</translation>
     </message>
     <message>
         <source>Bankcrupt</source>
@@ -317,8 +317,8 @@ El juego no puede continuar y se cerrará ahora.</translation>
         <source>You Win $25,000
 <byte value="xd"/>Your grand total is $%1</source>
         <extracomment>%1 is the grand total in dollars, the prize included.</extracomment>
-        <translation>¡Ganas 25.000 $!
-<byte value="xd"/>Tu total es de %1 $</translation>
+        <translation>¡Has ganado 25.000&#xa0;$!
+<byte value="xd"/>Tu total es de %1</translation>
     </message>
     <message>
         <source>You lose<byte value="xd"/>
@@ -327,7 +327,7 @@ You still won $%2</source>
         <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
         <translation>Has perdido<byte value="xd"/>
 La respuesta era %1<byte value="xd"/>
-Aun así has ganado %2 $</translation>
+Aun así has ganado %2</translation>
     </message>
     <message>
         <source>Do you wish to play again?</source>
@@ -367,9 +367,9 @@ Aun así has ganado %2 $</translation>
     <message numerus="yes">
         <source>Phrase to Add  (%1 chr. Max)</source>
         <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Frase nueva  (máx. %1 carácter)</numerusform>
             <numerusform>Frase nueva  (máx. %1 caracteres)</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -485,9 +485,9 @@ Aun así has ganado %2 $</translation>
     <message numerus="yes">
         <source>That phrase is longer than the %1 cells of the board.</source>
         <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Esa frase es más larga que el panel (%1 casilla).</numerusform>
             <numerusform>Esa frase es más larga que las %1 casillas del panel.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -510,17 +510,17 @@ Aun así has ganado %2 $</translation>
     </message>
     <message>
         <source>The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.</source>
-        <translation>La lista de frases está llena: tiene 16.777.216 frases, el máximo de una lista. No se guardó nada.</translation>
+        <translation>La lista de frases está llena: tiene 16.777.216 frases, el máximo de una lista. No se ha guardado nada.</translation>
     </message>
     <message>
         <source>The puzzle files cannot be locked here, so nothing was stored: %1</source>
         <extracomment>%1 says why no lock works on these files.</extracomment>
-        <translation>Los archivos de frases no se pueden bloquear aquí, así que no se guardó nada: %1</translation>
+        <translation>Los archivos de frases no se pueden bloquear aquí, así que no se ha guardado nada: %1</translation>
     </message>
     <message>
         <source>The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved.</source>
         <extracomment>%1 lists the characters, such as - or &apos;.</extracomment>
-        <translation>La frase se guardó, pero ninguna letra pedida puede mostrar %1 en el panel: esas casillas seguirán ocultas hasta que se resuelva la frase.</translation>
+        <translation>La frase se ha guardado, pero ninguna letra pedida puede mostrar %1 en el panel: esas casillas seguirán ocultas hasta que se resuelva la frase.</translation>
     </message>
     <message>
         <source>No letter call can show %1.</source>
@@ -710,24 +710,24 @@ No se podrán recuperar.</translation>
 %5: $%6</source>
         <extracomment>With Use Player Names, after the third round: %1, %3, %5 are the names, %2, %4, %6 their totals in dollars.</extracomment>
         <translation>Totales finales:<byte value="xd"/>
-%1: %2 $<byte value="xd"/>
-%3: %4 $<byte value="xd"/>
-%5: %6 $</translation>
+%1: %2<byte value="xd"/>
+%3: %4<byte value="xd"/>
+%5: %6</translation>
     </message>
     <message>
         <source>%1 and %2 are tied with $%3. A draw sends %4 to the Bonus Round.</source>
         <extracomment>With Use Player Names; %1 and %2 are the tied players&apos; names, %3 the total in dollars they share, %4 the name of the player the draw sends on.</extracomment>
-        <translation>%1 y %2 empatan con %3 $. Un sorteo lleva a %4 a la ronda extra.</translation>
+        <translation>%1 y %2 empatan con %3. Un sorteo lleva a %4 a la ronda extra.</translation>
     </message>
     <message>
         <source>%1, %2 and %3 are tied with $%4. A draw sends %5 to the Bonus Round.</source>
         <extracomment>With Use Player Names; %1, %2 and %3 are the tied players&apos; names, %4 the total in dollars they share, %5 the name of the player the draw sends on.</extracomment>
-        <translation>%1, %2 y %3 empatan con %4 $. Un sorteo lleva a %5 a la ronda extra.</translation>
+        <translation>%1, %2 y %3 empatan con %4. Un sorteo lleva a %5 a la ronda extra.</translation>
     </message>
     <message>
         <source>Congratulations %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
         <extracomment>With Use Player Names; %1 is the name of the player with the highest total.</extracomment>
-        <translation>¡Enhorabuena, %1! Has ganado la partida. Prepárate para la ronda extra, en la que puedes ganar 25.000 $</translation>
+        <translation>¡Enhorabuena, %1! Has ganado la partida. Prepárate para la ronda extra, en la que puedes ganar 25.000&#xa0;$</translation>
     </message>
     <message>
         <source>%1 spun %2.</source>
@@ -747,14 +747,14 @@ No se podrán recuperar.</translation>
     <message>
         <source>There is one %1; %2 has $%3 this round.</source>
         <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
-        <translation>Hay una %1; %2 tiene %3 $ en esta ronda.</translation>
+        <translation>Hay una %1; %2 tiene %3 en esta ronda.</translation>
     </message>
     <message numerus="yes">
         <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
         <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
-        <translation type="unfinished">
-            <numerusform>Hay %1 %2; %3 tiene %4 $ en esta ronda.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hay %1 %2; %3 tiene %4 en esta ronda.</numerusform>
+            <numerusform>Hay %1 %2; %3 tiene %4 en esta ronda.</numerusform>
         </translation>
     </message>
     <message>
@@ -770,9 +770,9 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>%1 seconds left.</source>
         <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Queda %1 segundo.</numerusform>
             <numerusform>Quedan %1 segundos.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -788,7 +788,7 @@ No se podrán recuperar.</translation>
     <message>
         <source>%1 solves %2 and has $%3 in all.</source>
         <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the puzzle&apos;s phrase, %3 the player&apos;s total in dollars.</extracomment>
-        <translation>%1 resuelve %2 y tiene %3 $ en total.</translation>
+        <translation>%1 adivina %2 y tiene %3 en total.</translation>
     </message>
     <message>
         <source>Paused; press any key or click to go on.</source>
@@ -828,15 +828,15 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>%1 seconds left</source>
         <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>queda %1 segundo</numerusform>
             <numerusform>quedan %1 segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>the clock is off</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>el reloj está apagado</translation>
+        <translation>sin límite de tiempo</translation>
     </message>
     <message>
         <source>paused</source>
@@ -851,7 +851,7 @@ No se podrán recuperar.</translation>
     <message>
         <source>%1 $%2 this round, $%3 in all</source>
         <extracomment>Read by screen readers; %1 is a player&apos;s name, %2 the money this round, %3 the total, both in dollars.</extracomment>
-        <translation>%1: %2 $ en esta ronda, %3 $ en total</translation>
+        <translation>%1: %2 en esta ronda, %3 en total</translation>
     </message>
     <message>
         <source>One letter</source>
@@ -866,25 +866,25 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>R, S, T, L, N and E show on %1 cells.</source>
         <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>R, S, T, L, N y E aparecen en %1 casilla.</numerusform>
             <numerusform>R, S, T, L, N y E aparecen en %1 casillas.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
         <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 aparecen en %2 casilla más; tienes %3 segundos para escribir la respuesta.</numerusform>
             <numerusform>%1 aparecen en %2 casillas más; tienes %3 segundos para escribir la respuesta.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
         <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%1 aparecen en %2 casillas más; escribe la respuesta, el reloj está apagado.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aparecen en %2 casilla más; escribe la respuesta, sin límite de tiempo.</numerusform>
+            <numerusform>%1 aparecen en %2 casillas más; escribe la respuesta, sin límite de tiempo.</numerusform>
         </translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ No se podrán recuperar.</translation>
     <message>
         <source>Try &apos;talvoria-puzzles --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
-        <translation>Prueba &apos;talvoria-puzzles --help&apos;.</translation>
+        <translation>Prueba «talvoria-puzzles --help».</translation>
     </message>
     <message>
         <source>a command and a list are needed</source>
@@ -910,7 +910,7 @@ No se podrán recuperar.</translation>
     <message>
         <source>unknown command &apos;%1&apos;: use list, import or export</source>
         <extracomment>%1 is the command as it was typed; list, import and export are typed as they stand.</extracomment>
-        <translation>orden desconocida &apos;%1&apos;: usa list, import o export</translation>
+        <translation>orden desconocida «%1»: usa list, import o export</translation>
     </message>
     <message>
         <source>%1 needs a list: regular or bonus</source>
@@ -920,7 +920,7 @@ No se podrán recuperar.</translation>
     <message>
         <source>unknown list &apos;%1&apos;: use regular or bonus</source>
         <extracomment>%1 is the list as it was typed; regular and bonus are typed as they stand.</extracomment>
-        <translation>lista desconocida &apos;%1&apos;: usa regular o bonus</translation>
+        <translation>lista desconocida «%1»: usa regular o bonus</translation>
     </message>
     <message>
         <source>import needs one FILE</source>
@@ -954,7 +954,7 @@ No se podrán recuperar.</translation>
     <message>
         <source>%1:%2: the file is not UTF-8 text; nothing was imported</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
-        <translation>%1:%2: el archivo no es texto UTF-8; no se importó nada</translation>
+        <translation>%1:%2: el archivo no es texto UTF-8; no se ha importado nada</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the words do not fit on the rows of the board</source>
@@ -964,9 +964,9 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1:%2: omitida: la frase es más larga que el panel (%3 casilla)</numerusform>
             <numerusform>%1:%2: omitida: la frase es más larga que las %3 casillas del panel</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1027,14 +1027,14 @@ No se podrán recuperar.</translation>
     <message>
         <source>The %1 list already holds %2 phrase; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
-        <translation>La lista %1 ya tiene %2 frase; no se importó nada.</translation>
+        <translation>La lista %1 ya tiene %2 frase; no se ha importado nada.</translation>
     </message>
     <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
-        <translation type="unfinished">
-            <numerusform>La lista %1 ya tiene %2 frases; no se importó nada.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La lista %1 ya tiene %2 frase; no se ha importado nada.</numerusform>
+            <numerusform>La lista %1 ya tiene %2 frases; no se ha importado nada.</numerusform>
         </translation>
     </message>
     <message>
@@ -1045,9 +1045,9 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>detenido en %1:%2 con %3 frase añadida: %4</numerusform>
             <numerusform>detenido en %1:%2 con %3 frases añadidas: %4</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1058,9 +1058,9 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
         <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 frase añadida, pero: %2</numerusform>
             <numerusform>%1 frases añadidas, pero: %2</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1071,9 +1071,9 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>Added %1 phrases.</source>
         <extracomment>%1 is the phrases imported: not one.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Se añadió %1 frase.</numerusform>
             <numerusform>Se añadieron %1 frases.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1084,15 +1084,15 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
         <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Se añadió %1 frase; líneas omitidas: %2.</numerusform>
             <numerusform>Se añadieron %1 frases; líneas omitidas: %2.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 and %3 its two files.</extracomment>
-        <translation>esta carpeta no tiene lista %1 (ni %2, ni %3); no se creó nada</translation>
+        <translation>esta carpeta no tiene lista %1 (ni %2, ni %3); no se ha creado nada</translation>
     </message>
     <message>
         <source>phrase %1 is empty; import would skip its line</source>
@@ -1107,9 +1107,9 @@ No se podrán recuperar.</translation>
     <message numerus="yes">
         <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>la frase %1 es más larga que el panel (%2 casilla); import omitiría su línea</numerusform>
             <numerusform>la frase %1 es más larga que las %2 casillas del panel; import omitiría su línea</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1222,29 +1222,29 @@ The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.i
         <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
         <translation>Uso: talvoria [--help | --version]
 
-Juega a Talvoria, el juego de palabras para tres jugadores en un mismo
-ordenador, con los archivos de frases de la carpeta actual (stats.dat y
-words.dat para las frases normales, pstats.dat y bonus.dat para las frases
-bonus), y crea vacíos los que falten. talvoria-launch lo inicia en tu carpeta
-de datos con las frases que trae el juego.
+Inicia Talvoria, el juego de palabras para tres jugadores en un mismo ordenador,
+con los archivos de frases de la carpeta actual (stats.dat y words.dat para las
+frases normales, pstats.dat y bonus.dat para las frases bonus), y crea vacíos
+los que falten. talvoria-launch lo inicia en tu carpeta de datos con las frases
+que trae el juego.
 
 Opciones:
   -h, --help     muestra este texto y termina
       --version  muestra la versión y termina
 
 Las opciones del menú Opciones se guardan en
-$XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.ini).
-</translation>
+$XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en
+~/.config/talvoria/talvoria.ini).</translation>
     </message>
     <message>
         <source>Try &apos;talvoria --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
-        <translation>Prueba &apos;talvoria --help&apos;.</translation>
+        <translation>Prueba «talvoria --help».</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the game takes none</source>
         <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
-        <translation>argumento inesperado &apos;%1&apos;: el juego no admite ninguno</translation>
+        <translation>argumento inesperado «%1»: el juego no admite ninguno</translation>
     </message>
     <message>
         <source>talvoria: no audio output was found; the game plays without sound</source>
@@ -1414,9 +1414,9 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message numerus="yes">
         <source>the phrase is %1 bytes long; a record holds at most %2</source>
         <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>la frase ocupa %1 byte; un registro admite como mucho %2</numerusform>
             <numerusform>la frase ocupa %1 bytes; un registro admite como mucho %2</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1432,17 +1432,17 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message numerus="yes">
         <source>holds no count while %1 holds %2 records: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>no contiene la cuenta mientras %1 contiene %2 registro: la lista está dañada</numerusform>
             <numerusform>no contiene la cuenta mientras %1 contiene %2 registros: la lista está dañada</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
         <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>la cuenta %1 pasa de los %2 registros de %3: la lista está dañada; no se guardó nada</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la cuenta %1 pasa del final de %3, que tiene %2 registro: la lista está dañada; no se ha guardado nada</numerusform>
+            <numerusform>la cuenta %1 pasa de los %2 registros de %3: la lista está dañada; no se ha guardado nada</numerusform>
         </translation>
     </message>
     <message>
@@ -1453,22 +1453,22 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message>
         <source>another program is changing the list; nothing was stored</source>
         <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
-        <translation>otro programa está cambiando la lista; no se guardó nada</translation>
+        <translation>otro programa está cambiando la lista; no se ha guardado nada</translation>
     </message>
     <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
         <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>la lista está llena: tiene %1 frases, el máximo de una lista; no se guardó nada</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la lista está llena: tiene %1 frase, el máximo de una lista; no se ha guardado nada</numerusform>
+            <numerusform>la lista está llena: tiene %1 frases, el máximo de una lista; no se ha guardado nada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
         <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>la lista está llena: tiene %1 frases, el máximo de una lista; las frases desde aquí no se guardaron</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la lista está llena: tiene %1 frase, el máximo de una lista; las frases a partir de aquí no se han guardado</numerusform>
+            <numerusform>la lista está llena: tiene %1 frases, el máximo de una lista; las frases a partir de aquí no se han guardado</numerusform>
         </translation>
     </message>
     <message>
@@ -1479,7 +1479,7 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message>
         <source>cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases</source>
         <extracomment>Why a puzzle file cannot be locked where it lies: %1 and %2 are the system&apos;s descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.</extracomment>
-        <translation>no se puede bloquear (flock: %1; fcntl: %2): no se guardó nada, porque dos programas que cambian la lista a la vez podrían perder frases</translation>
+        <translation>no se puede bloquear (flock: %1; fcntl: %2): no se ha guardado nada, porque dos programas que cambian la lista a la vez podrían perder frases</translation>
     </message>
     <message>
         <source>the system took none of the bytes</source>
@@ -1524,9 +1524,9 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message numerus="yes">
         <source>%1: the %2 phrases are in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1: %2 frase está en la lista</numerusform>
             <numerusform>%1: las %2 frases están en la lista</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1542,9 +1542,9 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message numerus="yes">
         <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1; %2 frase está en la lista, pero puede que no haya llegado al disco</numerusform>
             <numerusform>%1; las %2 frases están en la lista, pero puede que no hayan llegado al disco</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1555,53 +1555,53 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (si no, en ~/.config/talvoria/talvoria.in
     <message>
         <source>%1; nothing was added, as the count was not raised</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
-        <translation>%1; no se añadió nada, porque la cuenta no se aumentó</translation>
+        <translation>%1; no se ha añadido nada, porque la cuenta no se aumentó</translation>
     </message>
     <message>
         <source>The board writes %1 as %2: call one letter at a time.</source>
         <extracomment>A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter typed, %2 the board&apos;s letters for it. The turn goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El panel escribe %1 como %2: pide las letras de una en una.</translation>
     </message>
     <message>
         <source>%1 is not a letter of the board: call one of the letters A to Z.</source>
         <extracomment>A typed character that is no letter of the board (a digit, a sign): %1 is the character. Name the letters a player of the language may call. The turn goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una letra del panel: pide una de las letras de la A a la Z o la Ñ.</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a player&apos;s final total</comment>
         <extracomment>After the third round, one message per player, in seat order: %1 is the player&apos;s final total, written as money. Word it as a final total (English shows the bare amount).</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>Total final: %1</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the parts of a description</comment>
         <extracomment>Between the parts of a description read by screen readers.</extracomment>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the total carried into the bonus round</comment>
         <extracomment>As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it as that total (English shows the bare amount).</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>Entras en la ronda extra con %1</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between two rows of the board</comment>
         <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a line of the editor&apos;s listing</comment>
         <extracomment>Spoken by screen readers: a line of the listing the arrow keys moved to. %1 is the line as the listing shows it: its number and its phrase.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <comment>the game&apos;s command line</comment>
         <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>Usage: talvoria-puzzles list regular|bonus
@@ -1644,30 +1644,73 @@ empty folder, gives back every phrase of the list as it was stored; export names
 each stored phrase that import would refuse.
 </source>
         <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: talvoria-puzzles list regular|bonus
+     talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE
+     talvoria-puzzles export [--language CODE] regular|bonus
+     talvoria-puzzles --help | --version
+
+Trabaja con los archivos de frases de la carpeta actual (stats.dat y words.dat
+para la lista regular, pstats.dat y bonus.dat para la lista bonus).
+
+Órdenes:
+  list      muestra las frases, numeradas desde 1
+  import    añade cada línea de FILE (UTF-8) como frase, en mayúsculas; las
+            frases regular se colocan en las filas del panel, las líneas en
+            blanco se pasan por alto
+  export    muestra una frase por línea, tal como import la vuelve a leer: sus
+            palabras, o la frase entre comillas dobles cuando import no
+            guardaría sus palabras del mismo modo (palabras que no están
+            colocadas en las filas como import las coloca)
+
+Opciones:
+  --if-empty  importa solo en una lista que aún no tiene ninguna frase: de
+              varias importaciones iniciadas a la vez, una guarda y las demás
+              no guardan nada
+  --language CODE
+              el idioma de la lista: en, de, fr o es (el del juego, si no se
+              indica); import escribe cada frase con las letras del panel en
+              ese idioma (en alemán Ä como AE, ß como SS; en francés sin
+              acentos; en español con Ñ), y export las vuelve a leer del mismo
+              modo
+  --help      muestra este texto y termina
+  --version   muestra la versión y termina
+
+Una línea que empieza con comillas dobles se guarda exactamente como está entre
+las comillas, sin pasarla a mayúsculas ni colocarla; en ella \\ es una barra
+invertida, \&quot; unas comillas dobles y \xHH el carácter que se guarda como el byte
+HH en Windows-1252. Cada frase, entre comillas o no, debe ser una que el editor
+guardaría: no en blanco, no más larga que el panel (52 casillas, 20 para la
+lista bonus), sin tabulador ni otro carácter de control; una línea que no lo es
+se omite, con su número de línea. Import avisa de un carácter que ninguna letra
+pedida puede mostrar, y guarda la frase de todos modos. Import comprueba primero
+cada línea y después guarda las frases de una vez; si falla la escritura de los
+archivos de frases, dice cuántas frases se añadieron, y esas se conservan. Un
+export y luego un import en una carpeta vacía devuelve cada frase de la lista
+tal como estaba guardada; export nombra cada frase guardada que import
+rechazaría.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <comment>the puzzle tool&apos;s command line</comment>
         <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>--language takes en, de, fr or es, not &apos;%1&apos;</source>
         <extracomment>%1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language admite en, de, fr o es, no «%1»</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the puzzle tool&apos;s puzzle file fault</comment>
         <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the system&apos;s reason</comment>
         <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

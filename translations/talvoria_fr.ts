@@ -41,16 +41,16 @@
     <message>
         <source>You can&apos;t spin a vowel</source>
         <extracomment>After a spin only a consonant may be called.</extracomment>
-        <translation>Après un tour de roue, vous ne pouvez pas demander de voyelle</translation>
+        <translation>Après un tour de roue, vous ne pouvez pas proposer de voyelle</translation>
     </message>
     <message>
         <source>You can only buy a vowel</source>
-        <translation>Vous ne pouvez acheter qu&apos;une voyelle</translation>
+        <translation>Seules les voyelles s&apos;achètent</translation>
     </message>
     <message>
         <source>%1 has already been chosen.</source>
         <extracomment>%1 is the letter called.</extracomment>
-        <translation>La lettre %1 a déjà été choisie.</translation>
+        <translation>La lettre %1 a déjà été proposée.</translation>
     </message>
     <message>
         <source>Sorry there are no %1&apos;s</source>
@@ -59,32 +59,32 @@
     </message>
     <message>
         <source>Solve the puzzle</source>
-        <translation>Résolvez l&apos;énigme</translation>
+        <translation>Devinez l&apos;énigme</translation>
     </message>
     <message>
         <source>Solve</source>
         <extracomment>The title of the box that takes the whole phrase.</extracomment>
-        <translation>Résoudre</translation>
+        <translation>Deviner</translation>
     </message>
     <message>
         <source>Player %1 Wins</source>
         <extracomment>%1 is the seat&apos;s number of the player who solved the puzzle.</extracomment>
-        <translation>Le joueur %1 gagne</translation>
+        <translation>Le joueur %1 remporte la manche</translation>
     </message>
     <message>
         <source>Players %1 and %2 are tied with $%3. A draw sends Player %4 to the Bonus Round.</source>
         <extracomment>%1 and %2 are the seats&apos; numbers of the tied players, %3 the total in dollars they share, %4 the seat&apos;s number of the player the draw sends on.</extracomment>
-        <translation>Les joueurs %1 et %2 sont à égalité avec %3&#xa0;$. Un tirage au sort envoie le joueur %4 en manche bonus.</translation>
+        <translation>Les joueurs %1 et %2 sont à égalité avec %3. Un tirage au sort envoie le joueur %4 en manche bonus.</translation>
     </message>
     <message>
         <source>Players %1, %2 and %3 are tied with $%4. A draw sends Player %5 to the Bonus Round.</source>
         <extracomment>%1, %2 and %3 are the seats&apos; numbers of the tied players, %4 the total in dollars they share, %5 the seat&apos;s number of the player the draw sends on.</extracomment>
-        <translation>Les joueurs %1, %2 et %3 sont à égalité avec %4&#xa0;$. Un tirage au sort envoie le joueur %5 en manche bonus.</translation>
+        <translation>Les joueurs %1, %2 et %3 sont à égalité avec %4. Un tirage au sort envoie le joueur %5 en manche bonus.</translation>
     </message>
     <message>
         <source>Congratulations Player %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
         <extracomment>%1 is the seat&apos;s number of the player with the highest total.</extracomment>
-        <translation>Félicitations, joueur %1&#xa0;! Vous avez gagné la partie. Préparez-vous pour la manche bonus, où 25&#xa0;000&#xa0;$ sont en jeu</translation>
+        <translation>Félicitations, joueur %1&#xa0;! Vous avez gagné la partie. Préparez-vous pour la manche bonus, où 25&#x202f;000&#xa0;$ sont en jeu</translation>
     </message>
     <message>
         <source>Rename %1</source>
@@ -101,7 +101,7 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
     <message>
         <source>The game speaks the chosen language from its next start.</source>
         <extracomment>Told when a language is chosen in the Options menu: the windows keep the words they show.</extracomment>
-        <translation>Le jeu parlera la langue choisie dès son prochain démarrage.</translation>
+        <translation>La langue choisie s&apos;appliquera au prochain démarrage.</translation>
     </message>
     <message>
         <source>Bankcrupt</source>
@@ -249,12 +249,12 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
     <message>
         <source>Letters not yet called</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>Lettres pas encore demandées</translation>
+        <translation>Lettres pas encore proposées</translation>
     </message>
     <message>
         <source>Letter to call</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>Lettre à demander</translation>
+        <translation>Lettre à proposer</translation>
     </message>
     <message>
         <source>Seconds left</source>
@@ -307,7 +307,7 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Please enter your three constinants in the first three boxes and your vowel in the last.</source>
@@ -317,8 +317,8 @@ Le jeu ne peut pas continuer et va maintenant se fermer.</translation>
         <source>You Win $25,000
 <byte value="xd"/>Your grand total is $%1</source>
         <extracomment>%1 is the grand total in dollars, the prize included.</extracomment>
-        <translation>Vous gagnez 25&#xa0;000&#xa0;$
-<byte value="xd"/>Votre total s&apos;élève à %1&#xa0;$</translation>
+        <translation>Vous avez gagné 25&#x202f;000&#xa0;$&#xa0;!
+<byte value="xd"/>Votre total s&apos;élève à %1</translation>
     </message>
     <message>
         <source>You lose<byte value="xd"/>
@@ -327,7 +327,7 @@ You still won $%2</source>
         <extracomment>%1 is the bonus puzzle&apos;s phrase, %2 the total in dollars the player keeps.</extracomment>
         <translation>Vous avez perdu<byte value="xd"/>
 La réponse était %1<byte value="xd"/>
-Vous avez tout de même gagné %2&#xa0;$</translation>
+Vous avez tout de même gagné %2</translation>
     </message>
     <message>
         <source>Do you wish to play again?</source>
@@ -367,9 +367,9 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     <message numerus="yes">
         <source>Phrase to Add  (%1 chr. Max)</source>
         <extracomment>%1 is the number of cells of the list&apos;s board; &quot;chr.&quot; stands for characters.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Énigme à ajouter  (%1 caract. max.)</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Énigme à ajouter  (%1 caract. max.)</numerusform>
         </translation>
     </message>
     <message>
@@ -485,9 +485,9 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     <message numerus="yes">
         <source>That phrase is longer than the %1 cells of the board.</source>
         <extracomment>%1 is the number of cells of the list&apos;s board.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Cette énigme est plus longue que le tableau (%1 case).</numerusform>
             <numerusform>Cette énigme dépasse les %1 cases du tableau.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -510,22 +510,22 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     </message>
     <message>
         <source>The puzzle list is full: it holds 16,777,216 puzzles, the most a list can hold. Nothing was stored.</source>
-        <translation>La liste des énigmes est pleine : elle en contient 16 777 216, le plus qu&apos;une liste puisse contenir. Rien n&apos;a été enregistré.</translation>
+        <translation>La liste des énigmes est pleine&#xa0;: elle en contient 16&#x202f;777&#x202f;216, le plus qu&apos;une liste puisse contenir. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The puzzle files cannot be locked here, so nothing was stored: %1</source>
         <extracomment>%1 says why no lock works on these files.</extracomment>
-        <translation>Les fichiers des énigmes ne peuvent pas être verrouillés ici, rien n&apos;a donc été enregistré : %1</translation>
+        <translation>Les fichiers des énigmes ne peuvent pas être verrouillés ici, rien n&apos;a donc été enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The phrase was stored, but no letter call can show %1 on the board: those cells stay hidden until the puzzle is solved.</source>
         <extracomment>%1 lists the characters, such as - or &apos;.</extracomment>
-        <translation>L&apos;énigme a été enregistrée, mais aucune lettre appelée ne peut montrer %1 au tableau : ces cases restent cachées jusqu&apos;à ce que l&apos;énigme soit résolue.</translation>
+        <translation>L&apos;énigme a été enregistrée, mais aucune lettre proposée ne peut montrer %1 au tableau&#xa0;: ces cases restent cachées jusqu&apos;à ce que l&apos;énigme soit résolue.</translation>
     </message>
     <message>
         <source>No letter call can show %1.</source>
         <extracomment>Below the add box&apos;s rows; %1 lists the characters, such as - or &apos;.</extracomment>
-        <translation>Aucune lettre appelée ne peut montrer %1.</translation>
+        <translation>Aucune lettre proposée ne peut montrer %1.</translation>
     </message>
     <message>
         <source>&amp;Records</source>
@@ -548,7 +548,7 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     <message>
         <source>The ten highest grand totals: rank, name, grand total and date</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>Les dix plus hauts totaux : rang, nom, total et date</translation>
+        <translation>Les dix plus hauts totaux&#xa0;: rang, nom, total et date</translation>
     </message>
     <message>
         <source>Bonus wins</source>
@@ -558,7 +558,7 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     <message>
         <source>Every bonus round won, newest first: name, puzzle, grand total and date</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>Chaque manche bonus gagnée, la plus récente d&apos;abord : nom, énigme, total et date</translation>
+        <translation>Chaque manche bonus gagnée, la plus récente d&apos;abord&#xa0;: nom, énigme, total et date</translation>
     </message>
     <message>
         <source>Players</source>
@@ -568,7 +568,7 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     <message>
         <source>Each name&apos;s games played, rounds won, bonus rounds won and best total</source>
         <extracomment>Read by screen readers.</extracomment>
-        <translation>Pour chaque nom : parties jouées, manches gagnées, manches bonus gagnées et meilleur total</translation>
+        <translation>Pour chaque nom&#xa0;: parties jouées, manches gagnées, manches bonus gagnées et meilleur total</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -621,7 +621,7 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     </message>
     <message>
         <source>No game has been kept yet.</source>
-        <translation>Aucune partie n&apos;a encore été gardée.</translation>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
     </message>
     <message>
         <source>Best &amp;Games</source>
@@ -656,8 +656,8 @@ Vous avez tout de même gagné %2&#xa0;$</translation>
     <message>
         <source>Clear the records of every finished game?<byte value="xd"/>
 They cannot be brought back.</source>
-        <translation>Effacer le palmarès de toutes les parties terminées ?<byte value="xd"/>
-Il ne pourra pas être retrouvé.</translation>
+        <translation>Effacer le palmarès de toutes les parties terminées&#xa0;?<byte value="xd"/>
+Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Use Player &amp;Names</source>
@@ -667,7 +667,7 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>Off</source>
         <extracomment>In the Clocks menu: no clock counts down at all.</extracomment>
-        <translation>Arrêt</translation>
+        <translation>Sans limite</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -701,7 +701,7 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>%1 Wins</source>
         <extracomment>With Use Player Names; %1 is the name of the player who solved the puzzle.</extracomment>
-        <translation>%1 gagne</translation>
+        <translation>%1 remporte la manche</translation>
     </message>
     <message>
         <source>Final totals:<byte value="xd"/>
@@ -710,24 +710,24 @@ Il ne pourra pas être retrouvé.</translation>
 %5: $%6</source>
         <extracomment>With Use Player Names, after the third round: %1, %3, %5 are the names, %2, %4, %6 their totals in dollars.</extracomment>
         <translation>Totaux finaux&#xa0;:<byte value="xd"/>
-%1&#xa0;: %2&#xa0;$<byte value="xd"/>
-%3&#xa0;: %4&#xa0;$<byte value="xd"/>
-%5&#xa0;: %6&#xa0;$</translation>
+%1&#xa0;: %2<byte value="xd"/>
+%3&#xa0;: %4<byte value="xd"/>
+%5&#xa0;: %6</translation>
     </message>
     <message>
         <source>%1 and %2 are tied with $%3. A draw sends %4 to the Bonus Round.</source>
         <extracomment>With Use Player Names; %1 and %2 are the tied players&apos; names, %3 the total in dollars they share, %4 the name of the player the draw sends on.</extracomment>
-        <translation>%1 et %2 sont à égalité avec %3&#xa0;$. Un tirage au sort envoie %4 en manche bonus.</translation>
+        <translation>%1 et %2 sont à égalité avec %3. Un tirage au sort envoie %4 en manche bonus.</translation>
     </message>
     <message>
         <source>%1, %2 and %3 are tied with $%4. A draw sends %5 to the Bonus Round.</source>
         <extracomment>With Use Player Names; %1, %2 and %3 are the tied players&apos; names, %4 the total in dollars they share, %5 the name of the player the draw sends on.</extracomment>
-        <translation>%1, %2 et %3 sont à égalité avec %4&#xa0;$. Un tirage au sort envoie %5 en manche bonus.</translation>
+        <translation>%1, %2 et %3 sont à égalité avec %4. Un tirage au sort envoie %5 en manche bonus.</translation>
     </message>
     <message>
         <source>Congratulations %1. You won the game. Get ready for the Bonus Round with a chance to win $25,000</source>
         <extracomment>With Use Player Names; %1 is the name of the player with the highest total.</extracomment>
-        <translation>Félicitations, %1&#xa0;! Vous avez gagné la partie. Préparez-vous pour la manche bonus, où 25&#xa0;000&#xa0;$ sont en jeu</translation>
+        <translation>Félicitations, %1&#xa0;! Vous avez gagné la partie. Préparez-vous pour la manche bonus, où 25&#x202f;000&#xa0;$ sont en jeu</translation>
     </message>
     <message>
         <source>%1 spun %2.</source>
@@ -747,14 +747,14 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>There is one %1; %2 has $%3 this round.</source>
         <extracomment>Spoken by screen readers; %1 is the letter called, %2 the player&apos;s name, %3 the player&apos;s money this round.</extracomment>
-        <translation>Il y a un %1&#xa0;; %2 a %3&#xa0;$ dans cette manche.</translation>
+        <translation>Il y a un %1&#xa0;; %2 a %3 dans cette manche.</translation>
     </message>
     <message numerus="yes">
         <source>There are %1 %2&apos;s; %3 has $%4 this round.</source>
         <extracomment>Spoken by screen readers; %1 is how often the letter %2 is in the puzzle, %3 the player&apos;s name, %4 the player&apos;s money this round.</extracomment>
-        <translation type="unfinished">
-            <numerusform>Il y a %1 %2&#xa0;; %3 a %4&#xa0;$ dans cette manche.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il y a %1 %2&#xa0;; %3 a %4 dans cette manche.</numerusform>
+            <numerusform>Il y a %1 %2&#xa0;; %3 a %4 dans cette manche.</numerusform>
         </translation>
     </message>
     <message>
@@ -770,9 +770,9 @@ Il ne pourra pas être retrouvé.</translation>
     <message numerus="yes">
         <source>%1 seconds left.</source>
         <extracomment>Spoken by screen readers; %1 is the seconds left on the clock.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Il reste %1 seconde.</numerusform>
             <numerusform>Il reste %1 secondes.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -788,7 +788,7 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>%1 solves %2 and has $%3 in all.</source>
         <extracomment>Spoken by screen readers; %1 is the player&apos;s name, %2 the puzzle&apos;s phrase, %3 the player&apos;s total in dollars.</extracomment>
-        <translation>%1 résout %2 et a %3&#xa0;$ au total.</translation>
+        <translation>%1 devine %2 et a %3 au total.</translation>
     </message>
     <message>
         <source>Paused; press any key or click to go on.</source>
@@ -828,9 +828,9 @@ Il ne pourra pas être retrouvé.</translation>
     <message numerus="yes">
         <source>%1 seconds left</source>
         <extracomment>Read by screen readers; %1 is the seconds left on the turn&apos;s clock.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 seconde restante</numerusform>
             <numerusform>%1 secondes restantes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -851,7 +851,7 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>%1 $%2 this round, $%3 in all</source>
         <extracomment>Read by screen readers; %1 is a player&apos;s name, %2 the money this round, %3 the total, both in dollars.</extracomment>
-        <translation>%1&#xa0;: %2&#xa0;$ dans cette manche, %3&#xa0;$ au total</translation>
+        <translation>%1&#xa0;: %2 dans cette manche, %3 au total</translation>
     </message>
     <message>
         <source>One letter</source>
@@ -866,25 +866,25 @@ Il ne pourra pas être retrouvé.</translation>
     <message numerus="yes">
         <source>R, S, T, L, N and E show on %1 cells.</source>
         <extracomment>Spoken by screen readers; %1 is the number of cells the free letters show.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>R, S, T, L, N et E apparaissent sur %1 case.</numerusform>
             <numerusform>R, S, T, L, N et E apparaissent sur %1 cases.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 show on %2 more cells; you have %3 seconds to type the answer.</source>
         <extracomment>Spoken by screen readers; %1 is the chosen letters, %2 the number of cells they show, %3 the seconds to answer.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 apparaissent sur %2 case de plus&#xa0;; vous avez %3 secondes pour taper la réponse.</numerusform>
             <numerusform>%1 apparaissent sur %2 cases de plus&#xa0;; vous avez %3 secondes pour taper la réponse.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 show on %2 more cells; type the answer, the clock is off.</source>
         <extracomment>Spoken by screen readers with the clocks off; %1 is the chosen letters, %2 the number of cells they show.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 apparaissent sur %2 case de plus&#xa0;; tapez la réponse, sans limite de temps.</numerusform>
             <numerusform>%1 apparaissent sur %2 cases de plus&#xa0;; tapez la réponse, sans limite de temps.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>Try &apos;talvoria-puzzles --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
-        <translation>Essayez &apos;talvoria-puzzles --help&apos;.</translation>
+        <translation>Essayez «&#xa0;talvoria-puzzles --help&#xa0;».</translation>
     </message>
     <message>
         <source>a command and a list are needed</source>
@@ -910,17 +910,17 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>unknown command &apos;%1&apos;: use list, import or export</source>
         <extracomment>%1 is the command as it was typed; list, import and export are typed as they stand.</extracomment>
-        <translation>commande inconnue &apos;%1&apos; : utilisez list, import ou export</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez list, import ou export</translation>
     </message>
     <message>
         <source>%1 needs a list: regular or bonus</source>
         <extracomment>%1 is the command (list, import or export); regular and bonus are typed as they stand.</extracomment>
-        <translation>%1 demande une liste : regular ou bonus</translation>
+        <translation>%1 demande une liste&#xa0;: regular ou bonus</translation>
     </message>
     <message>
         <source>unknown list &apos;%1&apos;: use regular or bonus</source>
         <extracomment>%1 is the list as it was typed; regular and bonus are typed as they stand.</extracomment>
-        <translation>liste inconnue &apos;%1&apos; : utilisez regular ou bonus</translation>
+        <translation>liste inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez regular ou bonus</translation>
     </message>
     <message>
         <source>import needs one FILE</source>
@@ -949,65 +949,65 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file to import, %2 the system&apos;s description of the failure.</extracomment>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1:%2: the file is not UTF-8 text; nothing was imported</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
-        <translation>%1:%2: le fichier n&apos;est pas du texte UTF-8 ; rien n&apos;a été importé</translation>
+        <translation>%1:%2: le fichier n&apos;est pas du texte UTF-8&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the words do not fit on the rows of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The line was not imported.</extracomment>
-        <translation>%1:%2: ignorée : les mots ne tiennent pas sur les rangées du tableau</translation>
+        <translation>%1:%2: ignorée&#xa0;: les mots ne tiennent pas sur les rangées du tableau</translation>
     </message>
     <message numerus="yes">
         <source>%1:%2: skipped: the phrase is longer than the %3 cells of the board</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 is the number of cells.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%1:%2: ignorée : l&apos;énigme dépasse les %3 cases du tableau</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1:%2: ignorée&#xa0;: l&apos;énigme est plus longue que le tableau (%3 case)</numerusform>
+            <numerusform>%1:%2: ignorée&#xa0;: l&apos;énigme dépasse les %3 cases du tableau</numerusform>
         </translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line holds nothing but spaces</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
-        <translation>%1:%2: ignorée : la ligne ne contient que des espaces</translation>
+        <translation>%1:%2: ignorée&#xa0;: la ligne ne contient que des espaces</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line holds a character the puzzle files cannot store</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. The puzzle files store the characters of Windows-1252 only.</extracomment>
-        <translation>%1:%2: ignorée : la ligne contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer</translation>
+        <translation>%1:%2: ignorée&#xa0;: la ligne contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line holds a character the board cannot show</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A tab or another control character.</extracomment>
-        <translation>%1:%2: ignorée : la ligne contient un caractère que le tableau ne peut pas afficher</translation>
+        <translation>%1:%2: ignorée&#xa0;: la ligne contient un caractère que le tableau ne peut pas afficher</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the quoted phrase has no closing quote</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. A line that starts with a double quote holds a quoted phrase.</extracomment>
-        <translation>%1:%2: ignorée : il manque le guillemet fermant de l&apos;énigme entre guillemets</translation>
+        <translation>%1:%2: ignorée&#xa0;: il manque le guillemet fermant de l&apos;énigme entre guillemets</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the quoted phrase holds an escape other than \\, \&quot; and \xHH</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. Leave the escapes \, &quot; and <byte value="x0"/>HH as they stand.</extracomment>
-        <translation>%1:%2: ignorée : l&apos;énigme entre guillemets contient une séquence d&apos;échappement autre que \\, \&quot; et \xHH</translation>
+        <translation>%1:%2: ignorée&#xa0;: l&apos;énigme entre guillemets contient une séquence d&apos;échappement autre que \\, \&quot; et \xHH</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the line goes on after the closing quote</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
-        <translation>%1:%2: ignorée : la ligne continue après le guillemet fermant</translation>
+        <translation>%1:%2: ignorée&#xa0;: la ligne continue après le guillemet fermant</translation>
     </message>
     <message>
         <source>%1:%2: skipped: the quoted phrase is empty</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it.</extracomment>
-        <translation>%1:%2: ignorée : l&apos;énigme entre guillemets est vide</translation>
+        <translation>%1:%2: ignorée&#xa0;: l&apos;énigme entre guillemets est vide</translation>
     </message>
     <message>
         <source>%1:%2: warning: no letter call can show %3; stored all the same</source>
         <extracomment>%1 is the file, %2 the line number: keep &quot;%1:%2: &quot; at the start, as compilers write it. %3 lists the characters, each in quotes.</extracomment>
-        <translation>%1:%2: avertissement : aucune lettre appelée ne peut montrer %3 ; enregistrée malgré tout</translation>
+        <translation>%1:%2: avertissement&#xa0;: aucune lettre proposée ne peut montrer %3&#xa0;; enregistrée malgré tout</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1022,45 +1022,45 @@ Il ne pourra pas être retrouvé.</translation>
     <message>
         <source>another program is changing the %1 list; waiting for it to finish</source>
         <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
-        <translation>un autre programme modifie la liste %1 ; attente de la fin</translation>
+        <translation>un autre programme modifie la liste %1&#xa0;; attente de la fin</translation>
     </message>
     <message>
         <source>The %1 list already holds %2 phrase; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
-        <translation>La liste %1 contient déjà %2 énigme ; rien n&apos;a été importé.</translation>
+        <translation>La liste %1 contient déjà %2 énigme&#xa0;; rien n&apos;a été importé.</translation>
     </message>
     <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
-        <translation type="unfinished">
-            <numerusform>La liste %1 contient déjà %2 énigmes ; rien n&apos;a été importé.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La liste %1 contient déjà %2 énigme&#xa0;; rien n&apos;a été importé.</numerusform>
+            <numerusform>La liste %1 contient déjà %2 énigmes&#xa0;; rien n&apos;a été importé.</numerusform>
         </translation>
     </message>
     <message>
         <source>stopped at %1:%2 with %3 phrase added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
-        <translation>arrêt à %1:%2 avec %3 énigme ajoutée : %4</translation>
+        <translation>arrêt à %1:%2 avec %3 énigme ajoutée&#xa0;: %4</translation>
     </message>
     <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
         <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
-        <translation type="unfinished">
-            <numerusform>arrêt à %1:%2 avec %3 énigmes ajoutées : %4</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>arrêt à %1:%2 avec %3 énigme ajoutée&#xa0;: %4</numerusform>
+            <numerusform>arrêt à %1:%2 avec %3 énigmes ajoutées&#xa0;: %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 phrase added, but: %2</source>
         <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 énigme ajoutée, mais : %2</translation>
+        <translation>%1 énigme ajoutée, mais&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
         <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%1 énigmes ajoutées, mais : %2</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 énigme ajoutée, mais&#xa0;: %2</numerusform>
+            <numerusform>%1 énigmes ajoutées, mais&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -1071,136 +1071,136 @@ Il ne pourra pas être retrouvé.</translation>
     <message numerus="yes">
         <source>Added %1 phrases.</source>
         <extracomment>%1 is the phrases imported: not one.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 énigme ajoutée.</numerusform>
             <numerusform>%1 énigmes ajoutées.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Added %1 phrase, skipped %2.</source>
         <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
-        <translation>%1 énigme ajoutée, lignes ignorées : %2.</translation>
+        <translation>%1 énigme ajoutée, lignes ignorées&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
         <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%1 énigmes ajoutées, lignes ignorées : %2.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 énigme ajoutée, lignes ignorées&#xa0;: %2.</numerusform>
+            <numerusform>%1 énigmes ajoutées, lignes ignorées&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>this folder holds no %1 list (no %2, no %3); nothing was created</source>
         <extracomment>%1 is the list (regular or bonus, as typed), %2 and %3 its two files.</extracomment>
-        <translation>ce dossier ne contient pas de liste %1 (ni %2, ni %3) ; rien n&apos;a été créé</translation>
+        <translation>ce dossier ne contient pas de liste %1 (ni %2, ni %3)&#xa0;; rien n&apos;a été créé</translation>
     </message>
     <message>
         <source>phrase %1 is empty; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list; its exported line would not be imported.</extracomment>
-        <translation>l&apos;énigme %1 est vide ; import ignorerait sa ligne</translation>
+        <translation>l&apos;énigme %1 est vide&#xa0;; import ignorerait sa ligne</translation>
     </message>
     <message>
         <source>phrase %1 holds nothing but spaces; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
-        <translation>l&apos;énigme %1 ne contient que des espaces ; import ignorerait sa ligne</translation>
+        <translation>l&apos;énigme %1 ne contient que des espaces&#xa0;; import ignorerait sa ligne</translation>
     </message>
     <message numerus="yes">
         <source>phrase %1 is longer than the %2 cells of the board; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list, %2 the number of cells.</extracomment>
-        <translation type="unfinished">
-            <numerusform>l&apos;énigme %1 dépasse les %2 cases du tableau ; import ignorerait sa ligne</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;énigme %1 est plus longue que le tableau (%2 case)&#xa0;; import ignorerait sa ligne</numerusform>
+            <numerusform>l&apos;énigme %1 dépasse les %2 cases du tableau&#xa0;; import ignorerait sa ligne</numerusform>
         </translation>
     </message>
     <message>
         <source>phrase %1 holds a character the puzzle files cannot store; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list.</extracomment>
-        <translation>l&apos;énigme %1 contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer ; import ignorerait sa ligne</translation>
+        <translation>l&apos;énigme %1 contient un caractère que les fichiers d&apos;énigmes ne peuvent pas enregistrer&#xa0;; import ignorerait sa ligne</translation>
     </message>
     <message>
         <source>phrase %1 holds a character the board cannot show; import would skip its line</source>
         <extracomment>%1 is the phrase&apos;s number in the list; a tab or another control character.</extracomment>
-        <translation>l&apos;énigme %1 contient un caractère que le tableau ne peut pas afficher ; import ignorerait sa ligne</translation>
+        <translation>l&apos;énigme %1 contient un caractère que le tableau ne peut pas afficher&#xa0;; import ignorerait sa ligne</translation>
     </message>
     <message>
         <source>cannot write the phrases: %1</source>
         <extracomment>%1 is the system&apos;s description of the failure; the listing was cut short.</extracomment>
-        <translation>impossible d&apos;écrire les énigmes : %1</translation>
+        <translation>impossible d&apos;écrire les énigmes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>the clock&apos;s face</comment>
         <extracomment>Shown on the clock&apos;s face when the clocks are off; keep it short.</extracomment>
-        <translation>Arrêt</translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>%1: is locked by another program (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
-        <translation>%1 : est verrouillé par un autre programme (%2)<byte value="xd"/>
+        <translation>%1&#xa0;: est verrouillé par un autre programme (%2)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: is damaged (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
-        <translation>%1 : est endommagé (%2)<byte value="xd"/>
+        <translation>%1&#xa0;: est endommagé (%2)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be written (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
-        <translation>%1 : ne peut pas être écrit (%2)<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être écrit (%2)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be written: the disk is full (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
-        <translation>%1 : ne peut pas être écrit : le disque est plein (%2)<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être écrit&#xa0;: le disque est plein (%2)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be opened (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
-        <translation>%1 : ne peut pas être ouvert (%2)<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être ouvert (%2)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be used (%2)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 SQLite&apos;s own words (in English) for the failure; the game goes on.</extracomment>
-        <translation>%1 : ne peut pas être utilisé (%2)<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être utilisé (%2)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: was written by a newer version of Talvoria (records version %2; this version reads version %3)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the version of the records it holds, %3 the newest version this game reads.</extracomment>
-        <translation>%1 : a été écrit par une version plus récente de Talvoria (palmarès en version %2 ; cette version lit la version %3)<byte value="xd"/>
+        <translation>%1&#xa0;: a été écrit par une version plus récente de Talvoria (palmarès en version %2&#xa0;; cette version lit la version %3)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be opened: Qt&apos;s SQLite driver is not installed (libqt6sql6-sqlite)<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file; leave libqt6sql6-sqlite, the package to install, as it stands.</extracomment>
-        <translation>%1 : ne peut pas être ouvert : le pilote SQLite de Qt n&apos;est pas installé (libqt6sql6-sqlite)<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être ouvert&#xa0;: le pilote SQLite de Qt n&apos;est pas installé (libqt6sql6-sqlite)<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be created: %2<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
-        <translation>%1 : ne peut pas être créé : %2<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être créé&#xa0;: %2<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2<byte value="xd"/>
 The game goes on without keeping records.</source>
         <extracomment>%1 is the records&apos; file, %2 the system&apos;s description of the failure; the game goes on.</extracomment>
-        <translation>%1 : ne peut pas être écrit : %2<byte value="xd"/>
+        <translation>%1&#xa0;: ne peut pas être écrit&#xa0;: %2<byte value="xd"/>
 Le jeu continue sans tenir de palmarès.</translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@ The choices of the Options menu are kept in $XDG_CONFIG_HOME/talvoria/talvoria.i
 (else ~/.config/talvoria/talvoria.ini).
 </source>
         <extracomment>The game&apos;s --help. Leave the command lines, the options, the file names and $XDG_CONFIG_HOME as they stand: they are what is typed. Options is the menu of the game.</extracomment>
-        <translation>Usage : talvoria [--help | --version]
+        <translation>Usage&#xa0;: talvoria [--help | --version]
 
 Lance Talvoria, le jeu de lettres pour trois joueurs sur un seul ordinateur,
 avec les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat pour les
@@ -1228,78 +1228,77 @@ avec les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat pou
 vides ceux qui manquent. talvoria-launch le lance dans votre dossier de données
 avec les énigmes fournies.
 
-Options :
+Options&#xa0;:
   -h, --help     affiche ce texte et quitte
       --version  affiche la version et quitte
 
 Les choix du menu Options sont enregistrés dans
-$XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
-</translation>
+$XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).</translation>
     </message>
     <message>
         <source>Try &apos;talvoria --help&apos;.</source>
         <extracomment>After a mistake on the command line; leave the command as it stands.</extracomment>
-        <translation>Essayez &apos;talvoria --help&apos;.</translation>
+        <translation>Essayez «&#xa0;talvoria --help&#xa0;».</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the game takes none</source>
         <extracomment>%1 is the argument as it was typed; the game takes no file or other argument.</extracomment>
-        <translation>argument inattendu &apos;%1&apos; : le jeu n&apos;en prend aucun</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le jeu n&apos;en prend aucun</translation>
     </message>
     <message>
         <source>talvoria: no audio output was found; the game plays without sound</source>
         <extracomment>A line on standard error: the game found no sound device.</extracomment>
-        <translation>talvoria: aucune sortie audio n&apos;a été trouvée&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: aucune sortie audio n&apos;a été trouvée&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: the audio output could not be set up; the game plays without sound</source>
         <extracomment>A line on standard error.</extracomment>
-        <translation>talvoria: la sortie audio n&apos;a pas pu être préparée&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: la sortie audio n&apos;a pas pu être préparée&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: the audio output refused the sounds; the game plays without sound</source>
         <extracomment>A line on standard error.</extracomment>
-        <translation>talvoria: la sortie audio a refusé les sons&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: la sortie audio a refusé les sons&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: the audio output was lost; the game plays without sound</source>
         <extracomment>A line on standard error: the sound device or server went away while the game ran.</extracomment>
-        <translation>talvoria: la sortie audio a été perdue&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: la sortie audio a été perdue&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: the sounds were not found in %1; the game plays without sound</source>
         <extracomment>A line on standard error; %1 lists the folders looked in.</extracomment>
-        <translation>talvoria: les sons n&apos;ont pas été trouvés dans %1&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: les sons n&apos;ont pas été trouvés dans %1&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: %1 cannot be opened; the game plays without sound</source>
         <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
-        <translation>talvoria: %1 ne peut pas être ouvert&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: %1 ne peut pas être ouvert&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: %1 is not a WAV file; the game plays without sound</source>
         <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
-        <translation>talvoria: %1 n&apos;est pas un fichier WAV&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: %1 n&apos;est pas un fichier WAV&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: %1 ends inside a chunk; the game plays without sound</source>
         <extracomment>A line on standard error; %1 is a sound file of the game, cut short.</extracomment>
-        <translation>talvoria: %1 se termine au milieu d&apos;un bloc&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: %1 se termine au milieu d&apos;un bloc&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>talvoria: %1 does not hold 16-bit PCM in one or two channels; the game plays without sound</source>
         <extracomment>A line on standard error; %1 is a sound file of the game.</extracomment>
-        <translation>talvoria: %1 ne contient pas de PCM 16 bits sur un ou deux canaux&#xa0;; le jeu se joue sans son</translation>
+        <translation>talvoria: %1 ne contient pas de PCM 16 bits sur un ou deux canaux&#xa0;; le jeu continue sans son</translation>
     </message>
     <message>
         <source>%1, record %2: %3</source>
         <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 the record&apos;s number, %3 why it failed.</extracomment>
-        <translation>%1, enregistrement %2 : %3</translation>
+        <translation>%1, enregistrement %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A puzzle file&apos;s failure: %1 is the file, %2 why it failed.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>unknown tag %1</source>
@@ -1359,22 +1358,22 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
     <message>
         <source>cannot be created: %1</source>
         <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
-        <translation>ne peut pas être créé : %1</translation>
+        <translation>ne peut pas être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
         <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
-        <translation>ne peut pas être ouvert : %1</translation>
+        <translation>ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot be examined: %1</source>
         <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
-        <translation>ne peut pas être examiné : %1</translation>
+        <translation>ne peut pas être examiné&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
-        <translation>ne peut pas être lu : %1</translation>
+        <translation>ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>is a folder, not a file</source>
@@ -1414,72 +1413,72 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
     <message numerus="yes">
         <source>the phrase is %1 bytes long; a record holds at most %2</source>
         <extracomment>Why a phrase cannot be stored in a puzzle file: %1 is its length in bytes, %2 the most a record holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>l&apos;énigme fait %1 octets ; un enregistrement en contient au plus %2</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;énigme fait %1 octet&#xa0;; un enregistrement en contient au plus %2</numerusform>
+            <numerusform>l&apos;énigme fait %1 octets&#xa0;; un enregistrement en contient au plus %2</numerusform>
         </translation>
     </message>
     <message>
         <source>is a link to a file that does not exist: the list is damaged</source>
         <extracomment>Why a puzzle file cannot be used: it is a symbolic link to nothing.</extracomment>
-        <translation>est un lien vers un fichier qui n&apos;existe pas : la liste est endommagée</translation>
+        <translation>est un lien vers un fichier qui n&apos;existe pas&#xa0;: la liste est endommagée</translation>
     </message>
     <message>
         <source>is missing while %1 holds phrases: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file.</extracomment>
-        <translation>manque alors que %1 contient des énigmes : la liste est endommagée</translation>
+        <translation>manque alors que %1 contient des énigmes&#xa0;: la liste est endommagée</translation>
     </message>
     <message numerus="yes">
         <source>holds no count while %1 holds %2 records: the list is damaged</source>
         <extracomment>Why a list&apos;s count file cannot be used: %1 is the list&apos;s phrase file, %2 how many records it holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>ne contient pas de compte alors que %1 contient %2 enregistrements : la liste est endommagée</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ne contient pas de compte alors que %1 contient %2 enregistrement&#xa0;: la liste est endommagée</numerusform>
+            <numerusform>ne contient pas de compte alors que %1 contient %2 enregistrements&#xa0;: la liste est endommagée</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the count %1 runs past the %2 records of %3: the list is damaged; nothing was stored</source>
         <extracomment>Why a list&apos;s count cannot be used: %1 is the count, %2 how many records the phrase file %3 holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>le compte %1 dépasse les %2 enregistrements de %3 : la liste est endommagée ; rien n&apos;a été enregistré</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le compte %1 va au-delà de %3, qui contient %2 enregistrement&#xa0;: la liste est endommagée&#xa0;; rien n&apos;a été enregistré</numerusform>
+            <numerusform>le compte %1 dépasse les %2 enregistrements de %3&#xa0;: la liste est endommagée&#xa0;; rien n&apos;a été enregistré</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: the list is damaged</source>
         <extracomment>Why a puzzle list cannot be used: %1 is the failure that damaged it.</extracomment>
-        <translation>%1 : la liste est endommagée</translation>
+        <translation>%1&#xa0;: la liste est endommagée</translation>
     </message>
     <message>
         <source>another program is changing the list; nothing was stored</source>
         <extracomment>Why a phrase was not stored: another program held the list for too long.</extracomment>
-        <translation>un autre programme modifie la liste ; rien n&apos;a été enregistré</translation>
+        <translation>un autre programme modifie la liste&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; nothing was stored</source>
         <extracomment>Why a phrase was not stored: %1 is the most phrases a list holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; rien n&apos;a été enregistré</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la liste est pleine&#xa0;: elle contient %1 énigme, le plus qu&apos;une liste puisse contenir&#xa0;; rien n&apos;a été enregistré</numerusform>
+            <numerusform>la liste est pleine&#xa0;: elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir&#xa0;; rien n&apos;a été enregistré</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the list is full: it holds %1 phrases, the most a list can hold; the phrases from here on were not stored</source>
         <extracomment>Why phrases being added were not stored from one on: %1 is the most phrases a list holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform>la liste est pleine : elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir ; les énigmes à partir d&apos;ici n&apos;ont pas été enregistrées</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la liste est pleine&#xa0;: elle contient %1 énigme, le plus qu&apos;une liste puisse contenir&#xa0;; les énigmes à partir d&apos;ici n&apos;ont pas été enregistrées</numerusform>
+            <numerusform>la liste est pleine&#xa0;: elle contient %1 énigmes, le plus qu&apos;une liste puisse contenir&#xa0;; les énigmes à partir d&apos;ici n&apos;ont pas été enregistrées</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot be locked: %1</source>
         <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
-        <translation>ne peut pas être verrouillé : %1</translation>
+        <translation>ne peut pas être verrouillé&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot be locked (flock: %1; fcntl: %2): nothing was stored, as two programs changing the list at once could lose phrases</source>
         <extracomment>Why a puzzle file cannot be locked where it lies: %1 and %2 are the system&apos;s descriptions of why either kind of lock (flock, fcntl: names, not translated) failed.</extracomment>
-        <translation>ne peut pas être verrouillé (flock : %1 ; fcntl : %2) : rien n&apos;a été enregistré, car deux programmes qui modifient la liste en même temps pourraient perdre des énigmes</translation>
+        <translation>ne peut pas être verrouillé (flock&#xa0;: %1&#xa0;; fcntl&#xa0;: %2)&#xa0;: rien n&apos;a été enregistré, car deux programmes qui modifient la liste en même temps pourraient perdre des énigmes</translation>
     </message>
     <message>
         <source>the system took none of the bytes</source>
@@ -1489,119 +1488,119 @@ $XDG_CONFIG_HOME/talvoria/talvoria.ini (sinon ~/.config/talvoria/talvoria.ini).
     <message>
         <source>cannot be written: %1</source>
         <extracomment>Why a puzzle file failed: %1 is why the write failed.</extracomment>
-        <translation>ne peut pas être écrit : %1</translation>
+        <translation>ne peut pas être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; the old record could not be put back: %2, but the record reads as it did</source>
         <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
-        <translation>%1 ; l&apos;ancien enregistrement n&apos;a pas pu être remis : %2, mais l&apos;enregistrement se lit comme avant</translation>
+        <translation>%1&#xa0;; l&apos;ancien enregistrement n&apos;a pas pu être remis&#xa0;: %2, mais l&apos;enregistrement se lit comme avant</translation>
     </message>
     <message>
         <source>%1; the old record could not be put back: %2, and the record holds the new value</source>
         <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
-        <translation>%1 ; l&apos;ancien enregistrement n&apos;a pas pu être remis : %2, et l&apos;enregistrement contient la nouvelle valeur</translation>
+        <translation>%1&#xa0;; l&apos;ancien enregistrement n&apos;a pas pu être remis&#xa0;: %2, et l&apos;enregistrement contient la nouvelle valeur</translation>
     </message>
     <message>
         <source>%1; the old record could not be put back: %2, and the record holds neither the old value nor the new one</source>
         <extracomment>%1 is a failed write, %2 why the record&apos;s old bytes could not be written back.</extracomment>
-        <translation>%1 ; l&apos;ancien enregistrement n&apos;a pas pu être remis : %2, et l&apos;enregistrement ne contient ni l&apos;ancienne valeur ni la nouvelle</translation>
+        <translation>%1&#xa0;; l&apos;ancien enregistrement n&apos;a pas pu être remis&#xa0;: %2, et l&apos;enregistrement ne contient ni l&apos;ancienne valeur ni la nouvelle</translation>
     </message>
     <message>
         <source>%1; the part of the record that went in could not be cut off: %2</source>
         <extracomment>%1 is a failed write of several records, %2 why the record written in part could not be removed again.</extracomment>
-        <translation>%1 ; la partie de l&apos;enregistrement déjà écrite n&apos;a pas pu être retranchée : %2</translation>
+        <translation>%1&#xa0;; la partie de l&apos;enregistrement déjà écrite n&apos;a pas pu être retranchée&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1; the list is as it was, as its count was not raised</source>
         <extracomment>%1 is a failed write of a phrase.</extracomment>
-        <translation>%1 ; la liste est restée telle quelle, car son compte n&apos;a pas été augmenté</translation>
+        <translation>%1&#xa0;; la liste est restée telle quelle, car son compte n&apos;a pas été augmenté</translation>
     </message>
     <message>
         <source>%1: the phrase is in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same.</extracomment>
-        <translation>%1 : l&apos;énigme est dans la liste</translation>
+        <translation>%1&#xa0;: l&apos;énigme est dans la liste</translation>
     </message>
     <message numerus="yes">
         <source>%1: the %2 phrases are in the list</source>
         <extracomment>%1 is a failed write of a list&apos;s count, which the file holds all the same; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%1 : les %2 énigmes sont dans la liste</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: %2 énigme est dans la liste</numerusform>
+            <numerusform>%1&#xa0;: les %2 énigmes sont dans la liste</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot be flushed to the disk: %1</source>
         <extracomment>Why a puzzle file failed: %1 is the system&apos;s description of the failure.</extracomment>
-        <translation>ne peut pas être vidé sur le disque : %1</translation>
+        <translation>ne peut pas être écrit sur le disque&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; the phrase is in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
-        <translation>%1 ; l&apos;énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
+        <translation>%1&#xa0;; l&apos;énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
     </message>
     <message numerus="yes">
         <source>%1; the %2 phrases are in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; %2 is a number of phrases, 2 or more.</extracomment>
-        <translation type="unfinished">
-            <numerusform>%1 ; les %2 énigmes sont dans la liste mais n&apos;ont peut-être pas atteint le disque</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;; %2 énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</numerusform>
+            <numerusform>%1&#xa0;; les %2 énigmes sont dans la liste mais n&apos;ont peut-être pas atteint le disque</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the new phrase is in the list but may not have reached the disk</source>
         <extracomment>%1 is a failure to flush a puzzle file; a phrase was put in place of another.</extracomment>
-        <translation>%1 ; la nouvelle énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
+        <translation>%1&#xa0;; la nouvelle énigme est dans la liste mais n&apos;a peut-être pas atteint le disque</translation>
     </message>
     <message>
         <source>%1; nothing was added, as the count was not raised</source>
         <extracomment>%1 is a failure to flush a puzzle file.</extracomment>
-        <translation>%1 ; rien n&apos;a été ajouté, car le compte n&apos;a pas été augmenté</translation>
+        <translation>%1&#xa0;; rien n&apos;a été ajouté, car le compte n&apos;a pas été augmenté</translation>
     </message>
     <message>
         <source>The board writes %1 as %2: call one letter at a time.</source>
         <extracomment>A typed letter the board writes as two letters (in German Ä as AE, ß as SS): %1 is the letter typed, %2 the board&apos;s letters for it. The turn goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau écrit %1 en %2&#xa0;: proposez une lettre à la fois.</translation>
     </message>
     <message>
         <source>%1 is not a letter of the board: call one of the letters A to Z.</source>
         <extracomment>A typed character that is no letter of the board (a digit, a sign): %1 is the character. Name the letters a player of the language may call. The turn goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une lettre du tableau&#xa0;: proposez l&apos;une des lettres de A à Z.</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a player&apos;s final total</comment>
         <extracomment>After the third round, one message per player, in seat order: %1 is the player&apos;s final total, written as money. Word it as a final total (English shows the bare amount).</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>Total final&#xa0;: %1</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the parts of a description</comment>
         <extracomment>Between the parts of a description read by screen readers.</extracomment>
-        <translation type="unfinished">&#xa0;; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the total carried into the bonus round</comment>
         <extracomment>As the bonus round opens: %1 is the total the winner brings to it, written as money. Word it as that total (English shows the bare amount).</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>Vous entrez dans la manche bonus avec %1</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between two rows of the board</comment>
         <extracomment>Between two rows in PhraseRowsDescription.</extracomment>
-        <translation type="unfinished">&#xa0;; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a line of the editor&apos;s listing</comment>
         <extracomment>Spoken by screen readers: a line of the listing the arrow keys moved to. %1 is the line as the listing shows it: its number and its phrase.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <comment>the game&apos;s command line</comment>
         <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: talvoria-puzzles list regular|bonus
@@ -1644,30 +1643,74 @@ empty folder, gives back every phrase of the list as it was stored; export names
 each stored phrase that import would refuse.
 </source>
         <extracomment>The puzzle tool&apos;s --help. Leave the command lines, the commands, the options, regular, bonus, FILE and the file names as they stand: they are what is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: talvoria-puzzles list regular|bonus
+        talvoria-puzzles import [--if-empty] [--language CODE] regular|bonus FILE
+        talvoria-puzzles export [--language CODE] regular|bonus
+        talvoria-puzzles --help | --version
+
+Travaille sur les fichiers d&apos;énigmes du dossier courant (stats.dat et words.dat
+pour la liste regular, pstats.dat et bonus.dat pour la liste bonus).
+
+Commandes&#xa0;:
+  list      affiche les énigmes, numérotées à partir de 1
+  import    ajoute chaque ligne de FILE (UTF-8) comme énigme, en majuscules&#xa0;;
+            les énigmes regular sont disposées sur les rangées du tableau, les
+            lignes vides sont ignorées
+  export    affiche une énigme par ligne, telle qu&apos;import la relit&#xa0;: ses mots,
+            ou l&apos;énigme entre guillemets droits quand import n&apos;enregistrerait
+            pas ses mots de la même façon (des mots qui ne sont pas disposés
+            sur les rangées comme import les dispose)
+
+Options&#xa0;:
+  --if-empty  n&apos;importe que dans une liste qui ne contient encore aucune
+              énigme&#xa0;: de plusieurs imports lancés en même temps, un seul
+              enregistre et les autres n&apos;enregistrent rien
+  --language CODE
+              la langue de la liste&#xa0;: en, de, fr ou es (celle du jeu si elle
+              n&apos;est pas indiquée)&#xa0;; import écrit chaque énigme avec les
+              lettres du tableau dans cette langue (en allemand Ä comme AE, ß
+              comme SS&#xa0;; en français sans accents&#xa0;; en espagnol avec Ñ), et
+              export les relit de la même façon
+  --help      affiche ce texte et quitte
+  --version   affiche la version et quitte
+
+Une ligne qui commence par un guillemet droit est enregistrée exactement telle
+qu&apos;elle figure entre les guillemets, ni mise en majuscules ni disposée&#xa0;; on y
+écrit \\ pour une barre oblique inverse, \&quot; pour un guillemet droit et \xHH pour
+le caractère enregistré comme l&apos;octet HH en Windows-1252. Chaque énigme, entre
+guillemets ou non, doit être une énigme que l&apos;éditeur enregistrerait&#xa0;: non vide,
+pas plus longue que le tableau (52 cases, 20 pour la liste bonus), sans
+tabulation ni autre caractère de contrôle&#xa0;; une ligne qui ne l&apos;est pas est
+ignorée, avec son numéro de ligne. Import avertit d&apos;un caractère qu&apos;aucune
+lettre proposée ne peut montrer, et enregistre l&apos;énigme malgré tout. Import
+vérifie d&apos;abord chaque ligne, puis enregistre les énigmes d&apos;un seul coup&#xa0;; si
+l&apos;écriture des fichiers d&apos;énigmes échoue, il indique combien d&apos;énigmes ont été
+ajoutées, et celles-ci sont conservées. Un export, puis un import dans un
+dossier vide, rend chaque énigme de la liste telle qu&apos;elle était enregistrée&#xa0;;
+export signale chaque énigme enregistrée qu&apos;import refuserait.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <comment>the puzzle tool&apos;s command line</comment>
         <extracomment>%1 is the option as it was typed.</extracomment>
-        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--language takes en, de, fr or es, not &apos;%1&apos;</source>
         <extracomment>%1 is the language as it was typed after --language; the codes en, de, fr and es are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language accepte en, de, fr ou es, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the puzzle tool&apos;s puzzle file fault</comment>
         <extracomment>%1 describes a failure to read or write a puzzle file.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>the system&apos;s reason</comment>
         <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>
