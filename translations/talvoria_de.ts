@@ -1024,66 +1024,41 @@ Das lässt sich nicht rückgängig machen.</translation>
         <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
         <translation>ein anderes Programm ändert die Liste %1; es wird gewartet, bis es fertig ist</translation>
     </message>
-    <message>
-        <source>The %1 list already holds %2 phrase; nothing was imported.</source>
-        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
-        <translation>Die Liste %1 enthält schon %2 Rätsel; es wurde nichts importiert.</translation>
-    </message>
     <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
-        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases.</extracomment>
         <translation>
             <numerusform>Die Liste %1 enthält schon %2 Rätsel; es wurde nichts importiert.</numerusform>
             <numerusform>Die Liste %1 enthält schon %2 Rätsel; es wurde nichts importiert.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>stopped at %1:%2 with %3 phrase added: %4</source>
-        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
-        <translation>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</translation>
     </message>
     <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
-        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored, %4 why.</extracomment>
         <translation>
             <numerusform>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</numerusform>
             <numerusform>angehalten bei %1:%2, %3 Rätsel hinzugefügt: %4</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 phrase added, but: %2</source>
-        <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 Rätsel hinzugefügt, aber: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
-        <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
+        <extracomment>%1 is the phrases stored, %2 why the puzzle files failed after them.</extracomment>
         <translation>
             <numerusform>%1 Rätsel hinzugefügt, aber: %2</numerusform>
             <numerusform>%1 Rätsel hinzugefügt, aber: %2</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Added %1 phrase.</source>
-        <extracomment>%1 is the phrases imported: one.</extracomment>
-        <translation>%1 Rätsel hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 phrases.</source>
-        <extracomment>%1 is the phrases imported: not one.</extracomment>
+        <extracomment>%1 is the number of phrases imported.</extracomment>
         <translation>
             <numerusform>%1 Rätsel hinzugefügt.</numerusform>
             <numerusform>%1 Rätsel hinzugefügt.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Added %1 phrase, skipped %2.</source>
-        <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
-        <translation>%1 Rätsel hinzugefügt, %2 übersprungen.</translation>
-    </message>
     <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
-        <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
+        <extracomment>%1 is the number of phrases imported, %2 the lines skipped.</extracomment>
         <translation>
             <numerusform>%1 Rätsel hinzugefügt, %2 übersprungen.</numerusform>
             <numerusform>%1 Rätsel hinzugefügt, %2 übersprungen.</numerusform>

@@ -1024,66 +1024,41 @@ No se podrán recuperar.</translation>
         <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
         <translation>otro programa está cambiando la lista %1; esperando a que termine</translation>
     </message>
-    <message>
-        <source>The %1 list already holds %2 phrase; nothing was imported.</source>
-        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
-        <translation>La lista %1 ya tiene %2 frase; no se ha importado nada.</translation>
-    </message>
     <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
-        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases.</extracomment>
         <translation>
             <numerusform>La lista %1 ya tiene %2 frase; no se ha importado nada.</numerusform>
             <numerusform>La lista %1 ya tiene %2 frases; no se ha importado nada.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>stopped at %1:%2 with %3 phrase added: %4</source>
-        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
-        <translation>detenido en %1:%2 con %3 frase añadida: %4</translation>
-    </message>
     <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
-        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored, %4 why.</extracomment>
         <translation>
             <numerusform>detenido en %1:%2 con %3 frase añadida: %4</numerusform>
             <numerusform>detenido en %1:%2 con %3 frases añadidas: %4</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 phrase added, but: %2</source>
-        <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 frase añadida, pero: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
-        <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
+        <extracomment>%1 is the phrases stored, %2 why the puzzle files failed after them.</extracomment>
         <translation>
             <numerusform>%1 frase añadida, pero: %2</numerusform>
             <numerusform>%1 frases añadidas, pero: %2</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Added %1 phrase.</source>
-        <extracomment>%1 is the phrases imported: one.</extracomment>
-        <translation>Se añadió %1 frase.</translation>
-    </message>
     <message numerus="yes">
         <source>Added %1 phrases.</source>
-        <extracomment>%1 is the phrases imported: not one.</extracomment>
+        <extracomment>%1 is the number of phrases imported.</extracomment>
         <translation>
             <numerusform>Se añadió %1 frase.</numerusform>
             <numerusform>Se añadieron %1 frases.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Added %1 phrase, skipped %2.</source>
-        <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
-        <translation>Se añadió %1 frase; líneas omitidas: %2.</translation>
-    </message>
     <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
-        <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
+        <extracomment>%1 is the number of phrases imported, %2 the lines skipped.</extracomment>
         <translation>
             <numerusform>Se añadió %1 frase; líneas omitidas: %2.</numerusform>
             <numerusform>Se añadieron %1 frases; líneas omitidas: %2.</numerusform>

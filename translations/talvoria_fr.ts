@@ -1024,66 +1024,41 @@ Cette action est irréversible.</translation>
         <extracomment>%1 is the list: regular or bonus, as typed on the command line.</extracomment>
         <translation>un autre programme modifie la liste %1&#xa0;; attente de la fin</translation>
     </message>
-    <message>
-        <source>The %1 list already holds %2 phrase; nothing was imported.</source>
-        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: one.</extracomment>
-        <translation>La liste %1 contient déjà %2 énigme&#xa0;; rien n&apos;a été importé.</translation>
-    </message>
     <message numerus="yes">
         <source>The %1 list already holds %2 phrases; nothing was imported.</source>
-        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases: not one.</extracomment>
+        <extracomment>%1 is the list (regular or bonus, as typed), %2 its number of phrases.</extracomment>
         <translation>
             <numerusform>La liste %1 contient déjà %2 énigme&#xa0;; rien n&apos;a été importé.</numerusform>
             <numerusform>La liste %1 contient déjà %2 énigmes&#xa0;; rien n&apos;a été importé.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>stopped at %1:%2 with %3 phrase added: %4</source>
-        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (one), %4 why.</extracomment>
-        <translation>arrêt à %1:%2 avec %3 énigme ajoutée&#xa0;: %4</translation>
-    </message>
     <message numerus="yes">
         <source>stopped at %1:%2 with %3 phrases added: %4</source>
-        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored (not one), %4 why.</extracomment>
+        <extracomment>%1:%2 is the file and the line of the phrase that was not stored, %3 the phrases stored, %4 why.</extracomment>
         <translation>
             <numerusform>arrêt à %1:%2 avec %3 énigme ajoutée&#xa0;: %4</numerusform>
             <numerusform>arrêt à %1:%2 avec %3 énigmes ajoutées&#xa0;: %4</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 phrase added, but: %2</source>
-        <extracomment>%1 is the phrases stored (one), %2 why the puzzle files failed after them.</extracomment>
-        <translation>%1 énigme ajoutée, mais&#xa0;: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%1 phrases added, but: %2</source>
-        <extracomment>%1 is the phrases stored (not one), %2 why the puzzle files failed after them.</extracomment>
+        <extracomment>%1 is the phrases stored, %2 why the puzzle files failed after them.</extracomment>
         <translation>
             <numerusform>%1 énigme ajoutée, mais&#xa0;: %2</numerusform>
             <numerusform>%1 énigmes ajoutées, mais&#xa0;: %2</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Added %1 phrase.</source>
-        <extracomment>%1 is the phrases imported: one.</extracomment>
-        <translation>%1 énigme ajoutée.</translation>
-    </message>
     <message numerus="yes">
         <source>Added %1 phrases.</source>
-        <extracomment>%1 is the phrases imported: not one.</extracomment>
+        <extracomment>%1 is the number of phrases imported.</extracomment>
         <translation>
             <numerusform>%1 énigme ajoutée.</numerusform>
             <numerusform>%1 énigmes ajoutées.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Added %1 phrase, skipped %2.</source>
-        <extracomment>%1 is the phrases imported (one), %2 the lines skipped.</extracomment>
-        <translation>%1 énigme ajoutée, lignes ignorées&#xa0;: %2.</translation>
-    </message>
     <message numerus="yes">
         <source>Added %1 phrases, skipped %2.</source>
-        <extracomment>%1 is the phrases imported (not one), %2 the lines skipped.</extracomment>
+        <extracomment>%1 is the number of phrases imported, %2 the lines skipped.</extracomment>
         <translation>
             <numerusform>%1 énigme ajoutée, lignes ignorées&#xa0;: %2.</numerusform>
             <numerusform>%1 énigmes ajoutées, lignes ignorées&#xa0;: %2.</numerusform>
