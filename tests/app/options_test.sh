@@ -86,9 +86,9 @@ while IFS=';' read -r language lang all argument help refusal hint; do
   [ -z "$out" ] || fail "$what $argument: standard output is '$out'"
   [ "$err" = "talvoria: $refusal"$'\n'"$hint" ] || fail "$what $argument: standard error is '$err'"
 done <<'CASES'
-de;de_DE.UTF-8;;--bogus;Aufruf: talvoria [--help | --version];unbekannte Option '--bogus';Mehr mit 'talvoria --help'.
-;fr_FR.UTF-8;;words.dat;Usage : talvoria [--help | --version];argument inattendu 'words.dat' : le jeu n'en prend aucun;Essayez 'talvoria --help'.
-es:de;en_GB.UTF-8;;-x;Uso: talvoria [--help | --version];opción desconocida '-x';Prueba 'talvoria --help'.
+de;de_DE.UTF-8;;--bogus;Aufruf: talvoria [--help | --version];unbekannte Option „--bogus“;Mehr mit „talvoria --help“.
+;fr_FR.UTF-8;;words.dat;Usage : talvoria [--help | --version];argument inattendu « words.dat » : le jeu n'en prend aucun;Essayez « talvoria --help ».
+es:de;en_GB.UTF-8;;-x;Uso: talvoria [--help | --version];opción desconocida «-x»;Prueba «talvoria --help».
 de;de_DE.UTF-8;C;--bogus;Usage: talvoria [--help | --version];unknown option '--bogus';Try 'talvoria --help'.
 CASES
 

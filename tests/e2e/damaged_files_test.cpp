@@ -172,7 +172,7 @@ TEST(DamagedFiles, TheMessageIsInThePlayersLanguageWithTheFileAsItIsNamed)
          "Talvoria: stats.dat, Datensatz 1: unbekannte Kennung 9\nDas Spiel kann nicht weiterlaufen und wird jetzt "
          "beendet."},
         {"fr", [](const fs::path& f) { fs::create_directory(f / "stats.dat"); },
-         "Talvoria: stats.dat : est un dossier, pas un fichier\nLe jeu ne peut pas continuer et va maintenant se "
+         "Talvoria: stats.dat\u00A0: est un dossier, pas un fichier\nLe jeu ne peut pas continuer et va maintenant se "
          "fermer."},
         {"es", [](const fs::path& f) { testing::writeFile(f / "stats.dat", testing::record("0300 feffffff")); },
          "Talvoria: stats.dat, registro 1: la cuenta -2 es negativa\nEl juego no puede continuar y se cerrará "
@@ -186,7 +186,7 @@ TEST(DamagedFiles, TheMessageIsInThePlayersLanguageWithTheFileAsItIsNamed)
          "Talvoria: stats.dat: enthält keine Anzahl, während words.dat 2 Datensätze enthält: die Liste ist "
          "beschädigt\nDas Spiel kann nicht weiterlaufen und wird jetzt beendet."},
         {"fr", [](const fs::path& f) { testing::writeFile(f / "words.dat", testing::record("0800 0100 41")); },
-         "Talvoria: stats.dat : manque alors que words.dat contient des énigmes : la liste est endommagée\nLe jeu ne "
+         "Talvoria: stats.dat\u00A0: manque alors que words.dat contient des énigmes\u00A0: la liste est endommagée\nLe jeu ne "
          "peut pas continuer et va maintenant se fermer."},
         {"es", [](const fs::path& f) { fs::create_symlink("gone.dat", f / "stats.dat"); },
          "Talvoria: stats.dat: es un enlace a un archivo que no existe: la lista está dañada\nEl juego no puede "

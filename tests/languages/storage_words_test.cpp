@@ -76,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                          const std::string system = std::strerror(ENOLCK);
                          return "Die Rätseldateien lassen sich hier nicht sperren, darum wurde nichts gespeichert: " +
                                 at + "stats.dat: kann nicht gesperrt werden (flock: " + system + "; fcntl: " + system +
-                                "): nichts wurde gespeichert, denn zwei Programme, die die Liste zugleich ändern, "
+                                "): es wurde nichts gespeichert, denn zwei Programme, die die Liste zugleich ändern, "
                                 "könnten Rätsel verlieren";
                      }},
         StorageWords{"CountNotFlushed",
                      "fr",
                      {{Call::Fdatasync, "stats.dat", 0, kAlways, EIO}},
                      [](const std::string& at) {
-                         return at + "stats.dat : ne peut pas être vidé sur le disque : " + std::strerror(EIO) +
-                                " ; l'énigme est dans la liste mais n'a peut-être pas atteint le disque";
+                         return at + "stats.dat\u00A0: ne peut pas être écrit sur le disque\u00A0: " + std::strerror(EIO) +
+                                "\u00A0; l'énigme est dans la liste mais n'a peut-être pas atteint le disque";
                      }},
         StorageWords{"PhraseNotWritten",
                      "es",

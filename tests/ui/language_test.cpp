@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 #include <string>
 
 namespace talvoria::ui {
@@ -66,7 +67,7 @@ TEST(Translations, EveryTextIsTranslatedWithItsValuesAndItsAccessKeyAndWithoutTh
             ASSERT_FALSE(translated.isEmpty())
                 << language << " has no finished translation of \"" << entry.source << "\"";
             // A counted text has a form for every plural form of the language, each naming the values.
-            for (const int n : {0, 1, 2, 5, 21}) {
+            for (const int n : entry.counted ? std::vector<int>{0, 1, 2, 5, 21} : std::vector<int>{}) {
                 const QString form = translator.translate(core::kTextContext, entry.source, entry.disambiguation, n);
                 EXPECT_EQ(placeholders(form), placeholders(source))
                     << language << " form for " << n << " \"" << form.toStdString() << "\" of \"" << entry.source
@@ -227,8 +228,8 @@ TEST(Translations, TheClocksMenusOffAndTheClocksFaceTranslateTheirSharedEnglishE
     EXPECT_EQ(ui::words(Text::PaceOff), QStringLiteral("Sin límite"));
     EXPECT_EQ(ui::words(Text::ClockOffCaption), QStringLiteral("Libre"));
     speak(QStringLiteral("fr"));
-    EXPECT_EQ(ui::words(Text::PaceOff), QStringLiteral("Arrêt"));
-    EXPECT_EQ(ui::words(Text::ClockOffCaption), QStringLiteral("Arrêt"));
+    EXPECT_EQ(ui::words(Text::PaceOff), QStringLiteral("Sans limite"));
+    EXPECT_EQ(ui::words(Text::ClockOffCaption), QStringLiteral("Libre"));
     speak(QStringLiteral("en"));
 }
 
