@@ -59,12 +59,12 @@
     </message>
     <message>
         <source>Solve the puzzle</source>
-        <translation>Adivina la frase</translation>
+        <translation>Resuelve la frase</translation>
     </message>
     <message>
         <source>Solve</source>
         <extracomment>The title of the box that takes the whole phrase.</extracomment>
-        <translation>Adivinar</translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>Player %1 Wins</source>
@@ -129,12 +129,12 @@ El juego no puede continuar y se cerrará ahora.</translation>
     <message>
         <source>&amp;BUY A VOWEL</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>COMPRA &amp;VOCAL</translation>
+        <translation>COMPRAR &amp;VOCAL</translation>
     </message>
     <message>
         <source>SO&amp;LVE</source>
         <extracomment>A button; &amp; marks the access key.</extracomment>
-        <translation>A&amp;DIVINAR</translation>
+        <translation>&amp;RESOLVER</translation>
     </message>
     <message>
         <source>Timer</source>

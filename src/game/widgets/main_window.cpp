@@ -174,9 +174,9 @@ std::vector<ui::Stage::RoomPlace> roomLayout()
         {QStringLiteral("Frame1"), board, kRoomLetters},
         {QStringLiteral("paused"), board, 2 * kRoomText},
         {QStringLiteral("boardStop"), board, 0},
-        {QStringLiteral("Command1"), {150, 278, 170, 60}, kRoomText},
-        {QStringLiteral("Command2"), {335, 278, 290, 60}, kRoomText},
-        {QStringLiteral("Command3"), {640, 278, 170, 60}, kRoomText},
+        {QStringLiteral("Command1"), {110, 278, 200, 60}, kRoomText},
+        {QStringLiteral("Command2"), {325, 278, 310, 60}, kRoomText},
+        {QStringLiteral("Command3"), {650, 278, 200, 60}, kRoomText},
         {QStringLiteral("spin"), {340, 348, 280, 46}, kRoomText},
         {QStringLiteral("letleft"), {100, 402, 760, 46}, kRoomText},
         {QStringLiteral("text0"), {100, 456, 320, 56}, kRoomText + 3},  // a serif, shorter capitals
