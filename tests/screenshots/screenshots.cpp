@@ -235,7 +235,7 @@ bool everyone(const QString& out)
     ok &= restore(main);
     for (const auto& [position, letter] : {std::pair{6, "t"}, std::pair{9, "n"}}) {
         random.values = {testing::wheelDraw(position)};
-        click(main, "&SPIN");
+        click(main, "Command1");
         QTest::keyClicks(main.letterBox(), letter);
         QTest::keyClick(main.letterBox(), Qt::Key_Return);
     }
@@ -244,13 +244,13 @@ bool everyone(const QString& out)
     ok &= save(main, out + "/paused.png");
     main.logic().resume();
     random.values = {testing::wheelDraw(6)};
-    click(main, "&SPIN");
+    click(main, "Command1");
     QTest::keyClicks(main.letterBox(), "z");
     QTest::keyClick(main.letterBox(), Qt::Key_Return);
     ok &= grabbed;
     ui.choices.change([](services::Choices& c) { c.highContrast = true; });
     random.values = {testing::wheelDraw(41)};
-    click(main, "&SPIN");
+    click(main, "Command1");
     QTest::keyClicks(main.letterBox(), "l");
     QTest::keyClick(main.letterBox(), Qt::Key_Return);
     ok &= save(main, out + "/high-contrast.png");
