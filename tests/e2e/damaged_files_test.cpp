@@ -186,7 +186,8 @@ TEST(DamagedFiles, TheMessageIsInThePlayersLanguageWithTheFileAsItIsNamed)
          "Talvoria: stats.dat: enthält keine Anzahl, während words.dat 2 Datensätze enthält: die Liste ist "
          "beschädigt\nDas Spiel kann nicht weiterlaufen und wird jetzt beendet."},
         {"fr", [](const fs::path& f) { testing::writeFile(f / "words.dat", testing::record("0800 0100 41")); },
-         "Talvoria: stats.dat\u00A0: manque alors que words.dat contient des énigmes\u00A0: la liste est endommagée\nLe jeu ne "
+         "Talvoria: stats.dat\u00A0: manque alors que words.dat contient des énigmes\u00A0: la liste est "
+         "endommagée\nLe jeu ne "
          "peut pas continuer et va maintenant se fermer."},
         {"es", [](const fs::path& f) { fs::create_symlink("gone.dat", f / "stats.dat"); },
          "Talvoria: stats.dat: es un enlace a un archivo que no existe: la lista está dañada\nEl juego no puede "

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "fr",
                      {{Call::Fdatasync, "stats.dat", 0, kAlways, EIO}},
                      [](const std::string& at) {
-                         return at + "stats.dat\u00A0: ne peut pas être écrit sur le disque\u00A0: " + std::strerror(EIO) +
+                         return at +
+                                "stats.dat\u00A0: ne peut pas être écrit sur le disque\u00A0: " + std::strerror(EIO) +
                                 "\u00A0; l'énigme est dans la liste mais n'a peut-être pas atteint le disque";
                      }},
         StorageWords{"PhraseNotWritten",
