@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace talvoria::ui {
 namespace {
