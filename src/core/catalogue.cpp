@@ -256,6 +256,44 @@ constexpr CatalogueEntry kEntries[] = {
     entry(Text::SpokenSolved, QT_TRANSLATE_NOOP("talvoria", "%1 solves %2 and has $%3 in all."), Name, Phrase, Amount),
     //: Spoken by screen readers when the game pauses.
     entry(Text::SpokenPaused, QT_TRANSLATE_NOOP("talvoria", "Paused; press any key or click to go on.")),
+    //: Options menu: who plays each seat, a person or the computer.
+    entry(Text::ComputerPlayersMenu, QT_TRANSLATE_NOOP("talvoria", "Computer Pla&yers")),
+    //: In Computer Players: the menu of one seat; %1 is the seat's number, 1 to 3, and the access key.
+    entry(Text::SeatMenu, QT_TRANSLATE_NOOP("talvoria", "Seat &%1"), Player),
+    //: A seat's menu: a person plays the seat.
+    entry(Text::SeatPersonItem, QT_TRANSLATE_NOOP("talvoria", "&Person")),
+    //: A seat's menu: the computer plays the seat, making mistakes a child would.
+    entry(Text::SeatEasyItem, QT_TRANSLATE_NOOP("talvoria", "Computer, &Easy")),
+    //: A seat's menu: the computer plays the seat, now and then missing the best move.
+    entry(Text::SeatMediumItem, QT_TRANSLATE_NOOP("talvoria", "Computer, &Medium")),
+    //: A seat's menu: the computer plays the seat as well as it can.
+    entry(Text::SeatHardItem, QT_TRANSLATE_NOOP("talvoria", "Computer, &Hard")),
+    //: Told when a seat's player is chosen during a game.
+    entry(Text::SeatsFromNextGame, QT_TRANSLATE_NOOP("talvoria", "The seats are played as chosen from the next game.")),
+    //: The name of the computer that plays seat 1: a short first name common in the language.
+    entry(Text::ComputerFirstName, QT_TRANSLATE_NOOP("talvoria", "Ada")),
+    //: The name of the computer that plays seat 2: a short first name common in the language.
+    entry(Text::ComputerSecondName, QT_TRANSLATE_NOOP("talvoria", "Max")),
+    //: The name of the computer that plays seat 3: a short first name common in the language.
+    entry(Text::ComputerThirdName, QT_TRANSLATE_NOOP("talvoria", "Sam")),
+    //: A computer player's name in messages and in what a screen reader hears; %1 is its name.
+    entry(Text::ComputerName, QT_TRANSLATE_NOOP("talvoria", "%1 (computer)"), Name),
+    //: A computer player's name on its seat, marked so that it shows without colour; %1 is its name.
+    entry(Text::ComputerMark, QT_TRANSLATE_NOOP("talvoria", "◆ %1"), Name),
+    //: Read by screen readers; %1 is the seat's number, %2 the computer's skill (SkillEasy...).
+    entry(Text::ComputerNameDescription, QT_TRANSLATE_NOOP("talvoria", "Player %1 name, a computer player, %2"), Player, Detail),
+    //: A computer player's skill, in the records and for screen readers.
+    entry(Text::SkillEasy, QT_TRANSLATE_NOOP("talvoria", "easy")),
+    //: A computer player's skill, in the records and for screen readers.
+    entry(Text::SkillMedium, QT_TRANSLATE_NOOP("talvoria", "medium")),
+    //: A computer player's skill, in the records and for screen readers.
+    entry(Text::SkillHard, QT_TRANSLATE_NOOP("talvoria", "hard")),
+    //: Shown on a computer's seat while it thinks over its move; keep it short.
+    entry(Text::ThinkingCaption, QT_TRANSLATE_NOOP("talvoria", "thinking…")),
+    //: Spoken by screen readers once a computer's turn begins; %1 is its name.
+    entry(Text::SpokenThinking, QT_TRANSLATE_NOOP("talvoria", "%1 is thinking."), Name),
+    //: In the Records window: a computer player's name, %1, with its skill, %2 (SkillEasy...).
+    entry(Text::RecordsComputerName, QT_TRANSLATE_NOOP("talvoria", "%1 (computer, %2)"), Name, Detail),
     //: Between the items of a list read by screen readers (numbers, letters).
     entry(Text::ListSeparator, QT_TRANSLATE_NOOP("talvoria", ", ")),
     //: Between the parts of a description read by screen readers.

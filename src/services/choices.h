@@ -17,6 +17,10 @@ namespace talvoria::services {
 // translation (translations/talvoria_<code>.ts); English is the catalogue's own.
 inline constexpr std::array<std::string_view, 4> kLanguages{"en", "de", "fr", "es"};
 
+// Who plays a seat: a person, or a computer player of one of three skills. Kept as its number.
+enum class SeatPlayer { Person = 0, Easy = 1, Medium = 2, Hard = 3 };
+inline constexpr int kSeatCount = 3;
+
 // The defaults are the game as designed.
 struct Choices {
     bool fitToWindow = false;  // the layouts drawn at the largest scale the window allows
@@ -31,6 +35,18 @@ struct Choices {
     bool pauseWhenAway = false;  // the game pauses while another program has the keyboard
     bool highContrast = false;   // every text at least 7:1 against its background
     bool roomText = false;       // with Fit to Window, texts to be read across a room
+    // Who plays each seat from the next game on: a SeatPlayer's number; three people unless chosen.
+    int seat1 = 0;
+    int seat2 = 0;
+    int seat3 = 0;
+
+    // Who plays the seat (1 to 3).
+    SeatPlayer seat(int player) const
+    {
+        const int kind = player == 1 ? seat1 : player == 2 ? seat2 : player == 3 ? seat3 : 0;
+        return static_cast<SeatPlayer>(std::clamp(kind, 0, 3));
+    }
+    int& seatKind(int player) { return player == 1 ? seat1 : player == 2 ? seat2 : seat3; }
 
     // What a clock of `normal` seconds starts from at the chosen pace.
     int clockSeconds(int normal) const { return normal * std::clamp(clockFactor, 1, 3); }
@@ -50,7 +66,7 @@ struct ChoiceKey {
     std::span<const std::string_view> words{};
 };
 
-inline const std::array<ChoiceKey, 11> kChoiceKeys{{
+inline const std::array<ChoiceKey, 14> kChoiceKeys{{
     {"fitToWindow", &Choices::fitToWindow},
     {"clockFactor", nullptr, &Choices::clockFactor, 1, 3},
     {"sound", &Choices::sound},
@@ -62,6 +78,9 @@ inline const std::array<ChoiceKey, 11> kChoiceKeys{{
     {"pauseWhenAway", &Choices::pauseWhenAway},
     {"highContrast", &Choices::highContrast},
     {"roomText", &Choices::roomText},
+    {"seat1", nullptr, &Choices::seat1, 0, 3},
+    {"seat2", nullptr, &Choices::seat2, 0, 3},
+    {"seat3", nullptr, &Choices::seat3, 0, 3},
 }};
 
 class ChoiceStore {

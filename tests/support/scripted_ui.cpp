@@ -13,7 +13,10 @@ namespace talvoria::testing {
 
 class ManualClock final : public services::Clock {
 public:
-    ManualClock(ScriptedUi& ui, std::function<void()> onTick) : m_ui(&ui), m_onTick(std::move(onTick)) {}
+    ManualClock(ScriptedUi& ui, std::function<void()> onTick, bool seconds)
+        : m_ui(&ui), m_onTick(std::move(onTick)), m_seconds(seconds)
+    {
+    }
     ~ManualClock() override
     {
         if (m_ui) {
@@ -31,11 +34,13 @@ public:
         }
     }
     void detach() { m_ui = nullptr; }
+    bool seconds() const { return m_seconds; }
 
 private:
     ScriptedUi* m_ui;
     std::function<void()> m_onTick;
     bool m_running = false;
+    bool m_seconds;
 };
 
 namespace {
@@ -119,9 +124,10 @@ std::string ScriptedUi::words(const core::Message& message) const
     return core::english(message);
 }
 
-std::unique_ptr<services::Clock> ScriptedUi::createClock(std::function<void()> onTick)
+std::unique_ptr<services::Clock> ScriptedUi::createClock(std::function<void()> onTick,
+                                                         std::chrono::milliseconds interval)
 {
-    auto clock = std::make_unique<ManualClock>(*this, std::move(onTick));
+    auto clock = std::make_unique<ManualClock>(*this, std::move(onTick), interval >= std::chrono::seconds(1));
     m_clocks.push_back(clock.get());
     return clock;
 }
@@ -133,12 +139,22 @@ void ScriptedUi::announce(const core::Message& message)
 
 void ScriptedUi::tick()
 {
+    fire(true);
+}
+
+void ScriptedUi::step()
+{
+    fire(false);
+}
+
+void ScriptedUi::fire(bool seconds)
+{
     if (dialogOpen() || held()) {
         return;
     }
     const std::vector<ManualClock*> clocks = m_clocks;
     for (ManualClock* clock : clocks) {
-        if (std::find(m_clocks.begin(), m_clocks.end(), clock) != m_clocks.end()) {
+        if (std::find(m_clocks.begin(), m_clocks.end(), clock) != m_clocks.end() && clock->seconds() == seconds) {
             clock->fire();
         }
     }

@@ -41,7 +41,11 @@ public:
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
     const core::Letters& letters() const override { return core::lettersOf(language); }
-    std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
+    using Clocks::createClock;
+    // A second's clock ticks with tick(); a clock of a shorter interval (a computer player's
+    // pause) with step().
+    std::unique_ptr<services::Clock> createClock(std::function<void()> onTick,
+                                                 std::chrono::milliseconds interval) override;
     void hold() override { ++m_holds; }
     void release() override { m_holds = std::max(0, m_holds - 1); }
     bool held() const { return m_holds > 0; }
@@ -56,9 +60,11 @@ public:
     void unload(services::Window window) override;
     void endProgram(int status) override;
 
-    // Ticks every started clock once, as a second passing would; nothing while a dialog is open
-    // or the clocks are held.
+    // Ticks every started one-second clock once, as a second passing would; nothing while a
+    // dialog is open or the clocks are held.
     void tick();
+    // Ticks every started clock of a shorter interval once, the same way.
+    void step();
     bool dialogOpen() const { return m_dialogDepth > 0; }
 
     std::vector<std::string> log;
@@ -87,6 +93,7 @@ public:
 
 private:
     friend class ManualClock;
+    void fire(bool seconds);
     void keep(const services::Choices& next) override
     {
         choicesNow = next;

@@ -8,10 +8,10 @@ namespace talvoria::ui {
 // A QTimer that stands still while its clocks are held.
 class QtClock final : public services::Clock {
 public:
-    QtClock(QtClocks& clocks, std::function<void()> onTick) : m_clocks(&clocks)
+    QtClock(QtClocks& clocks, std::function<void()> onTick, int intervalMs) : m_clocks(&clocks)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(clocks.m_interval);
+        m_timer.setInterval(intervalMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this, onTick = std::move(onTick)] {
             if (m_clocks && !m_clocks->held()) {
                 onTick();
@@ -63,9 +63,11 @@ QtClocks::~QtClocks()
     }
 }
 
-std::unique_ptr<services::Clock> QtClocks::createClock(std::function<void()> onTick)
+std::unique_ptr<services::Clock> QtClocks::createClock(std::function<void()> onTick,
+                                                       std::chrono::milliseconds interval)
 {
-    auto clock = std::make_unique<QtClock>(*this, std::move(onTick));
+    const int ms = interval == std::chrono::seconds(1) ? m_interval : static_cast<int>(interval.count());
+    auto clock = std::make_unique<QtClock>(*this, std::move(onTick), ms);
     m_clocks.push_back(clock.get());
     return clock;
 }

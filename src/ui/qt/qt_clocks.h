@@ -17,7 +17,10 @@ public:
     QtClocks(const QtClocks&) = delete;
     QtClocks& operator=(const QtClocks&) = delete;
 
-    std::unique_ptr<services::Clock> createClock(std::function<void()> onTick) override;
+    using Clocks::createClock;
+    // A clock of `interval`; the one-second clocks tick at the interval the clocks were made with.
+    std::unique_ptr<services::Clock> createClock(std::function<void()> onTick,
+                                                 std::chrono::milliseconds interval) override;
     void hold() override;
     void release() override;
 
