@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/message.h"
+#include "services/choices.h"
 
 #include <array>
 #include <chrono>
@@ -22,6 +23,7 @@ struct PlayerResult {
     std::string name;  // the seat's name as the game shows it
     long long total = 0;
     int roundsWon = 0;
+    services::SeatPlayer player = services::SeatPlayer::Person;  // a person, or a computer of its skill
 
     bool operator==(const PlayerResult&) const = default;
 };
@@ -39,12 +41,14 @@ struct BonusResult {
     long long grandTotal = 0;  // the carried total, with the prize when won
 };
 
-// Names without the spaces around them. Dates are the local time of the game's end in ISO 8601
-// with its offset from UTC, "2025-03-01T20:15:04+01:00" (or "...Z" at UTC).
+// Names without the spaces around them, each with who played its seat. Dates are the local time
+// of the game's end in ISO 8601 with its offset from UTC, "2025-03-01T20:15:04+01:00" (or "...Z"
+// at UTC).
 struct BestGame {
     std::string name;
     long long grandTotal = 0;
     std::string finishedAt;
+    services::SeatPlayer player = services::SeatPlayer::Person;
 
     bool operator==(const BestGame&) const = default;
 };
@@ -54,18 +58,22 @@ struct BonusWin {
     std::string puzzle;
     long long grandTotal = 0;
     std::string finishedAt;
+    services::SeatPlayer player = services::SeatPlayer::Person;
 
     bool operator==(const BonusWin&) const = default;
 };
 
-// One name's games, all spellings of it taken together: names are compared without regard to
-// case or to spaces around them. The name shown is its latest spelling, without those spaces.
+// One name's games by one kind of player, all spellings of the name taken together: names are
+// compared without regard to case or to spaces around them, and a person and a computer of one
+// name, or computers of one name and two skills, are each a name of their own. The name shown is
+// its latest spelling, without those spaces.
 struct NameStatistics {
     std::string name;
     int gamesPlayed = 0;
     int roundsWon = 0;
     int bonusRoundsWon = 0;
     long long bestTotal = 0;  // the most taken from one game: the grand total of a finished bonus round, else the total
+    services::SeatPlayer player = services::SeatPlayer::Person;
 
     bool operator==(const NameStatistics&) const = default;
 };
@@ -87,7 +95,8 @@ public:
     virtual std::vector<BestGame> bestGames() = 0;
     // Newest first.
     virtual std::vector<BonusWin> bonusWins() = 0;
-    // In the order of the names, without regard to case.
+    // In the order of the names, without regard to case; of one name, the person first, then
+    // its computers from the easiest.
     virtual std::vector<NameStatistics> nameStatistics() = 0;
     // Removes every entry.
     virtual void clear() = 0;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -21,9 +22,9 @@ namespace {
 
 constexpr const char* kDriver = "QSQLITE";
 
-// Version 1. A game's players are its seats 1 to 3; `bonus` is 'none' when nobody went to the
-// bonus round, 'unfinished' until it ends (and for ever when the program ended first), then
-// 'won' or 'lost', with its puzzle and the grand total.
+// Version 1, the tables every database starts from. A game's players are its seats 1 to 3;
+// `bonus` is 'none' when nobody went to the bonus round, 'unfinished' until it ends (and for ever
+// when the program ended first), then 'won' or 'lost', with its puzzle and the grand total.
 constexpr const char* kSchema[] = {
     "CREATE TABLE games ("
     " id INTEGER PRIMARY KEY,"
@@ -41,6 +42,40 @@ constexpr const char* kSchema[] = {
     " PRIMARY KEY (game_id, seat)) WITHOUT ROWID",
     "CREATE INDEX games_by_grand_total ON games (grand_total)",
 };
+
+// What brings a database of one version to the next: each statement with the version it is part
+// of, in order. A new database takes every one after version 1's tables, so that it is laid out
+// as an old one brought up to date.
+struct Upgrade {
+    int to;
+    const char* statement;
+};
+constexpr Upgrade kUpgrades[] = {
+    // Who played each seat: a person, or a computer of its skill. The players of older games were people.
+    {2, "ALTER TABLE players ADD COLUMN player TEXT NOT NULL DEFAULT 'person'"
+        " CHECK (player IN ('person', 'easy', 'medium', 'hard'))"},
+};
+static_assert(std::end(kUpgrades)[-1].to == kSchemaVersion);
+
+// The players' column's words, by the SeatPlayer's number.
+constexpr std::array<const char*, 4> kPlayerWords{"person", "easy", "medium", "hard"};
+
+QString playerWord(services::SeatPlayer player)
+{
+    const auto kind = static_cast<std::size_t>(player);
+    return QString::fromLatin1(kind < kPlayerWords.size() ? kPlayerWords.at(kind) : kPlayerWords.front());
+}
+
+services::SeatPlayer playerOf(const QVariant& word)
+{
+    const QString text = word.toString();
+    for (std::size_t kind = 0; kind < kPlayerWords.size(); ++kind) {
+        if (text == QLatin1String(kPlayerWords.at(kind))) {
+            return static_cast<services::SeatPlayer>(kind);
+        }
+    }
+    return services::SeatPlayer::Person;
+}
 
 // Why the records cannot be kept: the catalogue's message with what it names but the file.
 struct Fault {
@@ -139,12 +174,18 @@ public:
 
     // Whether the database holds the tables; a database no write has reached holds none.
     bool hasTables() const { return m_version > 0; }
+    // Who played a seat, read from the players table the query names `players`: a database of
+    // version 1, which reading leaves as it is, knew only people.
+    std::string playerColumn(const char* players) const
+    {
+        return m_version >= 2 ? std::string(players) + ".player" : std::string("'person'");
+    }
 
-    QSqlQuery prepare(const char* sql)
+    QSqlQuery prepare(const std::string& sql)
     {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (!query.prepare(QString::fromUtf8(sql))) {
+        if (!query.prepare(QString::fromStdString(sql))) {
             throw faultOf(query.lastError());
         }
         return query;
@@ -155,13 +196,13 @@ public:
             throw faultOf(query.lastError());
         }
     }
-    QSqlQuery run(const char* sql)
+    QSqlQuery run(const std::string& sql)
     {
         QSqlQuery query = prepare(sql);
         execute(query);
         return query;
     }
-    void exec(const char* sql) { run(sql); }
+    void exec(const std::string& sql) { run(sql); }
 
     void commit()
     {
@@ -170,7 +211,10 @@ public:
     }
 
 private:
-    // Starts the transaction, checks the database once a run, and creates the tables on the first write.
+    // Starts the transaction, checks the database once a run, and on a write creates the tables
+    // or brings an older database up to date. Reading never writes: a database of an older
+    // version is read as it is, so that one in a read-only folder, or one another program is
+    // writing, still shows its records.
     void begin(SqliteRecords& records, bool writes)
     {
         exec(writes ? "BEGIN IMMEDIATE" : "BEGIN");
@@ -189,13 +233,28 @@ private:
             throw Fault{
                 {.text = core::Text::RecordsNewerVersion, .version = m_version, .readsVersion = kSchemaVersion}};
         }
-        if (writes && m_version == 0) {
+        if (writes && m_version < kSchemaVersion) {
+            upgrade();
+        }
+    }
+
+    // Inside the write's transaction, version and all, so that a fault on the way leaves the
+    // database as it was.
+    void upgrade()
+    {
+        if (m_version == 0) {
             for (const char* statement : kSchema) {
                 exec(statement);
             }
-            exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
-            m_version = kSchemaVersion;
+            m_version = 1;
         }
+        for (const Upgrade& step : kUpgrades) {
+            if (step.to > m_version) {
+                exec(step.statement);
+            }
+        }
+        exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+        m_version = kSchemaVersion;
     }
 
     // Rolls back what was not committed and closes the database.
@@ -288,13 +347,15 @@ std::optional<EntryId> SqliteRecords::gameFinished(const FinishedGame& game)
         const EntryId id = insertGame.lastInsertId().toLongLong();
         for (int seat = 1; seat <= kSeats; ++seat) {
             const PlayerResult& player = game.players.at(static_cast<std::size_t>(seat - 1));
-            QSqlQuery insertPlayer = session.prepare("INSERT INTO players (game_id, seat, name, total, rounds_won)"
-                                                     " VALUES (:game, :seat, :name, :total, :rounds)");
+            QSqlQuery insertPlayer =
+                session.prepare("INSERT INTO players (game_id, seat, name, total, rounds_won, player)"
+                                " VALUES (:game, :seat, :name, :total, :rounds, :player)");
             insertPlayer.bindValue(QStringLiteral(":game"), QVariant::fromValue(id));
             insertPlayer.bindValue(QStringLiteral(":seat"), seat);
             insertPlayer.bindValue(QStringLiteral(":name"), qt(player.name));
             insertPlayer.bindValue(QStringLiteral(":total"), QVariant::fromValue(player.total));
             insertPlayer.bindValue(QStringLiteral(":rounds"), player.roundsWon);
+            insertPlayer.bindValue(QStringLiteral(":player"), playerWord(player.player));
             Session::execute(insertPlayer);
         }
         entry = id;
@@ -324,14 +385,14 @@ std::vector<BestGame> SqliteRecords::bestGames()
             return;
         }
         QSqlQuery query =
-            session.prepare("SELECT p.name, g.grand_total, g.finished_at FROM games g"
-                            " JOIN players p ON p.game_id = g.id AND p.seat = g.bonus_seat"
+            session.prepare("SELECT p.name, g.grand_total, g.finished_at, " + session.playerColumn("p") +
+                            " FROM games g JOIN players p ON p.game_id = g.id AND p.seat = g.bonus_seat"
                             " WHERE g.bonus IN ('won', 'lost') ORDER BY g.grand_total DESC, g.id LIMIT :count");
         query.bindValue(QStringLiteral(":count"), static_cast<int>(kBestGames));
         Session::execute(query);
         while (query.next()) {
             out.push_back({plain(query.value(0).toString().trimmed()), query.value(1).toLongLong(),
-                           plain(query.value(2).toString())});
+                           plain(query.value(2).toString()), playerOf(query.value(3))});
         }
     });
     return m_keeping ? out : std::vector<BestGame>{};
@@ -344,12 +405,13 @@ std::vector<BonusWin> SqliteRecords::bonusWins()
         if (!session.hasTables()) {
             return;
         }
-        QSqlQuery query = session.run("SELECT p.name, g.bonus_puzzle, g.grand_total, g.finished_at FROM games g"
-                                      " JOIN players p ON p.game_id = g.id AND p.seat = g.bonus_seat"
-                                      " WHERE g.bonus = 'won' ORDER BY g.id DESC");
+        QSqlQuery query =
+            session.run("SELECT p.name, g.bonus_puzzle, g.grand_total, g.finished_at, " + session.playerColumn("p") +
+                        " FROM games g JOIN players p ON p.game_id = g.id AND p.seat = g.bonus_seat"
+                        " WHERE g.bonus = 'won' ORDER BY g.id DESC");
         while (query.next()) {
             out.push_back({plain(query.value(0).toString().trimmed()), plain(query.value(1).toString()),
-                           query.value(2).toLongLong(), plain(query.value(3).toString())});
+                           query.value(2).toLongLong(), plain(query.value(3).toString()), playerOf(query.value(4))});
         }
     });
     return m_keeping ? out : std::vector<BonusWin>{};
@@ -357,18 +419,22 @@ std::vector<BonusWin> SqliteRecords::bonusWins()
 
 std::vector<NameStatistics> SqliteRecords::nameStatistics()
 {
-    std::map<QString, NameStatistics> byName;
+    // By the name folded to one case (which SQLite does only for ASCII) and who played it.
+    std::map<std::pair<QString, services::SeatPlayer>, NameStatistics> byName;
     run(false, [&](Session& session) {
         if (!session.hasTables()) {
             return;
         }
-        QSqlQuery query = session.run(
-            "SELECT p.name, p.total, p.rounds_won, p.seat IS g.bonus_seat, g.bonus, g.grand_total FROM players p"
-            " JOIN games g ON g.id = p.game_id ORDER BY g.id, p.seat");
+        QSqlQuery query = session.run("SELECT p.name, p.total, p.rounds_won, p.seat IS g.bonus_seat, g.bonus,"
+                                      " g.grand_total, " +
+                                      session.playerColumn("p") +
+                                      " FROM players p JOIN games g ON g.id = p.game_id ORDER BY g.id, p.seat");
         while (query.next()) {
             const QString name = query.value(0).toString().trimmed();
-            NameStatistics& stats = byName[name.toCaseFolded()];
+            const services::SeatPlayer player = playerOf(query.value(6));
+            NameStatistics& stats = byName[{name.toCaseFolded(), player}];
             stats.name = plain(name);
+            stats.player = player;
             ++stats.gamesPlayed;
             stats.roundsWon += query.value(2).toInt();
             const bool bonusPlayer = query.value(3).toBool();

@@ -10,8 +10,9 @@
 namespace talvoria::records {
 
 // The schema's version, kept as the database's user_version. A database of a higher version was
-// written by a newer game and is never written by this one.
-inline constexpr int kSchemaVersion = 1;
+// written by a newer game and is never written by this one; one of a lower version is read as it
+// is and brought up to date by the first write.
+inline constexpr int kSchemaVersion = 2;
 // How long a call waits for another program's write to the same database before it gives up.
 inline constexpr int kBusyTimeoutMs = 2000;
 

@@ -131,10 +131,28 @@ const Damage kDamages[] = {
     {"NewerVersion",
      [](const fs::path& file) {
          keepGames(file, 1);
-         Database(file).rows("PRAGMA user_version = 2");
+         Database(file).rows("PRAGMA user_version = 3");
      },
      {},
-     "FILE: was written by a newer version of Talvoria (records version 2; this version reads version 1)"},
+     "FILE: was written by a newer version of Talvoria (records version 3; this version reads version 2)"},
+    // A database of version 1 that cannot be written stays as it was, never half brought up to date.
+    {"Version1LockedByAnotherProgram",
+     testing::writeVersion1Records,
+     {"--busy-timeout", "300"},
+     "FILE: is locked by another program (database is locked)",
+     true,
+     [](const fs::path& file) -> std::shared_ptr<void> {
+         auto holder = std::make_shared<Database>(file);
+         holder->rows("BEGIN EXCLUSIVE");
+         return holder;
+     }},
+    {"Version1InAReadOnlyFolder",
+     [](const fs::path& file) {
+         testing::writeVersion1Records(file);
+         readOnlyFolder(file);
+     },
+     {"--read-only-folder"},
+     std::string("FILE: cannot be written: ") + (asRoot() ? "Read-only file system" : "Permission denied")},
 };
 
 class DamagedRecords : public ::testing::TestWithParam<Damage> {};
@@ -219,7 +237,7 @@ TEST(TwoGamesEndingAtOnce, EachWaitsForTheWriteBeforeItAndBothKeepEveryEntry)
 
     Database db(file);
     EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(db.value("PRAGMA user_version"), "1");
+    EXPECT_EQ(db.value("PRAGMA user_version"), "2");
     const QStringList games = db.rows("SELECT g.id, g.bonus, g.bonus_puzzle, g.grand_total FROM games g ORDER BY g.id");
     ASSERT_EQ(games.size(), 2 * kGames);
     for (qsizetype i = 0; i < games.size(); ++i) {

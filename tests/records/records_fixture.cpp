@@ -19,15 +19,39 @@ std::chrono::system_clock::time_point at(int minutes)
 }
 
 records::FinishedGame aGame(const std::array<std::string, 3>& names, const std::array<long long, 3>& totals,
-                            const std::array<int, 3>& roundsWon, int bonusSeat, int minutes)
+                            const std::array<int, 3>& roundsWon, int bonusSeat, int minutes,
+                            const std::array<services::SeatPlayer, 3>& players)
 {
     records::FinishedGame game;
     game.finishedAt = at(minutes);
     for (std::size_t i = 0; i < 3; ++i) {
-        game.players.at(i) = {names.at(i), totals.at(i), roundsWon.at(i)};
+        game.players.at(i) = {names.at(i), totals.at(i), roundsWon.at(i), players.at(i)};
     }
     game.bonusSeat = bonusSeat;
     return game;
+}
+
+void writeVersion1Records(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    Database db(file);
+    for (const char* statement : {
+             "CREATE TABLE games (id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL,"
+             " bonus_seat INTEGER CHECK (bonus_seat BETWEEN 1 AND 3),"
+             " bonus TEXT NOT NULL CHECK (bonus IN ('none', 'unfinished', 'won', 'lost')),"
+             " bonus_puzzle TEXT, grand_total INTEGER)",
+             "CREATE TABLE players (game_id INTEGER NOT NULL REFERENCES games (id),"
+             " seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 3), name TEXT NOT NULL, total INTEGER NOT NULL,"
+             " rounds_won INTEGER NOT NULL, PRIMARY KEY (game_id, seat)) WITHOUT ROWID",
+             "CREATE INDEX games_by_grand_total ON games (grand_total)",
+             "INSERT INTO games VALUES (1, '2025-03-01T20:15:04Z', 1, 'won', 'OLD TIMES', 26000),"
+             " (2, '2025-03-01T21:15:04Z', 2, 'lost', 'NEW TIMES', 1200)",
+             "INSERT INTO players VALUES (1, 1, 'ANN', 1000, 2), (1, 2, 'BOB', 300, 1), (1, 3, 'Ada', 0, 0),"
+             " (2, 1, 'ANN', 0, 0), (2, 2, 'Ada', 1200, 2), (2, 3, 'BOB', 500, 1)",
+             "PRAGMA user_version = 1",
+         }) {
+        db.rows(QString::fromUtf8(statement));
+    }
 }
 
 Database::Database(const std::filesystem::path& file)

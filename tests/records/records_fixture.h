@@ -24,9 +24,14 @@ namespace talvoria::testing {
 // 2025-03-01 20:15:04 UTC, `minutes` later.
 std::chrono::system_clock::time_point at(int minutes = 0);
 
-// A game of three players whose bonus round goes to `bonusSeat`.
+// A game of three players whose bonus round goes to `bonusSeat`; three people unless `players` says.
 records::FinishedGame aGame(const std::array<std::string, 3>& names, const std::array<long long, 3>& totals,
-                            const std::array<int, 3>& roundsWon, int bonusSeat, int minutes = 0);
+                            const std::array<int, 3>& roundsWon, int bonusSeat, int minutes = 0,
+                            const std::array<services::SeatPlayer, 3>& players = {});
+
+// A database as version 1 of the game wrote it, made with that version's layout: two games of
+// people, ANN winning the bonus round of the first with $26000 and Ada losing the second's with $1200.
+void writeVersion1Records(const std::filesystem::path& file);
 
 // A connection to the database of the test's own, open while it lives.
 class Database {

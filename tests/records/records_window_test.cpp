@@ -111,6 +111,24 @@ TEST_F(RecordsWindowTest, ShowsTheBestGamesTheBonusWinsAndEachNameAsAScreenReade
     EXPECT_TRUE(driver.seen.isEmpty());
 }
 
+TEST_F(RecordsWindowTest, ShowsAComputersNameWithItsSkillInEveryTable)
+{
+    using enum services::SeatPlayer;
+    auto first = records.gameFinished(
+        testing::aGame({"Ada", "Ada", "Max"}, {900, 1200, 0}, {1, 2, 0}, 2, 0, {Person, Easy, Medium}));
+    records.bonusFinished(first.value_or(0), {"SPARE TIRE", true, 26200});
+    auto second =
+        records.gameFinished(testing::aGame({"ANN", "Sam", ""}, {0, 3000, 0}, {0, 3, 0}, 2, 61, {Person, Hard, Hard}));
+    records.bonusFinished(second.value_or(0), {"HOT COCOA", false, 3000});
+    RecordsWindow& w = open();
+    EXPECT_EQ(readAloud(*w.bestGames()).mid(2), (QStringList{"1|Ada (computer, easy)|$26200|2025-03-01 20:15",
+                                                             "2|Sam (computer, hard)|$3000|2025-03-01 21:16"}));
+    EXPECT_EQ(readAloud(*w.bonusWins()).mid(2), QStringList{"Ada (computer, easy)|SPARE TIRE|$26200|2025-03-01 20:15"});
+    EXPECT_EQ(readAloud(*w.players()).mid(2),
+              (QStringList{"(no name) (computer, hard)|1|0|0|$0", "Ada|1|1|0|$900", "Ada (computer, easy)|1|2|1|$26200",
+                           "ANN|1|0|0|$0", "Max (computer, medium)|1|0|0|$0", "Sam (computer, hard)|1|3|0|$3000"}));
+}
+
 TEST_F(RecordsWindowTest, ClearRecordsAsksYesOrNoAndOnlyYesClears)
 {
     for (const bool yes : {false, true}) {
@@ -265,11 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "El juego continúa sin guardar récords."},
                       FaultWords{"GermanNewerVersion", "de", true,
                                  ": wurde von einer neueren Version von Talvoria geschrieben (Ergebnisse in "
-                                 "Version 7; diese Version liest Version 1)\n"
+                                 "Version 7; diese Version liest Version 2)\n"
                                  "Das Spiel läuft weiter, ohne Ergebnisse zu speichern."},
                       FaultWords{"English", "en", true,
                                  ": was written by a newer version of Talvoria (records version 7; this version "
-                                 "reads version 1)\n"
+                                 "reads version 2)\n"
                                  "The game goes on without keeping records."}),
     [](const ::testing::TestParamInfo<FaultWords>& info) { return std::string(info.param.name); });
 

@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::aGame;
 using testing::Database;
+using enum services::SeatPlayer;
 
 class SqliteRecordsTest : public ::testing::Test {
 protected:
@@ -40,7 +41,7 @@ TEST_F(SqliteRecordsTest, AFinishedGameIsOneEntryThatItsBonusRoundCompletes)
     ASSERT_TRUE(entry.has_value());
     {
         Database db(file());
-        EXPECT_EQ(db.value("PRAGMA user_version"), "1");
+        EXPECT_EQ(db.value("PRAGMA user_version"), "2");
         EXPECT_EQ(db.rows("SELECT id, finished_at, bonus_seat, bonus, bonus_puzzle, grand_total FROM games"),
                   QStringList{QString::number(*entry) + "|2025-03-01T20:15:04Z|1|unfinished|NULL|NULL"});
         EXPECT_EQ(db.rows("SELECT game_id, seat, name, total, rounds_won FROM players ORDER BY seat"),
@@ -128,6 +129,97 @@ TEST_F(SqliteRecordsTest, ANamesGamesCountTogetherWhateverItsCaseAndTheSpacesAro
                                             {"Cy", 1, 0, 0, 0},
                                             {"ÉLODIE", 2, 1, 0, 50},
                                         }));
+}
+
+TEST_F(SqliteRecordsTest, EachSeatIsKeptWithWhoPlayedItAndReadBackSo)
+{
+    SqliteRecords records(file());
+    const auto first =
+        records.gameFinished(aGame({"Ann", "Ada", "Max"}, {900, 1200, 0}, {1, 2, 0}, 2, 0, {Person, Easy, Hard}));
+    records.bonusFinished(first.value_or(0), {"PUZZLE", true, 26200});
+    const auto second =
+        records.gameFinished(aGame({"Sam", "Ann", "Ada"}, {3000, 0, 100}, {3, 0, 0}, 1, 1, {Medium, Person, Hard}));
+    records.bonusFinished(second.value_or(0), {"PUZZLE", false, 3000});
+
+    Database db(file());
+    EXPECT_EQ(db.rows("SELECT game_id, seat, name, player FROM players ORDER BY game_id, seat"),
+              (QStringList{"1|1|Ann|person", "1|2|Ada|easy", "1|3|Max|hard", "2|1|Sam|medium", "2|2|Ann|person",
+                           "2|3|Ada|hard"}));
+    EXPECT_EQ(records.bestGames(), (std::vector<BestGame>{{"Ada", 26200, "2025-03-01T20:15:04Z", Easy},
+                                                          {"Sam", 3000, "2025-03-01T20:16:04Z", Medium}}));
+    EXPECT_EQ(records.bonusWins(), (std::vector<BonusWin>{{"Ada", "PUZZLE", 26200, "2025-03-01T20:15:04Z", Easy}}));
+    EXPECT_EQ(records.nameStatistics(), (std::vector<NameStatistics>{
+                                            {"Ada", 1, 2, 1, 26200, Easy},
+                                            {"Ada", 1, 0, 0, 100, Hard},
+                                            {"Ann", 2, 1, 0, 900, Person},
+                                            {"Max", 1, 0, 0, 0, Hard},
+                                            {"Sam", 1, 3, 0, 3000, Medium},
+                                        }));
+}
+
+// Within one kind of player a name still counts as one whatever its case and spaces.
+TEST_F(SqliteRecordsTest, APersonAndTheComputersOfOneNameEachHaveTheirOwnStatistics)
+{
+    SqliteRecords records(file());
+    auto first =
+        records.gameFinished(aGame({"Ada", "ada ", "Max"}, {500, 1200, 0}, {1, 2, 0}, 2, 0, {Person, Easy, Hard}));
+    records.bonusFinished(first.value_or(0), {"PUZZLE", true, 26200});
+    auto second =
+        records.gameFinished(aGame({" ADA", "Ada", "max"}, {0, 700, 800}, {0, 1, 2}, 3, 1, {Easy, Person, Hard}));
+    records.bonusFinished(second.value_or(0), {"PUZZLE", false, 800});
+    ASSERT_TRUE(
+        records.gameFinished(aGame({"Ada", "ADA", "Max"}, {2000, 0, 100}, {3, 0, 0}, 0, 2, {Hard, Person, Person})));
+    EXPECT_EQ(records.nameStatistics(), (std::vector<NameStatistics>{
+                                            {"ADA", 3, 2, 0, 700, Person},
+                                            {"ADA", 2, 2, 1, 26200, Easy},
+                                            {"Ada", 1, 3, 0, 2000, Hard},
+                                            {"Max", 1, 0, 0, 100, Person},
+                                            {"max", 2, 2, 0, 800, Hard},
+                                        }));
+}
+
+// Reading never writes, so that a database of version 1 shows its records even while another
+// program holds its write lock; the first write brings it to version 2, its players people.
+TEST_F(SqliteRecordsTest, AVersion1DatabaseIsReadAsItIsAndTheFirstWriteBringsItUpToDate)
+{
+    testing::writeVersion1Records(file());
+    const std::string written = testing::readFile(file());
+    SqliteRecords records(file(), 100);
+    {
+        Database writing(file());
+        writing.rows("BEGIN IMMEDIATE");
+        EXPECT_EQ(records.bestGames(), (std::vector<BestGame>{{"ANN", 26000, "2025-03-01T20:15:04Z", Person},
+                                                              {"Ada", 1200, "2025-03-01T21:15:04Z", Person}}));
+        EXPECT_EQ(records.bonusWins(),
+                  (std::vector<BonusWin>{{"ANN", "OLD TIMES", 26000, "2025-03-01T20:15:04Z", Person}}));
+        EXPECT_EQ(records.nameStatistics(), (std::vector<NameStatistics>{
+                                                {"Ada", 2, 2, 0, 1200, Person},
+                                                {"ANN", 2, 2, 1, 26000, Person},
+                                                {"BOB", 2, 2, 0, 500, Person},
+                                            }));
+        writing.rows("ROLLBACK");
+    }
+    EXPECT_TRUE(records.keeping());
+    EXPECT_EQ(testing::readFile(file()), written) << "reading left the file as it was";
+
+    ASSERT_TRUE(
+        records.gameFinished(aGame({"Ada", "ANN", "BOB"}, {5000, 0, 0}, {3, 0, 0}, 0, 120, {Hard, Person, Person})));
+    Database db(file());
+    EXPECT_EQ(db.value("PRAGMA user_version"), "2");
+    EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(db.rows("SELECT game_id, seat, name, player FROM players ORDER BY game_id, seat"),
+              (QStringList{"1|1|ANN|person", "1|2|BOB|person", "1|3|Ada|person", "2|1|ANN|person", "2|2|Ada|person",
+                           "2|3|BOB|person", "3|1|Ada|hard", "3|2|ANN|person", "3|3|BOB|person"}));
+    EXPECT_EQ(records.nameStatistics().at(1), (NameStatistics{"Ada", 1, 3, 0, 5000, Hard}));
+    // Laid out as a database the game made new.
+    const fs::path fresh = folder.path() / "fresh.sqlite";
+    SqliteRecords(fresh).gameFinished(aGame({"A", "B", "C"}, {1, 2, 3}, {1, 1, 1}, 0));
+    for (const char* table : {"games", "players"}) {
+        const QString layout =
+            QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('%1')")
+                .arg(QString::fromLatin1(table));
+        EXPECT_EQ(db.rows(layout), Database(fresh).rows(layout)) << table;
+    }
 }
 
 TEST_F(SqliteRecordsTest, ClearRemovesEveryEntryAndAnEntryClearedBeforeItsBonusEndsStaysCleared)

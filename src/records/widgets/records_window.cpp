@@ -89,9 +89,18 @@ void setCell(QTableWidget* table, int row, int column, const QString& text, Alig
     table->setItem(row, column, item);
 }
 
-QString shownName(const std::string& name)
+// A person's name as it was given; a computer's marked with its skill.
+QString shownName(const std::string& name, services::SeatPlayer player)
 {
-    return name.empty() ? ui::words(core::Text::NoName) : QString::fromStdString(name);
+    const QString given = name.empty() ? ui::words(core::Text::NoName) : QString::fromStdString(name);
+    if (player == services::SeatPlayer::Person) {
+        return given;
+    }
+    const core::Text skill = player == services::SeatPlayer::Easy     ? core::Text::SkillEasy
+                             : player == services::SeatPlayer::Medium ? core::Text::SkillMedium
+                                                                      : core::Text::SkillHard;
+    return ui::words(
+        core::Message{.text = core::Text::RecordsComputerName, .name = ui::fromQt(given), .cause = {{skill}}});
 }
 
 QString shownMoney(long long amount)
@@ -205,14 +214,14 @@ void RecordsWindow::render()
     for (int row = 0; row < m_bestGames->rowCount(); ++row) {
         const BestGame& game = s.bestGames.at(static_cast<std::size_t>(row));
         setCell(m_bestGames, row, 0, QString::number(row + 1), Align::Number);
-        setCell(m_bestGames, row, 1, shownName(game.name));
+        setCell(m_bestGames, row, 1, shownName(game.name, game.player));
         setCell(m_bestGames, row, 2, shownMoney(game.grandTotal), Align::Number);
         setCell(m_bestGames, row, 3, shownDate(game.finishedAt));
     }
     m_bonusWins->setRowCount(static_cast<int>(s.bonusWins.size()));
     for (int row = 0; row < m_bonusWins->rowCount(); ++row) {
         const BonusWin& win = s.bonusWins.at(static_cast<std::size_t>(row));
-        setCell(m_bonusWins, row, 0, shownName(win.name));
+        setCell(m_bonusWins, row, 0, shownName(win.name, win.player));
         setCell(m_bonusWins, row, 1, QString::fromStdString(win.puzzle));
         setCell(m_bonusWins, row, 2, shownMoney(win.grandTotal), Align::Number);
         setCell(m_bonusWins, row, 3, shownDate(win.finishedAt));
@@ -220,7 +229,7 @@ void RecordsWindow::render()
     m_players->setRowCount(static_cast<int>(s.names.size()));
     for (int row = 0; row < m_players->rowCount(); ++row) {
         const NameStatistics& name = s.names.at(static_cast<std::size_t>(row));
-        setCell(m_players, row, 0, shownName(name.name));
+        setCell(m_players, row, 0, shownName(name.name, name.player));
         setCell(m_players, row, 1, QString::number(name.gamesPlayed), Align::Number);
         setCell(m_players, row, 2, QString::number(name.roundsWon), Align::Number);
         setCell(m_players, row, 3, QString::number(name.bonusRoundsWon), Align::Number);
