@@ -3,7 +3,8 @@
 # QtWidgets alike), and the headers of the Qt folders, only in the Qt folders (src/*/widgets,
 # src/ui/qt, src/app/qt), and each folder including only from the folders below it; the
 # records' SQLite implementation alone may use Qt Core and Qt SQL, and the puzzle tool, a
-# program of its own on Qt Core, anything. Includes name their folder from src/.
+# program of its own on Qt Core, anything. The computer players (src/players) include only from
+# core, and never the board, which holds the hidden letters. Includes name their folder from src/.
 # Usage: check-layers.sh [ROOT]: the tree to check, the project's own by default.
 set -euo pipefail
 top="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
@@ -47,6 +48,7 @@ allowed() {
   folder="${folder%%/*}"
   case "$1" in
   src/core/*) echo "core" ;;
+  src/players/*) echo "core players" ;;
   src/services/*) echo "core services" ;;
   src/storage/*) echo "core storage" ;;
   src/ui/qt/*) echo "core services ui" ;;
@@ -72,6 +74,11 @@ fi
 while IFS= read -r file; do
   while IFS= read -r line; do
     header="$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$line")"
+    # The board holds the hidden letters: the computer players see only the table, as a person does.
+    if [[ "$file" == src/players/* ]] && [ "$header" = core/board.h ]; then
+      fail "$file includes core/board.h, which holds the hidden letters the players must not see"
+      continue
+    fi
     if [[ "$line" == *'<'* ]]; then
       if [ "$file" = src/records/sqlite_records.cpp ] && [ ! -e "$qt_headers/QtCore/$header" ] &&
         [ ! -e "$qt_headers/QtSql/$header" ] && is_qt_header "$header"; then

@@ -60,5 +60,10 @@ expect fail IndentedInclude 'src/core/board.cpp=#  include <QString>'
 expect fail LifecycleIncludesTheQtSession 'src/app/lifecycle.cpp=#include "app/qt/session.h"'
 expect fail LifecycleIncludesAWindow 'src/app/lifecycle.cpp=#include "game/widgets/main_window.h"'
 expect pass QtSessionIncludesTheWindows 'src/app/qt/session.cpp=#include "game/widgets/main_window.h"'
+expect pass PlayersIncludeTheCore \
+  'src/players/reading.h=#include "core/letters.h"' \
+  'src/players/reading.cpp=#include "players/reading.h"'
+expect fail PlayersIncludeTheBoard 'src/players/reading.cpp=#include "core/board.h"'
+expect fail PlayersIncludeTheServices 'src/players/computer_player.h=#include "services/clocks.h"'
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
