@@ -56,8 +56,8 @@ allowed() {
     is_qt_folder "$1" && echo "core services ui records" || echo "core services records"
     ;;
   src/game/* | src/bonus/* | src/editor/*)
-    is_qt_folder "$1" && echo "core storage services records ui $folder" ||
-      echo "core storage services records/game_records.h $folder"
+    is_qt_folder "$1" && echo "core storage services records players ui $folder" ||
+      echo "core storage services records/game_records.h players $folder"
     ;;
   src/app/qt/* | src/tools/*) echo "*" ;;
   src/app/*) echo "core storage services records/game_records.h game bonus editor app/command_line.h app/lifecycle.h" ;;

@@ -17,6 +17,8 @@ play_packages=(
   # The translations: CMake's Qt6LinguistTools with lupdate and lrelease, and Qt's own words
   # (the dialogs' buttons) in the players' language.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # The words the computer players know, in each language the game speaks.
+  wamerican wngerman wfrench wspanish
 )
 
 # Testing, on top of the above.

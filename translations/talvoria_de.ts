@@ -1689,5 +1689,100 @@ gespeicherte Rätsel, das import ablehnen würde.</translation>
         <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>Computer Pla&amp;yers</source>
+        <extracomment>Options menu: who plays each seat, a person or the computer.</extracomment>
+        <translation>&amp;Computerspieler</translation>
+    </message>
+    <message>
+        <source>Seat &amp;%1</source>
+        <extracomment>In Computer Players: the menu of one seat; %1 is the seat&apos;s number, 1 to 3, and the access key.</extracomment>
+        <translation>Platz &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <extracomment>A seat&apos;s menu: a person plays the seat.</extracomment>
+        <translation>&amp;Mensch</translation>
+    </message>
+    <message>
+        <source>Computer, &amp;Easy</source>
+        <extracomment>A seat&apos;s menu: the computer plays the seat, making mistakes a child would.</extracomment>
+        <translation>Computer, &amp;leicht</translation>
+    </message>
+    <message>
+        <source>Computer, &amp;Medium</source>
+        <extracomment>A seat&apos;s menu: the computer plays the seat, now and then missing the best move.</extracomment>
+        <translation>Computer, m&amp;ittel</translation>
+    </message>
+    <message>
+        <source>Computer, &amp;Hard</source>
+        <extracomment>A seat&apos;s menu: the computer plays the seat as well as it can.</extracomment>
+        <translation>Computer, &amp;schwer</translation>
+    </message>
+    <message>
+        <source>The seats are played as chosen from the next game.</source>
+        <extracomment>Told when a seat&apos;s player is chosen during a game.</extracomment>
+        <translation>Die Plätze werden ab dem nächsten Spiel so besetzt.</translation>
+    </message>
+    <message>
+        <source>Ada</source>
+        <extracomment>The name of the computer that plays seat 1: a short first name common in the language.</extracomment>
+        <translation>Lena</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <extracomment>The name of the computer that plays seat 2: a short first name common in the language.</extracomment>
+        <translation>Jonas</translation>
+    </message>
+    <message>
+        <source>Sam</source>
+        <extracomment>The name of the computer that plays seat 3: a short first name common in the language.</extracomment>
+        <translation>Mia</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <extracomment>A computer player&apos;s name in messages and in what a screen reader hears; %1 is its name.</extracomment>
+        <translation>%1 (Computer)</translation>
+    </message>
+    <message>
+        <source>◆ %1</source>
+        <extracomment>A computer player&apos;s name on its seat, marked so that it shows without colour; %1 is its name.</extracomment>
+        <translation>◆ %1</translation>
+    </message>
+    <message>
+        <source>Player %1 name, a computer player, %2</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number, %2 the computer&apos;s skill (SkillEasy...).</extracomment>
+        <translation>Name von Spieler %1, ein Computerspieler, %2</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <extracomment>A computer player&apos;s skill, in the records and for screen readers.</extracomment>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <extracomment>A computer player&apos;s skill, in the records and for screen readers.</extracomment>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>A computer player&apos;s skill, in the records and for screen readers.</extracomment>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>thinking…</source>
+        <extracomment>Shown on a computer&apos;s seat while it thinks over its move; keep it short.</extracomment>
+        <translation>überlegt…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking.</source>
+        <extracomment>Spoken by screen readers once a computer&apos;s turn begins; %1 is its name.</extracomment>
+        <translation>%1 überlegt.</translation>
+    </message>
+    <message>
+        <source>%1 (computer, %2)</source>
+        <extracomment>In the Records window: a computer player&apos;s name, %1, with its skill, %2 (SkillEasy...).</extracomment>
+        <translation>%1 (Computer, %2)</translation>
+    </message>
 </context>
 </TS>

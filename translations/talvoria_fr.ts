@@ -1687,5 +1687,100 @@ export signale chaque énigme enregistrée qu&apos;import refuserait.</translati
         <extracomment>Why a puzzle file failed, in the system&apos;s own words.</extracomment>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>Computer Pla&amp;yers</source>
+        <extracomment>Options menu: who plays each seat, a person or the computer.</extracomment>
+        <translation>&amp;Joueurs virtuels</translation>
+    </message>
+    <message>
+        <source>Seat &amp;%1</source>
+        <extracomment>In Computer Players: the menu of one seat; %1 is the seat&apos;s number, 1 to 3, and the access key.</extracomment>
+        <translation>Place &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <extracomment>A seat&apos;s menu: a person plays the seat.</extracomment>
+        <translation>&amp;Humain</translation>
+    </message>
+    <message>
+        <source>Computer, &amp;Easy</source>
+        <extracomment>A seat&apos;s menu: the computer plays the seat, making mistakes a child would.</extracomment>
+        <translation>Ordinateur, &amp;facile</translation>
+    </message>
+    <message>
+        <source>Computer, &amp;Medium</source>
+        <extracomment>A seat&apos;s menu: the computer plays the seat, now and then missing the best move.</extracomment>
+        <translation>Ordinateur, &amp;moyen</translation>
+    </message>
+    <message>
+        <source>Computer, &amp;Hard</source>
+        <extracomment>A seat&apos;s menu: the computer plays the seat as well as it can.</extracomment>
+        <translation>Ordinateur, &amp;difficile</translation>
+    </message>
+    <message>
+        <source>The seats are played as chosen from the next game.</source>
+        <extracomment>Told when a seat&apos;s player is chosen during a game.</extracomment>
+        <translation>Les places seront attribuées ainsi à partir de la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Ada</source>
+        <extracomment>The name of the computer that plays seat 1: a short first name common in the language.</extracomment>
+        <translation>Léa</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <extracomment>The name of the computer that plays seat 2: a short first name common in the language.</extracomment>
+        <translation>Hugo</translation>
+    </message>
+    <message>
+        <source>Sam</source>
+        <extracomment>The name of the computer that plays seat 3: a short first name common in the language.</extracomment>
+        <translation>Chloé</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <extracomment>A computer player&apos;s name in messages and in what a screen reader hears; %1 is its name.</extracomment>
+        <translation>%1 (ordinateur)</translation>
+    </message>
+    <message>
+        <source>◆ %1</source>
+        <extracomment>A computer player&apos;s name on its seat, marked so that it shows without colour; %1 is its name.</extracomment>
+        <translation>◆ %1</translation>
+    </message>
+    <message>
+        <source>Player %1 name, a computer player, %2</source>
+        <extracomment>Read by screen readers; %1 is the seat&apos;s number, %2 the computer&apos;s skill (SkillEasy...).</extracomment>
+        <translation>Nom du joueur %1, un joueur virtuel, %2</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <extracomment>A computer player&apos;s skill, in the records and for screen readers.</extracomment>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <extracomment>A computer player&apos;s skill, in the records and for screen readers.</extracomment>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <extracomment>A computer player&apos;s skill, in the records and for screen readers.</extracomment>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>thinking…</source>
+        <extracomment>Shown on a computer&apos;s seat while it thinks over its move; keep it short.</extracomment>
+        <translation>réfléchit…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking.</source>
+        <extracomment>Spoken by screen readers once a computer&apos;s turn begins; %1 is its name.</extracomment>
+        <translation>%1 réfléchit.</translation>
+    </message>
+    <message>
+        <source>%1 (computer, %2)</source>
+        <extracomment>In the Records window: a computer player&apos;s name, %1, with its skill, %2 (SkillEasy...).</extracomment>
+        <translation>%1 (ordinateur, %2)</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,9 @@ void Lifecycle::load(services::Window window, const services::BonusStart& start)
     case services::Window::Main:
         if (!m_main) {
             m_main = std::make_unique<game::MainGame>(m_services, *this, m_files, m_random, m_drawnRegular, m_records);
+            if (m_computerWords != nullptr) {
+                m_main->setComputerSources(*m_computerWords, *m_computerRandom);
+            }
             m_views.wrap(*m_main);
             m_main->load();
         }
@@ -37,8 +40,11 @@ void Lifecycle::load(services::Window window, const services::BonusStart& start)
         if (!m_bonus) {
             m_bonus =
                 std::make_unique<bonus::BonusRound>(m_services, *this, m_files, m_random, m_drawnBonus, m_records);
+            if (m_computerWords != nullptr) {
+                m_bonus->setComputerSources(*m_computerWords, *m_computerRandom);
+            }
             m_views.wrap(*m_bonus);
-            m_bonus->load(start.carriedTotal, start.recordEntry);
+            m_bonus->load(start.carriedTotal, start.recordEntry, start.player);
         }
         break;
     case services::Window::Editor:

@@ -56,6 +56,14 @@ public:
     void unload(services::Window window) override;
     void endProgram(int status) override;
 
+    // What the computer players of the windows made from now on play with, in place of
+    // Debian's word lists and draws of their own (for tests and the tournament).
+    void setComputerSources(players::WordLists& words, core::RandomSource& random)
+    {
+        m_computerWords = &words;
+        m_computerRandom = &random;
+    }
+
     bool ended() const { return m_ended; }
     int status() const { return m_status; }
 
@@ -80,6 +88,8 @@ private:
     std::unique_ptr<bonus::BonusRound> m_bonus;
     std::unique_ptr<editor::PhraseEditor> m_editor;
     std::vector<std::unique_ptr<services::WindowLogic>> m_retired;  // unloaded, waiting for the handler to return
+    players::WordLists* m_computerWords = nullptr;
+    core::RandomSource* m_computerRandom = nullptr;
     bool m_ended = false;
     int m_status = 0;
 };

@@ -40,6 +40,7 @@ BonusRound::BonusRound(const services::Services& services, services::WindowHost&
     : WindowLogic(services, host), m_files(files), m_random(random), m_drawn(drawn), m_records(records)
 {
     m_answerClock = m_services.clocks.createClock([this] { tick(); });
+    m_computerClock = m_services.clocks.createClock([this] { computerStep(); }, players::kComputerStep);
     m_choicesHeard = m_services.choices.listen([this](const services::Choices& now) { choicesChanged(now); });
 }
 
@@ -89,9 +90,22 @@ void BonusRound::resume()
     notify();
 }
 
-void BonusRound::load(long long carried, std::optional<records::EntryId> recordEntry)
+void BonusRound::setComputerSources(players::WordLists& words, core::RandomSource& random)
+{
+    m_wordLists = &words;
+    m_computerRandom = &random;
+}
+
+void BonusRound::load(long long carried, std::optional<records::EntryId> recordEntry, services::SeatPlayer player)
 {
     m_recordEntry = recordEntry;
+    if (player != services::SeatPlayer::Person) {
+        const auto skill = player == services::SeatPlayer::Easy     ? players::Skill::Easy
+                           : player == services::SeatPlayer::Medium ? players::Skill::Medium
+                                                                    : players::Skill::Hard;
+        m_computer =
+            std::make_unique<players::ComputerPlayer>(skill, m_wordLists->of(letters().language()), *m_computerRandom);
+    }
     guarded([this, carried] {
         // The one reseed before the puzzle draw.
         m_random.reseed();
@@ -103,7 +117,74 @@ void BonusRound::load(long long carried, std::optional<records::EntryId> recordE
         m_s.lighting = revealEach(m_s.board, std::array<std::string_view, 6>{"R", "S", "T", "L", "N", "E"});
         chime(m_s.lighting);
         announce({.text = core::Text::SpokenFreeLetters, .count = static_cast<int>(m_s.lighting.size())});
+        if (m_computer) {
+            computerWaits(players::kThinkingSteps + players::kThinkingStepsMore);
+        }
     });
+}
+
+void BonusRound::computerWaits(int steps)
+{
+    m_stepsLeft = steps;
+    m_computerClock->restart();
+}
+
+void BonusRound::computerStep()
+{
+    if (m_finished || !m_computer || --m_stepsLeft > 0) {
+        return;
+    }
+    m_computerClock->stop();
+    // What a person sees: the cells shown, and the letters shown for free or chosen.
+    players::TableView view;
+    view.language = letters().language();
+    bool inWord = false;
+    for (const Cell& cell : m_s.board.cells()) {
+        if (!cell.visible) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) {
+            view.words.emplace_back();
+            inWord = true;
+        }
+        view.words.back().push_back(cell.revealed ? cell.text : std::string());
+    }
+    view.called.assign(players::kFreeBonusLetters.begin(), players::kFreeBonusLetters.end());
+    view.totals = {m_s.total};
+    if (m_s.lettersVisible) {
+        if (m_boxesTyped < 0) {
+            m_chosen = m_computer->chooseBonusLetters(view);
+            m_boxesTyped = 0;
+        }
+        if (m_boxesTyped < kBoxes) {
+            // One box at a time, at a typing pace.
+            setBoxText(m_boxesTyped, m_chosen[static_cast<std::size_t>(m_boxesTyped)]);
+            ++m_boxesTyped;
+            notify();
+            computerWaits(players::kTypingSteps);
+            return;
+        }
+        doneClicked();
+        if (m_s.answerVisible) {
+            computerWaits(players::kThinkingSteps + players::kThinkingStepsMore);
+        } else {
+            m_computer.reset();  // a refused choice: the round waits for its clock, as for anyone
+        }
+        return;
+    }
+    if (!m_s.answerVisible) {
+        return;
+    }
+    if (!m_answerTyped) {
+        view.called.insert(view.called.end(), m_s.boxes.begin(), m_s.boxes.end());
+        setAnswerText(m_computer->bonusAnswer(view));
+        m_answerTyped = true;
+        notify();
+        computerWaits(players::kTypingSteps);
+        return;
+    }
+    answerEnter();
 }
 
 void BonusRound::setBoxText(int box, std::string text)
@@ -216,6 +297,7 @@ void BonusRound::tick()
 void BonusRound::win()
 {
     m_answerClock->stop();
+    m_computerClock->stop();
     m_s.total += kPrize;
     keepRecord(true);
     play(services::Sound::BonusWon);
@@ -226,6 +308,7 @@ void BonusRound::win()
 void BonusRound::lose()
 {
     m_answerClock->stop();
+    m_computerClock->stop();
     keepRecord(false);
     play(services::Sound::BonusLost);
     say({.text = core::Text::BonusLost, .amount = m_s.total, .phrase = m_s.board.word()});
@@ -265,6 +348,7 @@ void BonusRound::closeClicked()
     }
     m_finished = true;
     m_answerClock->stop();
+    m_computerClock->stop();
     m_host.endProgram(0);
 }
 

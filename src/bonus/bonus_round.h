@@ -4,6 +4,9 @@
 #include "core/board.h"
 #include "core/draw_memory.h"
 #include "core/random_source.h"
+#include "players/computer_player.h"
+#include "players/pace.h"
+#include "players/word_lists.h"
 #include "records/game_records.h"
 #include "services/window_logic.h"
 #include "storage/puzzle_files.h"
@@ -55,8 +58,14 @@ public:
     const BonusState& state() const { return m_s; }
     const services::Clock& answerClock() const { return *m_answerClock; }
 
-    // Window load: announces the carried total, draws a bonus puzzle and reveals R S T L N E.
-    void load(long long carried, std::optional<records::EntryId> recordEntry = std::nullopt);
+    // Window load: announces the carried total, draws a bonus puzzle and reveals R S T L N E. A
+    // computer `player` then chooses its letters and answers by itself.
+    void load(long long carried, std::optional<records::EntryId> recordEntry = std::nullopt,
+              services::SeatPlayer player = services::SeatPlayer::Person);
+    // What a computer player plays with, in place of Debian's word lists and draws of its own;
+    // before load().
+    void setComputerSources(players::WordLists& words, core::RandomSource& random);
+    const services::Clock& computerClock() const { return *m_computerClock; }
 
     void setBoxText(int box, std::string text);  // box 0 to 3
     void doneClicked();
@@ -79,6 +88,19 @@ private:
     // Completes the game's entry with the round's end.
     void keepRecord(bool won);
     void choicesChanged(const services::Choices& now);
+    // The computer's pause before its next move: `steps` of its clock.
+    void computerWaits(int steps);
+    void computerStep();
+
+    std::unique_ptr<players::ComputerPlayer> m_computer;
+    players::WordLists* m_wordLists = &players::WordLists::shared();
+    core::TimeSeededRandom m_ownRandom;
+    core::RandomSource* m_computerRandom = &m_ownRandom;
+    std::unique_ptr<services::Clock> m_computerClock;
+    int m_stepsLeft = 0;
+    std::array<std::string, kBoxes> m_chosen{};  // the computer's letters, typed one box at a time
+    int m_boxesTyped = -1;                       // -1 until it has chosen them
+    bool m_answerTyped = false;
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;

@@ -20,6 +20,7 @@ MainGame::MainGame(const services::Services& services, services::WindowHost& hos
     }
     m_s.lettersLeft = letters().row();
     m_turnClock = m_services.clocks.createClock([this] { tick(); });
+    m_computerClock = m_services.clocks.createClock([this] { computerStep(); }, players::kComputerStep);
     m_s.secondsLeft = clockSeconds(10);
     startClock();
     m_choicesHeard = m_services.choices.listen([this](const services::Choices& now) { choicesChanged(now); });
@@ -61,7 +62,40 @@ void MainGame::choicesChanged(const services::Choices& now)
 std::string MainGame::spokenName(int player) const
 {
     const std::string& name = m_s.names[static_cast<std::size_t>(player - 1)];
+    if (isComputer(player)) {
+        return m_services.dialogs.words({.text = Text::ComputerName, .name = name});
+    }
     return name.empty() ? m_services.dialogs.words({.text = Text::DefaultName, .player = player}) : name;
+}
+
+void MainGame::setComputerSources(players::WordLists& words, core::RandomSource& random)
+{
+    m_wordLists = &words;
+    m_computerRandom = &random;
+}
+
+void MainGame::seatPlayers()
+{
+    static constexpr std::array<Text, kPlayers> kNames{Text::ComputerFirstName, Text::ComputerSecondName,
+                                                       Text::ComputerThirdName};
+    bool anyone = false;
+    for (int k = 0; k < kPlayers; ++k) {
+        const services::SeatPlayer seat = choices().seat(k + 1);
+        m_s.seats[k] = seat;
+        m_computers[k].reset();
+        if (seat == services::SeatPlayer::Person) {
+            anyone = true;
+            continue;
+        }
+        const auto skill = seat == services::SeatPlayer::Easy     ? players::Skill::Easy
+                           : seat == services::SeatPlayer::Medium ? players::Skill::Medium
+                                                                  : players::Skill::Hard;
+        m_computers[k] =
+            std::make_unique<players::ComputerPlayer>(skill, m_wordLists->of(letters().language()), *m_computerRandom);
+        m_s.names[k] = m_services.dialogs.words({kNames[k]});
+    }
+    // With nobody at the table the messages close by themselves.
+    m_services.dialogs.setUnattended(!anyone);
 }
 
 core::Message MainGame::aboutPlayer(core::Text bySeat, core::Text byName, int player) const
@@ -101,10 +135,15 @@ int MainGame::clockSeconds(int normal) const
 void MainGame::load()
 {
     guarded([this] {
+        seatPlayers();
         for (int k = 0; k < kPlayers; ++k) {
             m_s.renameItems[k] = m_s.names[k];
         }
+        // A computer is asked no name: it has its own.
         for (int k = 0; k < kPlayers; ++k) {
+            if (isComputer(k + 1)) {
+                continue;
+            }
             const std::string name = prompt({.text = Text::EnterName, .player = k + 1});
             m_s.names[k] = name.empty() ? m_services.dialogs.words({.text = Text::DefaultName, .player = k + 1}) : name;
         }
@@ -122,7 +161,10 @@ void MainGame::drawPuzzle()
     m_s.lighting.clear();
     say({.text = Text::PrepareRound, .round = m_s.round});
     m_s.lettersLeft = letters().row();
+    m_refused.clear();
+    m_thinkingSaid = 0;
     announceRound();
+    scheduleComputer();
 }
 
 void MainGame::announceRound()
@@ -157,6 +199,7 @@ void MainGame::awaitAction()
     m_turnClock->stop();
     startClock();
     m_s.buttonsEnabled = true;
+    scheduleComputer();
 }
 
 void MainGame::passTurn()
@@ -170,6 +213,114 @@ void MainGame::passTurn()
     say(aboutPlayer(Text::Turn, Text::NamedTurn, m_s.activePlayer));
     announce({.text = Text::SpokenTurn, .name = spokenName(m_s.activePlayer)});
     startClock();
+    m_thinkingSaid = 0;
+    scheduleComputer();
+}
+
+void MainGame::scheduleComputer()
+{
+    const int seat = m_s.activePlayer;
+    const bool toMove = m_s.buttonsEnabled || m_s.letterBoxVisible;
+    if (m_finished || m_computerHeld || !isComputer(seat) || !toMove || !m_computers[seat - 1]) {
+        m_computerClock->stop();
+        m_s.thinking = 0;
+        return;
+    }
+    m_typed = false;
+    m_stepsLeft = players::kThinkingSteps +
+                  static_cast<int>(std::floor(m_computerRandom->next() * (players::kThinkingStepsMore + 1)));
+    m_s.thinking = seat;
+    if (m_thinkingSaid != seat) {
+        m_thinkingSaid = seat;
+        announce({.text = Text::SpokenThinking, .name = spokenName(seat)});
+    }
+    m_computerClock->restart();
+}
+
+void MainGame::computerStep()
+{
+    if (m_finished || --m_stepsLeft > 0) {
+        return;
+    }
+    m_computerClock->stop();
+    m_computerActing = true;
+    if (m_typed) {
+        m_typed = false;
+        letterEnter();
+    } else {
+        computerMove();
+    }
+    m_computerActing = false;
+}
+
+void MainGame::computerMove()
+{
+    const int seat = m_s.activePlayer;
+    players::ComputerPlayer* computer = m_computers[seat - 1].get();
+    if (computer == nullptr) {
+        return;
+    }
+    const players::Move move = computer->decide(tableView());
+    m_s.thinking = 0;
+    switch (move.kind) {
+    case players::Move::Kind::Spin: spinClicked(); break;
+    case players::Move::Kind::BuyVowel: buyVowelClicked(); break;
+    case players::Move::Kind::Solve: solveWith(move.answer); break;
+    case players::Move::Kind::CallLetter:
+        // Typed into the box, then entered after a moment, as a person would.
+        setLetterText(move.letter);
+        m_typed = true;
+        m_stepsLeft = players::kTypingSteps;
+        m_computerClock->restart();
+        notify();
+        break;
+    }
+}
+
+players::TableView MainGame::tableView() const
+{
+    // Built from what the board shows, never from the letters it hides.
+    players::TableView view;
+    view.language = letters().language();
+    bool inWord = false;
+    for (const Cell& cell : m_s.board.cells()) {
+        if (!cell.visible) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) {
+            view.words.emplace_back();
+            inWord = true;
+        }
+        view.words.back().push_back(cell.revealed ? cell.text : std::string());
+    }
+    for (const std::string& letter : letters().boardLetters()) {
+        if (m_s.lettersLeft.find(letter) == std::string::npos) {
+            view.called.push_back(letter);
+        }
+    }
+    view.refused = m_refused;
+    view.roundMoney = m_s.roundMoney[m_s.activePlayer - 1];
+    view.totals.assign(m_s.totalMoney.begin(), m_s.totalMoney.end());
+    if (!m_s.clockOff) {
+        view.secondsLeft = m_s.secondsLeft;
+    }
+    if (m_s.letterBoxVisible) {
+        view.phase = m_s.call == LetterCall::Vowel ? players::TableView::Phase::CallVowel
+                                                   : players::TableView::Phase::CallConsonant;
+    }
+    view.wedge = m_s.wedge ? m_s.wedge->dollars() : 0;
+    return view;
+}
+
+void MainGame::activated()
+{
+    if (m_finished || !m_computerHeld) {
+        return;
+    }
+    m_computerHeld = false;
+    scheduleComputer();
+    notify();
 }
 
 void MainGame::tick()
@@ -193,7 +344,7 @@ void MainGame::tick()
 void MainGame::spinClicked()
 {
     guarded([this] {
-        if (!m_s.buttonsEnabled) {
+        if (!m_s.buttonsEnabled || personInComputersTurn()) {
             return;
         }
         m_s.letterPrompt = Text::EnterLetter;
@@ -225,6 +376,8 @@ void MainGame::spinClicked()
             play(services::Sound::Penalty);
             say({Text::LoseATurn});
             passTurn();
+        } else {
+            scheduleComputer();
         }
     });
 }
@@ -232,7 +385,7 @@ void MainGame::spinClicked()
 void MainGame::buyVowelClicked()
 {
     guarded([this] {
-        if (!m_s.buttonsEnabled) {
+        if (!m_s.buttonsEnabled || personInComputersTurn()) {
             return;
         }
         long long& money = m_s.roundMoney[m_s.activePlayer - 1];
@@ -248,12 +401,13 @@ void MainGame::buyVowelClicked()
         m_s.buttonsEnabled = false;
         restartClock(10);
         money -= kVowelPrice;
+        scheduleComputer();
     });
 }
 
 void MainGame::setLetterText(std::string text)
 {
-    if (!m_finished) {
+    if (!m_finished && !personInComputersTurn()) {
         m_s.letterBox = std::move(text);
     }
 }
@@ -281,7 +435,7 @@ void MainGame::refuseCharacter(const core::TypedLetter& typed)
 void MainGame::letterEnter()
 {
     guarded([this] {
-        if (!m_s.letterBoxVisible) {
+        if (!m_s.letterBoxVisible || personInComputersTurn()) {
             return;
         }
         m_s.letterBox = core::upperCase(m_s.letterBox);
@@ -343,20 +497,34 @@ void MainGame::letterEnter()
 void MainGame::solveClicked()
 {
     guarded([this] {
-        if (!m_s.buttonsEnabled) {
+        if (!m_s.buttonsEnabled || personInComputersTurn()) {
             return;
         }
-        const std::string answer = core::upperCase(prompt({Text::SolvePrompt}, {Text::SolveTitle}));
-        m_s.buttonsEnabled = false;
-        restartClock(30);
-        if (!m_s.board.judge(answer, letters())) {
-            play(services::Sound::Buzzer);
-            passTurn();
-            return;
-        }
-        m_s.board.revealAll();
-        winRound();
+        judgeAnswer(core::upperCase(prompt({Text::SolvePrompt}, {Text::SolveTitle})));
     });
+}
+
+void MainGame::solveWith(std::string answer)
+{
+    guarded([this, &answer] {
+        if (m_s.buttonsEnabled && !personInComputersTurn()) {
+            judgeAnswer(core::upperCase(answer));
+        }
+    });
+}
+
+void MainGame::judgeAnswer(const std::string& answer)
+{
+    m_s.buttonsEnabled = false;
+    restartClock(30);
+    if (!m_s.board.judge(answer, letters())) {
+        m_refused.push_back(answer);
+        play(services::Sound::Buzzer);
+        passTurn();
+        return;
+    }
+    m_s.board.revealAll();
+    winRound();
 }
 
 void MainGame::winRound()
@@ -430,10 +598,15 @@ void MainGame::finishGame()
     }
     m_s.carriedTotal = m_s.totalMoney[winner - 1];
     m_turnClock->stop();
+    m_computerClock->stop();
+    m_s.thinking = 0;
     const std::optional<records::EntryId> entry = keepRecord(winner);
     say(aboutPlayer(Text::GameWon, Text::NamedGameWon, winner));
     notify();
-    m_host.showBonusRound({.carriedTotal = m_s.carriedTotal, .recordEntry = entry});
+    m_host.showBonusRound({.carriedTotal = m_s.carriedTotal,
+                           .recordEntry = entry,
+                           .player = m_s.seats[winner - 1],
+                           .name = m_s.names[winner - 1]});
     m_finished = true;
     m_host.unload(services::Window::Main);
 }
@@ -442,7 +615,8 @@ std::optional<records::EntryId> MainGame::keepRecord(int bonusSeat)
 {
     records::FinishedGame game{.finishedAt = std::chrono::system_clock::now(), .players = {}, .bonusSeat = bonusSeat};
     for (int k = 0; k < kPlayers; ++k) {
-        game.players[k] = {.name = m_s.names[k], .total = m_s.totalMoney[k], .roundsWon = m_s.roundsWon[k]};
+        game.players[k] = {
+            .name = m_s.names[k], .total = m_s.totalMoney[k], .roundsWon = m_s.roundsWon[k], .player = m_s.seats[k]};
     }
     const std::optional<records::EntryId> entry = m_records.gameFinished(game);
     if (const std::optional<core::Message> fault = m_records.takeFault()) {
@@ -453,7 +627,10 @@ std::optional<records::EntryId> MainGame::keepRecord(int bonusSeat)
 
 void MainGame::recordsClicked()
 {
-    guarded([this] { m_turnClock->stop(); });
+    guarded([this] {
+        m_turnClock->stop();
+        holdComputer();
+    });
 }
 
 void MainGame::editPhrasesClicked()
@@ -461,13 +638,22 @@ void MainGame::editPhrasesClicked()
     guarded([this] {
         m_host.show(services::Window::Editor);
         m_turnClock->stop();
+        holdComputer();
     });
+}
+
+void MainGame::holdComputer()
+{
+    m_computerHeld = true;
+    m_computerClock->stop();
+    m_s.thinking = 0;
 }
 
 void MainGame::renameClicked(int player)
 {
     guarded([this, player] {
-        if (player < 1 || player > kPlayers) {
+        // A computer keeps its own name.
+        if (player < 1 || player > kPlayers || isComputer(player)) {
             return;
         }
         const std::string name = prompt({.text = Text::RenamePrompt, .name = m_s.names[player - 1]});
@@ -481,6 +667,7 @@ void MainGame::exitClicked()
     guarded([this] {
         m_finished = true;
         m_turnClock->stop();
+        m_computerClock->stop();
         m_host.endProgram(0);
     });
 }

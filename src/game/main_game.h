@@ -5,11 +5,15 @@
 #include "core/draw_memory.h"
 #include "core/random_source.h"
 #include "game/wheel.h"
+#include "players/computer_player.h"
+#include "players/pace.h"
+#include "players/word_lists.h"
 #include "records/game_records.h"
 #include "services/window_logic.h"
 #include "storage/puzzle_files.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +24,7 @@ namespace talvoria::game {
 inline constexpr int kCells = core::kMainBoard.cells();
 inline constexpr int kPlayers = 3;
 inline constexpr long long kVowelPrice = 250;
+
 // The seconds left at which a screen reader hears the turn's clock; never each second.
 inline constexpr int kSpokenSeconds = 5;
 
@@ -55,6 +60,9 @@ struct MainState {
     std::vector<int> lighting;
     bool paused = false;    // every clock held and the board covered until a key or a click
     bool clockOff = false;  // the clocks are off: the turn has no countdown
+    // Who plays each seat in this game, and the seat (1 to 3) whose computer is thinking, or 0.
+    std::array<services::SeatPlayer, kPlayers> seats{};
+    int thinking = 0;
 };
 
 class MainGame final : public services::WindowLogic {
@@ -89,8 +97,19 @@ public:
     void pause();
     void resume();
     // The name a message or an announcement gives the player of the seat (1 to 3): the typed
-    // name, or the seat's default where it was left empty.
+    // name, or the seat's default where it was left empty; a computer's marked as one.
     std::string spokenName(int player) const;
+    bool isComputer(int player) const { return m_s.seats[player - 1] != services::SeatPlayer::Person; }
+    // The main window has the focus again: a computer held while the editor or the records were
+    // open goes on.
+    void activated();
+    // What the computer players play with, in place of Debian's word lists and draws of their own
+    // (for tests and the tournament); before load().
+    void setComputerSources(players::WordLists& words, core::RandomSource& random);
+    // A computer's pause clock, for tests.
+    const services::Clock& computerClock() const { return *m_computerClock; }
+    // Solves with a typed answer, as SOLVE does with the answer typed into its box.
+    void solveWith(std::string answer);
 
 private:
     void stopClock() override { m_turnClock->stop(); }
@@ -115,6 +134,31 @@ private:
     // A message naming a seat: by the player's name with Use Player Names, else by the number.
     core::Message aboutPlayer(core::Text bySeat, core::Text byName, int player) const;
     void announceRound();
+    // Makes the seats' computer players for a new game, from the choices.
+    void seatPlayers();
+    // Starts the pause of a computer whose move it is, or stops the pause clock when it is a
+    // person's.
+    void scheduleComputer();
+    void computerStep();
+    void computerMove();
+    players::TableView tableView() const;
+    // The editor or the records window takes the focus: a computer waits until it comes back.
+    void holdComputer();
+    void judgeAnswer(const std::string& answer);
+
+    std::array<std::unique_ptr<players::ComputerPlayer>, kPlayers> m_computers;
+    players::WordLists* m_wordLists = &players::WordLists::shared();
+    core::TimeSeededRandom m_ownRandom;
+    core::RandomSource* m_computerRandom = &m_ownRandom;
+    std::unique_ptr<services::Clock> m_computerClock;
+    int m_stepsLeft = 0;
+    bool m_typed = false;           // the letter is in the box, to be entered when the pause ends
+    bool m_computerHeld = false;    // the editor or the records window holds the computer
+    bool m_computerActing = false;  // the computer's own move is under way: the actions are its
+    // Whether a person's click or key comes in a computer's turn, where only the computer acts.
+    bool personInComputersTurn() const { return isComputer(m_s.activePlayer) && !m_computerActing; }
+    int m_thinkingSaid = 0;              // the seat whose thinking was last said to a screen reader
+    std::vector<std::string> m_refused;  // the wrong answers of this round
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;

@@ -25,6 +25,9 @@ public:
     virtual std::string words(const core::Message& message) const = 0;
     // The letters of the players' language: the board's, and how typed text folds into them.
     virtual const core::Letters& letters() const = 0;
+    // With nobody at the table (every seat a computer's), a message closes by itself after a few
+    // seconds and a question takes its default answer; otherwise each waits for a player.
+    virtual void setUnattended(bool unattended) = 0;
 };
 
 }  // namespace talvoria::services

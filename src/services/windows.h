@@ -1,8 +1,11 @@
 // The windows' lifecycle, kept by the program's entry.
 #pragma once
 
+#include "services/choices.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace talvoria::services {
 
@@ -13,6 +16,9 @@ enum class Window { Main, Bonus, Editor };
 struct BonusStart {
     long long carriedTotal = 0;
     std::optional<std::int64_t> recordEntry{};
+    // Who plays the bonus round, and the winner's name where a computer plays it.
+    SeatPlayer player = SeatPlayer::Person;
+    std::string name{};
 };
 
 class WindowHost {

@@ -82,6 +82,12 @@ const std::vector<Shown>& mainWindowTexts()
         {"roomText", {{Text::RoomTextItem}}},
         {"pauseWhenAway", {{Text::PauseWhenAwayItem}}},
         {"pause", {{Text::PauseItem}}},
+        {"computerPlayers", {{Text::ComputerPlayersMenu}}},
+        {"seat1", {{.text = Text::SeatMenu, .player = 1}}},
+        {"seat1Person", {{Text::SeatPersonItem}}},
+        {"seat1Easy", {{Text::SeatEasyItem}}},
+        {"seat1Medium", {{Text::SeatMediumItem}}},
+        {"seat1Hard", {{Text::SeatHardItem}}},
     };
     return shown;
 }
@@ -136,6 +142,21 @@ const std::set<Text>& textsElsewhere()
         Text::NoSuchLetter,
         Text::LetterWrittenAs,
         Text::NotABoardLetter,
+        Text::SeatsFromNextGame,
+        // A computer's name and its mark, on a seat that shortens a name too long for it.
+        Text::ComputerFirstName,
+        Text::ComputerSecondName,
+        Text::ComputerThirdName,
+        Text::ComputerMark,
+        Text::ThinkingCaption,
+        // What a screen reader hears of a computer, and its name in the records' tables.
+        Text::ComputerName,
+        Text::ComputerNameDescription,
+        Text::SkillEasy,
+        Text::SkillMedium,
+        Text::SkillHard,
+        Text::SpokenThinking,
+        Text::RecordsComputerName,
         Text::SolvePrompt,
         Text::SolveTitle,
         Text::RoundWon,

@@ -36,11 +36,6 @@ template <class Cells> std::string board(const Cells& cells)
     return out;
 }
 
-bool isCapital(const std::string& c)
-{
-    return c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z';
-}
-
 bool isVowel(const std::string& c)
 {
     return c == "A" || c == "E" || c == "I" || c == "O" || c == "U";
@@ -166,7 +161,7 @@ std::string trimRight(const std::string& phrase)
 }
 
 void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool editorStoppedClock,
-               const PhraseSet& regular)
+               const PhraseSet& regular, const core::Letters& letters)
 {
     checks.expect(s.activePlayer >= 1 && s.activePlayer <= game::kPlayers,
                   [&] { return "activeplayer " + std::to_string(s.activePlayer) + " highlights no single seat"; });
@@ -175,16 +170,19 @@ void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool
         checks.expect(s.roundMoney[k] >= 0, [&] { return "pmoney " + std::to_string(k + 1) + " is negative"; });
         checks.expect(s.totalMoney[k] >= 0, [&] { return "ptotal " + std::to_string(k + 1) + " is negative"; });
     }
-    checks.expect(s.lettersLeft.size() == 26,
-                  [&] { return "letleft " + inQuotes(s.lettersLeft) + " is not 26 characters"; });
-    for (std::size_t i = 0; i < s.lettersLeft.size() && i < 26; ++i) {
-        checks.expect(s.lettersLeft[i] == core::lettersOf(core::Language::English).row()[i] || s.lettersLeft[i] == ' ',
+    const std::vector<std::string> row = letters.boardLetters();
+    const std::vector<std::string> left = core::characters(s.lettersLeft);
+    checks.expect(left.size() == row.size(), [&] {
+        return "letleft " + inQuotes(s.lettersLeft) + " is not " + std::to_string(row.size()) + " characters";
+    });
+    for (std::size_t i = 0; i < left.size() && i < row.size(); ++i) {
+        checks.expect(left[i] == row[i] || left[i] == " ",
                       [&] { return "letleft " + inQuotes(s.lettersLeft) + " holds a letter out of its place"; });
     }
     checkLaidOut(checks, s, game::kCells, regular, "main");
     for (int i = 0; i < game::kCells; ++i) {
         const std::string& letter = s.board.hiddenText()[i];
-        const bool called = isCapital(letter) && s.lettersLeft.find(letter) == std::string::npos;
+        const bool called = letters.isBoardLetter(letter) && s.lettersLeft.find(letter) == std::string::npos;
         checks.expect(s.board.cells()[i].revealed == called, [&] {
             return "cell " + std::to_string(i + 1) + " holding " + inQuotes(letter) + " is " +
                    (s.board.cells()[i].revealed ? "revealed" : "blue") + " though the letter was " +

@@ -45,10 +45,11 @@ bool same(const editor::EditorState& a, const editor::EditorState& b, bool withI
 using PhraseSet = std::set<std::string>;
 std::string trimRight(const std::string& phrase);
 
-// Between two actions of the main game. `editorStoppedClock`: the editor was opened in this
-// game, which leaves the turn clock stopped until the next action restarts it.
+// Between two actions of the main game, played with the board letters of `letters`.
+// `editorStoppedClock`: the editor was opened in this game, which leaves the turn clock stopped
+// until the next action restarts it.
 void checkMain(Checks& checks, const game::MainState& s, bool clockRunning, bool editorStoppedClock,
-               const PhraseSet& regular);
+               const PhraseSet& regular, const core::Letters& letters = core::lettersOf(core::Language::English));
 // Between two actions of the bonus round, loaded with `carried`.
 void checkBonus(Checks& checks, const bonus::BonusState& s, bool clockRunning, long long carried,
                 const PhraseSet& bonusList);

@@ -41,6 +41,7 @@ public:
     std::string prompt(const core::Message& text, const core::Message& title, const std::string& typed = {}) override;
     std::string words(const core::Message& message) const override;
     const core::Letters& letters() const override { return core::lettersOf(language); }
+    void setUnattended(bool on) override { unattended = on; }
     using Clocks::createClock;
     // A second's clock ticks with tick(); a clock of a shorter interval (a computer player's
     // pause) with step().
@@ -85,6 +86,7 @@ public:
     services::Choices choicesNow;  // the defaults unless a test sets one
     // The players' language, whose letters the logic plays with; the messages stay English.
     core::Language language = core::Language::English;
+    bool unattended = false;  // as the logic last set it: nobody at the table
     int choicesKept = 0;
     std::vector<long long> carriedTotals;  // each bonus round's total, as shown
     // What a run remembers of the puzzles drawn, for the windows' logic made in a test.

@@ -569,6 +569,42 @@ void MainWindow::addChoicesForEveryone(QMenu* options)
     addChoice(options, core::Text::PauseWhenAwayItem, QStringLiteral("pauseWhenAway"), this, choices,
               &services::Choices::pauseWhenAway);
     options->addAction(ui::makePauseAction(this, [this] { logic().pause(); }));
+    addComputerPlayers(options);
+}
+
+void MainWindow::addComputerPlayers(QMenu* options)
+{
+    services::ChoiceStore& choices = logic().services().choices;
+    QMenu* computers = options->addMenu(ui::words(core::Text::ComputerPlayersMenu));
+    computers->setObjectName(QStringLiteral("computerPlayers"));
+    static constexpr std::array<std::pair<core::Text, services::SeatPlayer>, 4> kinds{{
+        {core::Text::SeatPersonItem, services::SeatPlayer::Person},
+        {core::Text::SeatEasyItem, services::SeatPlayer::Easy},
+        {core::Text::SeatMediumItem, services::SeatPlayer::Medium},
+        {core::Text::SeatHardItem, services::SeatPlayer::Hard},
+    }};
+    static constexpr std::array<const char*, 4> kindNames{"Person", "Easy", "Medium", "Hard"};
+    for (int seat = 1; seat <= kPlayers; ++seat) {
+        QMenu* menu = computers->addMenu(ui::words({.text = core::Text::SeatMenu, .player = seat}));
+        menu->setObjectName(QStringLiteral("seat%1").arg(seat));
+        auto* group = new QActionGroup(menu);  // one player a seat
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const auto [caption, kind] = kinds[k];
+            QAction* item = menu->addAction(ui::words(caption));
+            item->setObjectName(QStringLiteral("seat%1%2").arg(seat).arg(QLatin1String(kindNames[k])));
+            item->setCheckable(true);
+            item->setChecked(choices.choices().seat(seat) == kind);
+            group->addAction(item);
+            // The seats of a game stay as they were when it began; the players are told so.
+            connect(item, &QAction::triggered, this, [this, &choices, seat, kind = kind] {
+                if (choices.choices().seat(seat) == kind) {
+                    return;
+                }
+                choices.change([seat, kind](services::Choices& next) { next.seatKind(seat) = static_cast<int>(kind); });
+                logic().services().dialogs.message({core::Text::SeatsFromNextGame});
+            });
+        }
+    }
 }
 
 void MainWindow::choicesChanged(const services::Choices& now)
@@ -625,13 +661,46 @@ void MainWindow::describe()
     }
 }
 
+void MainWindow::describeComputers()
+{
+    if (logic().state().seats == m_describedSeats) {
+        return;
+    }
+    m_describedSeats = logic().state().seats;
+    static constexpr std::array<core::Text, 3> kSkills{core::Text::SkillEasy, core::Text::SkillMedium,
+                                                       core::Text::SkillHard};
+    const MainState& s = logic().state();
+    for (int k = 0; k < kPlayers; ++k) {
+        const services::SeatPlayer seat = s.seats[k];
+        if (seat == services::SeatPlayer::Person) {
+            continue;
+        }
+        const QString skill = ui::words(kSkills[static_cast<std::size_t>(seat) - 1]);
+        m_names[k]->setAccessibleDescription(
+            ui::words({.text = core::Text::ComputerNameDescription, .player = k + 1, .detail = ui::fromQt(skill)}));
+        m_renameItems[k]->setEnabled(false);
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        logic().activated();
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::render()
 {
     const MainState& s = logic().state();
     ui::showCells(m_cells, s.board, s.lighting, logic().services().choices.drawsMotion());
+    describeComputers();
+    // In a computer's turn the computer alone acts.
+    const bool computersTurn = logic().isComputer(s.activePlayer);
     for (QPushButton* button : {m_spinButton, m_vowelButton, m_solveButton}) {
-        button->setEnabled(s.buttonsEnabled);
+        button->setEnabled(s.buttonsEnabled && !computersTurn);
     }
+    m_letterBox->setReadOnly(computersTurn);
     showWedge(s.wedge);
     m_lettersLeft->setText(QString::fromStdString(s.lettersLeft));
     m_letterPrompt->setText(ui::words(s.letterPrompt));
@@ -661,7 +730,13 @@ void MainWindow::render()
     for (int k = 0; k < kPlayers; ++k) {
         m_totalMoney[k]->setText(money(s.totalMoney[k]));
         m_roundMoney[k]->setText(money(s.roundMoney[k]));
-        const QString name = QString::fromStdString(s.names[k]);
+        QString name = QString::fromStdString(s.names[k]);
+        if (s.seats[k] != services::SeatPlayer::Person) {
+            // Marked so that it shows without colour; "thinking…" while it weighs its move.
+            name = ui::words(
+                {.text = core::Text::ComputerMark,
+                 .name = s.thinking == k + 1 ? ui::fromQt(ui::words(core::Text::ThinkingCaption)) : s.names[k]});
+        }
         m_seats[k]->display(name, s.activePlayer == k + 1);
         m_names[k]->setFullText(name);
         m_renameItems[k]->setText(QString::fromStdString(s.renameItems[k]));

@@ -63,6 +63,10 @@ private:
     void addLanguages(QMenu* options);
     // Options > Use Player Names, High Contrast, Text for the Room, Pause When Away and Pause.
     void addChoicesForEveryone(QMenu* options);
+    // Options > Computer Players: who plays each seat from the next game.
+    void addComputerPlayers(QMenu* options);
+    // A computer's name is described as one's, and only people are renamed.
+    void describeComputers();
     // Every colour of the window from the palette.
     void recolour(const ui::Palette& palette);
     // What a change of the choices shows at once: the fit, and motion stopped when turned off.
@@ -73,6 +77,7 @@ private:
     void showWedge(const std::optional<Wedge>& wedge);
     // The title bar's close control ends the program as File > Exit does.
     void closeRequested() override { logic().exitClicked(); }
+    bool event(QEvent* event) override;
 
     ui::Stage* m_stage = nullptr;
     std::array<ui::BoardCell*, kCells> m_cells{};
@@ -104,8 +109,9 @@ private:
     ui::ReadingStop* m_boardStop = nullptr;
     ui::ReadingStop* m_statusStop = nullptr;
     ui::PauseKeeper* m_pauseKeeper = nullptr;
-    bool m_highContrast = false;  // the palette the window is drawn in
-    int m_clockLook = -1;         // the clock's face shown: 0 counting, 1 off
+    bool m_highContrast = false;                                    // the palette the window is drawn in
+    int m_clockLook = -1;                                           // the clock's face shown: 0 counting, 1 off
+    std::array<services::SeatPlayer, kPlayers> m_describedSeats{};  // the seats described as computers'
 };
 
 }  // namespace talvoria::game

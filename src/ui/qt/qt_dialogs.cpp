@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +68,15 @@ void QtDialogs::message(const core::Message& text)
                     parent);
     box.setFont(font);
     box.setTextFormat(Qt::PlainText);
+    closeUnattended(box, QMessageBox::Ok);
     box.exec();
+}
+
+void QtDialogs::closeUnattended(QMessageBox& box, QMessageBox::StandardButton answer) const
+{
+    if (m_unattended) {
+        QTimer::singleShot(kUnattendedMs, &box, [&box, answer] { box.done(answer); });
+    }
 }
 
 bool QtDialogs::ask(const core::Message& question, Preferred preferred)
@@ -80,6 +89,7 @@ bool QtDialogs::ask(const core::Message& question, Preferred preferred)
     box.setFont(font);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred == Preferred::Yes ? QMessageBox::Yes : QMessageBox::No);
+    closeUnattended(box, preferred == Preferred::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

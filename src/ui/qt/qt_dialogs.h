@@ -4,6 +4,8 @@
 #include "services/dialogs.h"
 #include "ui/qt/qt_clocks.h"
 
+#include <QMessageBox>
+
 namespace talvoria::ui {
 
 class QtDialogs final : public services::Dialogs {
@@ -16,11 +18,18 @@ public:
     std::string words(const core::Message& message) const override;
     // Those of the language installed by speak().
     const core::Letters& letters() const override;
+    void setUnattended(bool unattended) override { m_unattended = unattended; }
 
     bool dialogOpen() const { return m_clocks.held(); }
 
 private:
+    // How long a message stays open with nobody at the table.
+    static constexpr int kUnattendedMs = 3000;
+    // With nobody at the table, the box gives `answer` after a few seconds.
+    void closeUnattended(QMessageBox& box, QMessageBox::StandardButton answer) const;
+
     QtClocks& m_clocks;
+    bool m_unattended = false;
 };
 
 }  // namespace talvoria::ui
