@@ -323,6 +323,50 @@ Reading::Guess Reading::bestGuess() const
             }
         }
     }
+    return filledGuess();
+}
+
+Reading::Guess Reading::filledGuess() const
+{
+    std::vector<int> order;
+    for (int code = 0; code < letterCount(); ++code) {
+        if (!isCalled(code)) {
+            order.push_back(code);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return odds(a).expected != odds(b).expected ? odds(a).expected > odds(b).expected : frequency(a) > frequency(b);
+    });
+    if (order.empty() || m_hidden == 0) {
+        return {};
+    }
+    // Each refused answer is one way of filling the cells, so one more way than were refused is
+    // enough to find a new one. The last hidden cell changes fastest.
+    const auto base = static_cast<std::uint64_t>(order.size());
+    for (std::uint64_t way = 0; way <= m_refused.size(); ++way) {
+        std::vector<std::size_t> digits(static_cast<std::size_t>(m_hidden), 0);
+        std::uint64_t rest = way;
+        for (std::size_t d = digits.size(); d-- > 0 && rest > 0;) {
+            digits[d] = static_cast<std::size_t>(rest % base);
+            rest /= base;
+        }
+        if (rest > 0) {
+            break;  // every way has been refused
+        }
+        std::string text;
+        std::size_t slot = 0;
+        for (const ShownWord& word : m_shown) {
+            if (!text.empty()) {
+                text += ' ';
+            }
+            for (const std::string& cell : word) {
+                text += cell.empty() ? m_row[static_cast<std::size_t>(order[digits[slot++]])] : cell;
+            }
+        }
+        if (!isRefused(text)) {
+            return {std::move(text), 0.0};
+        }
+    }
     return {};
 }
 

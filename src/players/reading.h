@@ -90,6 +90,10 @@ public:
         double chance = 0.0;
     };
     Guess bestGuess() const;
+    // When every answer of the candidates was refused, or a word has none: the hidden cells
+    // filled with the letters not called, likeliest first, in the first way not yet refused, so
+    // that a board whose words are in no list is still solved in the end.
+    Guess filledGuess() const;
     // The answer of the heaviest candidates, refused or not.
     std::string bestAnswer() const;
     // Whether the table refused the answer already.

@@ -150,8 +150,13 @@ TEST(Reading, ARefusedAnswerGivesWayToTheNextLikeliest)
     EXPECT_EQ(second.answer, "BURN OIL");
     view.refused = {"BURN AIL", "BURN  OIL", "BARN AIL", "BARN OIL", "BORN AIL"};
     EXPECT_EQ(Reading(view, list).bestGuess().answer, "BORN OIL");
+    // Every candidate refused, the hidden cells are filled with the letters not called, in a way
+    // not yet refused, so that the table still gets somewhere.
     view.refused.emplace_back("BORN OIL");
-    EXPECT_EQ(Reading(view, list).bestGuess().answer, "");
+    EXPECT_EQ(Reading(view, list).bestGuess().answer, "BURN UIL");
+    view.refused.emplace_back("BURN UIL");
+    const std::string next = Reading(view, list).bestGuess().answer;
+    EXPECT_TRUE(next.size() == 8 && next != "BURN UIL") << next;
 }
 
 }  // namespace
