@@ -135,6 +135,13 @@ void BonusRound::computerStep()
         return;
     }
     m_computerClock->stop();
+    m_computerActing = true;
+    computerMove();
+    m_computerActing = false;
+}
+
+void BonusRound::computerMove()
+{
     // What a person sees: the cells shown, and the letters shown for free or chosen.
     players::TableView view;
     view.language = letters().language();
@@ -189,7 +196,7 @@ void BonusRound::computerStep()
 
 void BonusRound::setBoxText(int box, std::string text)
 {
-    if (!m_finished && box >= 0 && box < kBoxes) {
+    if (!m_finished && box >= 0 && box < kBoxes && !personWhileComputerPlays()) {
         m_s.boxes[box] = std::move(text);
     }
 }
@@ -197,7 +204,7 @@ void BonusRound::setBoxText(int box, std::string text)
 void BonusRound::doneClicked()
 {
     guarded([this] {
-        if (!m_s.lettersVisible) {
+        if (!m_s.lettersVisible || personWhileComputerPlays()) {
             return;
         }
         // Every box is checked, and an emptied consonant box lets the round go on without it.
@@ -253,7 +260,7 @@ void BonusRound::doneClicked()
 
 void BonusRound::setAnswerText(std::string text)
 {
-    if (!m_finished) {
+    if (!m_finished && !personWhileComputerPlays()) {
         m_s.answer = std::move(text);
     }
 }
@@ -261,7 +268,7 @@ void BonusRound::setAnswerText(std::string text)
 void BonusRound::answerEnter()
 {
     guarded([this] {
-        if (!m_s.answerVisible) {
+        if (!m_s.answerVisible || personWhileComputerPlays()) {
             return;
         }
         m_s.answer = core::padRight(trimSpaces(m_s.answer), kBonusCells);

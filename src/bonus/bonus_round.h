@@ -66,6 +66,8 @@ public:
     // before load().
     void setComputerSources(players::WordLists& words, core::RandomSource& random);
     const services::Clock& computerClock() const { return *m_computerClock; }
+    // Whether a computer plays the round: a person's keys and clicks then do nothing.
+    bool computerPlays() const { return m_computer != nullptr; }
 
     void setBoxText(int box, std::string text);  // box 0 to 3
     void doneClicked();
@@ -91,6 +93,7 @@ private:
     // The computer's pause before its next move: `steps` of its clock.
     void computerWaits(int steps);
     void computerStep();
+    void computerMove();
 
     std::unique_ptr<players::ComputerPlayer> m_computer;
     players::WordLists* m_wordLists = &players::WordLists::shared();
@@ -101,6 +104,8 @@ private:
     std::array<std::string, kBoxes> m_chosen{};  // the computer's letters, typed one box at a time
     int m_boxesTyped = -1;                       // -1 until it has chosen them
     bool m_answerTyped = false;
+    bool m_computerActing = false;  // the computer's own move is under way
+    bool personWhileComputerPlays() const { return m_computer != nullptr && !m_computerActing; }
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;

@@ -519,6 +519,7 @@ void MainGame::judgeAnswer(const std::string& answer)
     restartClock(30);
     if (!m_s.board.judge(answer, letters())) {
         m_refused.push_back(answer);
+        ++m_wrongSolves;
         play(services::Sound::Buzzer);
         passTurn();
         return;

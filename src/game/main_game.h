@@ -108,6 +108,8 @@ public:
     void setComputerSources(players::WordLists& words, core::RandomSource& random);
     // A computer's pause clock, for tests.
     const services::Clock& computerClock() const { return *m_computerClock; }
+    // The answers judged wrong in this game.
+    int wrongSolves() const { return m_wrongSolves; }
     // Solves with a typed answer, as SOLVE does with the answer typed into its box.
     void solveWith(std::string answer);
 
@@ -159,6 +161,7 @@ private:
     bool personInComputersTurn() const { return isComputer(m_s.activePlayer) && !m_computerActing; }
     int m_thinkingSaid = 0;              // the seat whose thinking was last said to a screen reader
     std::vector<std::string> m_refused;  // the wrong answers of this round
+    int m_wrongSolves = 0;
 
     storage::PuzzleFiles& m_files;
     core::RandomSource& m_random;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 #include <queue>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 namespace talvoria::players {
 namespace {
@@ -340,30 +342,69 @@ Reading::Guess Reading::filledGuess() const
     if (order.empty() || m_hidden == 0) {
         return {};
     }
-    // Each refused answer is one way of filling the cells, so one more way than were refused is
-    // enough to find a new one. The last hidden cell changes fastest.
-    const auto base = static_cast<std::uint64_t>(order.size());
-    for (std::uint64_t way = 0; way <= m_refused.size(); ++way) {
-        std::vector<std::size_t> digits(static_cast<std::size_t>(m_hidden), 0);
-        std::uint64_t rest = way;
-        for (std::size_t d = digits.size(); d-- > 0 && rest > 0;) {
-            digits[d] = static_cast<std::size_t>(rest % base);
-            rest /= base;
+    // Each word's ways: as shown when whole, else every candidate of the list, heaviest first,
+    // then its hidden cells filled with the letters not called, likeliest first (a word may be
+    // one the list lacks).
+    constexpr std::size_t kMostWays = 4096;
+    std::vector<std::vector<std::string>> ways(m_words.size());
+    for (std::size_t k = 0; k < m_words.size(); ++k) {
+        const Word& word = m_words[k];
+        const ShownWord& shown = m_shown[k];
+        if (word.hidden == 0) {
+            ways[k].push_back(std::accumulate(shown.begin(), shown.end(), std::string()));
+            continue;
+        }
+        std::unordered_set<std::string> listed;
+        if (!word.candidates.empty()) {
+            const WordList::Bucket& bucket = m_list.ofLength(static_cast<int>(word.cells.size()));
+            for (const std::uint32_t id : ranked(k, std::min(kMostWays, word.candidates.size()))) {
+                std::string text;
+                for (std::size_t i = 0; i < word.cells.size(); ++i) {
+                    text += m_row[bucket.word(id)[i]];
+                }
+                listed.insert(text);
+                ways[k].push_back(std::move(text));
+            }
+        }
+        // The last hidden cell changes fastest.
+        for (std::size_t way = 0; way < kMostWays; ++way) {
+            std::string text;
+            std::size_t rest = way;
+            std::vector<std::size_t> digits(static_cast<std::size_t>(word.hidden), 0);
+            for (std::size_t d = digits.size(); d-- > 0;) {
+                digits[d] = rest % order.size();
+                rest /= order.size();
+            }
+            if (rest > 0) {
+                break;
+            }
+            std::size_t slot = 0;
+            for (const std::string& cell : shown) {
+                text += cell.empty() ? m_row[static_cast<std::size_t>(order[digits[slot++]])] : cell;
+            }
+            if (!listed.contains(text)) {
+                ways[k].push_back(std::move(text));
+            }
+        }
+    }
+    // Each refused answer is one of the ways to put the words together, so one more than were
+    // refused is enough to find a new one. The last word changes fastest.
+    const std::unordered_set<std::string> refused(m_refused.begin(), m_refused.end());
+    for (std::size_t way = 0; way <= m_refused.size(); ++way) {
+        std::vector<std::size_t> at(m_words.size(), 0);
+        std::size_t rest = way;
+        for (std::size_t k = at.size(); k-- > 0;) {
+            at[k] = rest % ways[k].size();
+            rest /= ways[k].size();
         }
         if (rest > 0) {
             break;  // every way has been refused
         }
         std::string text;
-        std::size_t slot = 0;
-        for (const ShownWord& word : m_shown) {
-            if (!text.empty()) {
-                text += ' ';
-            }
-            for (const std::string& cell : word) {
-                text += cell.empty() ? m_row[static_cast<std::size_t>(order[digits[slot++]])] : cell;
-            }
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            text += (k == 0 ? "" : " ") + ways[k][at[k]];
         }
-        if (!isRefused(text)) {
+        if (!refused.contains(text)) {
             return {std::move(text), 0.0};
         }
     }

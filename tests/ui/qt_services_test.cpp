@@ -240,14 +240,24 @@ TEST(QtServices, ChoicesAreKeptInTheUsersConfigFolderForTheNextRun)
     EXPECT_EQ(QtChoices().choices(), kept);
 
     // Every choice away from its default comes back as it was kept.
-    const Choices away{
-        .fitToWindow = true, .clockFactor = 3, .sound = false, .animations = false, .keepWordsWhole = true};
+    const Choices away{.fitToWindow = true,
+                       .clockFactor = 3,
+                       .sound = false,
+                       .animations = false,
+                       .keepWordsWhole = true,
+                       .seat2 = static_cast<int>(services::SeatPlayer::Hard),
+                       .seat3 = static_cast<int>(services::SeatPlayer::Easy)};
     QtChoices().change([&](Choices& c) { c = away; });
     EXPECT_EQ(QtChoices().choices(), away) << "Unhurried and every switch read back as kept";
 
     for (const char* nonsense : {"0", "4", "fast"}) {
         QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("clockFactor"), nonsense);
         EXPECT_EQ(loadChoices().clockFactor, 1) << nonsense;
+    }
+    // A seat kept as anything but a person or a computer's skill is a person's.
+    for (const char* nonsense : {"-1", "4", "hard"}) {
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("seat1"), nonsense);
+        EXPECT_EQ(loadChoices().seat(1), services::SeatPlayer::Person) << nonsense;
     }
     saveChoices({});
     EXPECT_EQ(loadChoices(), Choices{});

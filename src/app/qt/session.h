@@ -22,6 +22,11 @@ public:
     Session& operator=(const Session&) = delete;
 
     services::WindowHost& host() { return m_lifecycle; }
+    // What the computer players play with, in place of Debian's word lists (for tests).
+    void setComputerSources(players::WordLists& words, core::RandomSource& random)
+    {
+        m_lifecycle.setComputerSources(words, random);
+    }
     void show(services::Window window) { m_lifecycle.show(window); }
 
     bool ended() const { return m_lifecycle.ended(); }

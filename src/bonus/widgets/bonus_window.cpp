@@ -229,11 +229,14 @@ void BonusWindow::render()
     for (int k = 0; k < kBoxes; ++k) {
         sync(m_letterBoxes[k], s.boxes[k]);
         m_letterBoxes[k]->setVisible(s.lettersVisible);
+        m_letterBoxes[k]->setReadOnly(logic().computerPlays());
         m_boxCaptions[k]->setVisible(s.lettersVisible);
     }
     m_doneButton->setVisible(s.lettersVisible);
     sync(m_answerBox, s.answer);
     m_answerBox->setVisible(s.answerVisible);
+    m_answerBox->setReadOnly(logic().computerPlays());
+    m_doneButton->setEnabled(!logic().computerPlays());
     const int clockLook = s.clockOff ? 1 : 0;
     if (clockLook != m_clockLook) {
         m_clockLook = clockLook;

@@ -63,10 +63,10 @@ QtClocks::~QtClocks()
     }
 }
 
-std::unique_ptr<services::Clock> QtClocks::createClock(std::function<void()> onTick,
-                                                       std::chrono::milliseconds interval)
+std::unique_ptr<services::Clock> QtClocks::createClock(std::function<void()> onTick, std::chrono::milliseconds interval)
 {
-    const int ms = interval == std::chrono::seconds(1) ? m_interval : static_cast<int>(interval.count());
+    // A shorter clock keeps its share of the one-second clocks' interval.
+    const int ms = std::max(1, static_cast<int>(interval.count() * m_interval / 1000));
     auto clock = std::make_unique<QtClock>(*this, std::move(onTick), ms);
     m_clocks.push_back(clock.get());
     return clock;

@@ -18,7 +18,7 @@ public:
     QtClocks& operator=(const QtClocks&) = delete;
 
     using Clocks::createClock;
-    // A clock of `interval`; the one-second clocks tick at the interval the clocks were made with.
+    // A clock of `interval`, in the seconds of the interval the clocks were made with.
     std::unique_ptr<services::Clock> createClock(std::function<void()> onTick,
                                                  std::chrono::milliseconds interval) override;
     void hold() override;
