@@ -138,6 +138,11 @@ void playGame(Language language, const talvoria::core::Letters& letters, talvori
     while (!lifecycle.ended()) {
         if (++steps > kStallSteps) {
             ++tally.stalled;
+            if (const talvoria::game::MainGame* main = lifecycle.mainGame()) {
+                std::fprintf(stderr, "stalled: %s\n", testing::describe(main->state()).c_str());
+            } else if (const talvoria::bonus::BonusRound* round = lifecycle.bonusRound()) {
+                std::fprintf(stderr, "stalled: %s\n", testing::describe(round->state()).c_str());
+            }
             return;
         }
         const talvoria::game::MainGame* before = lifecycle.mainGame();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <queue>
 #include <set>
@@ -387,26 +388,50 @@ Reading::Guess Reading::filledGuess() const
             }
         }
     }
-    // Each refused answer is one of the ways to put the words together, so one more than were
-    // refused is enough to find a new one. The last word changes fastest.
+    // The ways to put the words together in rising order of their ranks added up, so that every
+    // word's doubt is tried early; each refused answer is one of them, so one more than were
+    // refused is enough to find a new one.
     const std::unordered_set<std::string> refused(m_refused.begin(), m_refused.end());
-    for (std::size_t way = 0; way <= m_refused.size(); ++way) {
-        std::vector<std::size_t> at(m_words.size(), 0);
-        std::size_t rest = way;
-        for (std::size_t k = at.size(); k-- > 0;) {
-            at[k] = rest % ways[k].size();
-            rest /= ways[k].size();
+    std::size_t most = 0;
+    for (const std::vector<std::string>& word : ways) {
+        most += word.size() - 1;
+    }
+    std::vector<std::size_t> at(ways.size(), 0);
+    std::size_t tried = 0;
+    std::string found;
+    // Chooses the ranks of the words from `k` on, adding up to `rest`; true once an answer is found.
+    const std::function<bool(std::size_t, std::size_t)> choose = [&](std::size_t k, std::size_t rest) {
+        if (k + 1 == ways.size()) {
+            if (rest >= ways[k].size()) {
+                return false;
+            }
+            at[k] = rest;
+            ++tried;
+            std::string text;
+            for (std::size_t w = 0; w < at.size(); ++w) {
+                text += (w == 0 ? "" : " ") + ways[w][at[w]];
+            }
+            if (!refused.contains(text)) {
+                found = std::move(text);
+                return true;
+            }
+            return tried > m_refused.size();
         }
-        if (rest > 0) {
-            break;  // every way has been refused
+        for (std::size_t rank = 0; rank <= rest && rank < ways[k].size(); ++rank) {
+            at[k] = rank;
+            if (choose(k + 1, rest - rank)) {
+                return true;
+            }
         }
-        std::string text;
-        for (std::size_t k = 0; k < at.size(); ++k) {
-            text += (k == 0 ? "" : " ") + ways[k][at[k]];
+        return false;
+    };
+    for (std::size_t sum = 0; sum <= most && tried <= m_refused.size(); ++sum) {
+        if (choose(0, sum)) {
+            break;
         }
-        if (!refused.contains(text)) {
-            return {std::move(text), 0.0};
-        }
+    }
+    if (!found.empty()) {
+        return {std::move(found), 0.0};
     }
     return {};
 }
