@@ -60,7 +60,7 @@ TEST(ComputersWindow, APersonAndTwoComputersPlayAWholeGame)
             if (s.activePlayer == 1 && s.buttonsEnabled && QApplication::activeModalWidget() == nullptr) {
                 const std::string& word = s.board.word();
                 driver.prompts.push_back({QString::fromStdString(word.substr(0, word.find_last_not_of(' ') + 1))});
-                QPushButton* solve = window->findChild<QPushButton*>(QStringLiteral("Command3"));
+                auto* solve = window->findChild<QPushButton*>(QStringLiteral("Command3"));
                 ASSERT_NE(solve, nullptr);
                 QTest::mouseClick(solve, Qt::LeftButton);
             }

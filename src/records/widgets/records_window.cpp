@@ -92,7 +92,7 @@ void setCell(QTableWidget* table, int row, int column, const QString& text, Alig
 // A person's name as it was given; a computer's marked with its skill.
 QString shownName(const std::string& name, services::SeatPlayer player)
 {
-    const QString given = name.empty() ? ui::words(core::Text::NoName) : QString::fromStdString(name);
+    QString given = name.empty() ? ui::words(core::Text::NoName) : QString::fromStdString(name);
     if (player == services::SeatPlayer::Person) {
         return given;
     }
