@@ -17,7 +17,8 @@ constexpr int kMostSteps = players::kThinkingSteps + players::kThinkingStepsMore
 
 class ComputersTest : public ::testing::Test {
 protected:
-    ComputersTest() { words.put(players::WordList(core::Language::English, {"BANANA", "BREAD", "HELLO", "WORLD"})); }
+    // The words as a list file holds them: a capital would make a word a name, which no list takes.
+    ComputersTest() { words.put(players::WordList(core::Language::English, {"banana", "bread", "hello", "world"})); }
 
     // A game whose only puzzle is `phrase`, its seats played as given; the people's names answered.
     void start(std::array<SeatPlayer, kPlayers> seats, const std::string& phrase = "BANANA BREAD")
