@@ -91,8 +91,9 @@ TEST_P(ComputersSoak, ThreeComputersPlayWholeGamesByEveryRuleAndNeverRunOutOfTim
     ui.choicesNow.seat1 = static_cast<int>(SeatPlayer::Easy);
     ui.choicesNow.seat2 = static_cast<int>(SeatPlayer::Medium);
     ui.choicesNow.seat3 = static_cast<int>(SeatPlayer::Hard);
-    core::TimeSeededRandom random;
-    core::TimeSeededRandom computerRandom;
+    // Draws of their own for the wheel, the puzzles and the computers: every run plays the same games.
+    SeededRandom random(static_cast<std::uint64_t>(GetParam().letters) + 1);
+    SeededRandom computerRandom(static_cast<std::uint64_t>(GetParam().letters) + 101);
     NoViews views;
     app::Lifecycle lifecycle(ui, files, random, views);
     lifecycle.setComputerSources(players::WordLists::shared(), computerRandom);

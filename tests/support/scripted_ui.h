@@ -9,6 +9,7 @@
 #include "services/windows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -126,6 +127,25 @@ public:
 
     std::deque<double> values;
     int reseeds = 0;
+};
+
+// A splitmix64 generator whose draws a test can repeat: reseeding changes nothing.
+class SeededRandom final : public core::RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : m_state(seed) {}
+    void reseed() override {}
+    double next() override
+    {
+        m_state += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
+
+private:
+    std::uint64_t m_state;
 };
 
 // The draw that picks wheel position p.
