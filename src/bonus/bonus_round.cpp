@@ -145,18 +145,7 @@ void BonusRound::computerMove()
     // What a person sees: the cells shown, and the letters shown for free or chosen.
     players::TableView view;
     view.language = letters().language();
-    bool inWord = false;
-    for (const Cell& cell : m_s.board.cells()) {
-        if (!cell.visible) {
-            inWord = false;
-            continue;
-        }
-        if (!inWord) {
-            view.words.emplace_back();
-            inWord = true;
-        }
-        view.words.back().push_back(cell.revealed ? cell.text : std::string());
-    }
+    view.words = m_s.board.shownWords();
     view.called.assign(players::kFreeBonusLetters.begin(), players::kFreeBonusLetters.end());
     view.totals = {m_s.total};
     if (m_s.lettersVisible) {

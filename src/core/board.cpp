@@ -200,4 +200,22 @@ std::vector<std::vector<int>> Board::words() const
     return out;
 }
 
+std::vector<std::vector<std::string>> Board::shownWords() const
+{
+    std::vector<std::vector<std::string>> out;
+    bool inWord = false;
+    for (const Cell& cell : m_cells) {
+        if (!cell.visible) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) {
+            out.emplace_back();
+            inWord = true;
+        }
+        out.back().push_back(cell.revealed ? cell.text : std::string());
+    }
+    return out;
+}
+
 }  // namespace talvoria::core

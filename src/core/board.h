@@ -114,6 +114,10 @@ public:
     // The words of the word as the board holds them: each the cells of a run of letters between
     // spaces, in reading order.
     std::vector<std::vector<int>> words() const;
+    // The words as a person at the table sees them: each run of cells shown on the board, each
+    // cell its letter once revealed, else empty. Built from what the cells show alone, never
+    // from the letters they hide.
+    std::vector<std::vector<std::string>> shownWords() const;
 
     const std::string& word() const { return m_word; }
     const std::vector<std::string>& hiddenText() const { return m_hiddenText; }

@@ -282,18 +282,7 @@ players::TableView MainGame::tableView() const
     // Built from what the board shows, never from the letters it hides.
     players::TableView view;
     view.language = letters().language();
-    bool inWord = false;
-    for (const Cell& cell : m_s.board.cells()) {
-        if (!cell.visible) {
-            inWord = false;
-            continue;
-        }
-        if (!inWord) {
-            view.words.emplace_back();
-            inWord = true;
-        }
-        view.words.back().push_back(cell.revealed ? cell.text : std::string());
-    }
+    view.words = m_s.board.shownWords();
     for (const std::string& letter : letters().boardLetters()) {
         if (m_s.lettersLeft.find(letter) == std::string::npos) {
             view.called.push_back(letter);

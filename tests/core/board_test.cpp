@@ -61,5 +61,13 @@ TEST(Board, ALongerPhraseStaysWholeAndIsJudgedWhole)
     EXPECT_FALSE(board.judge("A PHRASE LONGER THAN", lettersOf(Language::English)));
 }
 
+TEST(Board, ShownWordsHoldWhatTheCellsShowAndNothingTheyHide)
+{
+    Board board(kBonusBoard);
+    board.lay("EL NIÑO");
+    board.reveal("N");
+    EXPECT_EQ(board.shownWords(), (std::vector<std::vector<std::string>>{{"", ""}, {"N", "", "", ""}}));
+}
+
 }  // namespace
 }  // namespace talvoria::core
