@@ -3,13 +3,13 @@
 //   talvoria_tournament [GAMES]   GAMES of each pairing in each language (1000 unless given)
 #include "app/lifecycle.h"
 #include "invariants.h"
+#include "no_views.h"
 #include "scripted_ui.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,24 +43,6 @@ public:
     std::vector<records::FinishedGame> games;
 };
 
-class NoViews final : public app::WindowViews {
-public:
-    void wrap(talvoria::game::MainGame& /*logic*/) override {}
-    void wrap(talvoria::bonus::BonusRound& /*logic*/) override {}
-    void wrap(talvoria::editor::PhraseEditor& /*logic*/) override {}
-    void present(services::Window /*window*/) override {}
-    void release(services::Window /*window*/) override {}
-    void later(std::function<void()> call) override { pending.push_back(std::move(call)); }
-    void end(int /*status*/) override {}
-    void runLater()
-    {
-        for (auto& call : std::exchange(pending, {})) {
-            call();
-        }
-    }
-    std::vector<std::function<void()>> pending;
-};
-
 const char* skillName(SeatPlayer seat)
 {
     switch (seat) {
@@ -70,22 +52,6 @@ const char* skillName(SeatPlayer seat)
     case SeatPlayer::Person: break;
     }
     return "Person";
-}
-
-testing::PhraseSet store(talvoria::storage::PuzzleFiles& files, PuzzleList list, const std::string& file,
-                         const talvoria::core::Letters& letters)
-{
-    testing::PhraseSet phrases;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.front() != '#') {
-            if (const auto laid = talvoria::storage::laidForList(list, letters.fold(line))) {
-                files.append(list, *laid);
-                phrases.insert(testing::trimRight(*laid));
-            }
-        }
-    }
-    return phrases;
 }
 
 struct Tally {
@@ -126,7 +92,7 @@ void playGame(Language language, const talvoria::core::Letters& letters, talvori
     }
     talvoria::core::TimeSeededRandom random;
     talvoria::core::TimeSeededRandom computerRandom;
-    NoViews views;
+    testing::NoViews views;
     Results results;
     app::Lifecycle lifecycle(ui, files, random, views, results);
     lifecycle.setComputerSources(talvoria::players::WordLists::shared(), computerRandom);
@@ -211,8 +177,9 @@ void play(Language language, const char* folder, std::array<SeatPlayer, 3> skill
     testing::TempFolder puzzles;
     talvoria::storage::PuzzleFiles files(puzzles.path());
     const std::string data = std::string(TALVORIA_DATA_DIR "/") + folder;
-    const testing::PhraseSet regular = store(files, PuzzleList::Regular, data + "regular.txt", letters);
-    const testing::PhraseSet bonus = store(files, PuzzleList::Bonus, data + "bonus.txt", letters);
+    const testing::PhraseSet regular =
+        testing::storeStarters(files, PuzzleList::Regular, data + "regular.txt", letters);
+    const testing::PhraseSet bonus = testing::storeStarters(files, PuzzleList::Bonus, data + "bonus.txt", letters);
     for (int game = 0; game < games; ++game) {
         std::array<SeatPlayer, 3> seats{};
         for (std::size_t k = 0; k < 3; ++k) {

@@ -1,5 +1,6 @@
 // A finished game reaches the records: its entry at the third round's end, completed by the bonus round.
 #include "app/lifecycle.h"
+#include "no_views.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -32,25 +33,6 @@ public:
     std::vector<std::pair<records::EntryId, records::BonusResult>> bonuses;
     std::optional<core::Message> fault;
     bool keeps = true;
-};
-
-// The windows' logic without windows: each deferred call runs at once once the action returns.
-class NoViews final : public app::WindowViews {
-public:
-    void wrap(game::MainGame& /*logic*/) override {}
-    void wrap(bonus::BonusRound& /*logic*/) override {}
-    void wrap(editor::PhraseEditor& /*logic*/) override {}
-    void present(services::Window /*window*/) override {}
-    void release(services::Window /*window*/) override {}
-    void later(std::function<void()> call) override { pending.push_back(std::move(call)); }
-    void end(int /*status*/) override {}
-    void runLater()
-    {
-        for (auto& call : std::exchange(pending, {})) {
-            call();
-        }
-    }
-    std::vector<std::function<void()>> pending;
 };
 
 class RecordsOfAGame : public ::testing::Test {
@@ -100,7 +82,7 @@ protected:
     storage::PuzzleFiles files{folder.path()};
     testing::ScriptedUi ui;
     testing::FixedRandom random;
-    NoViews views;
+    testing::NoViews views;
     KeptRecords kept;
     app::Lifecycle lifecycle{ui, files, random, views, kept};
 };

@@ -4,11 +4,10 @@
 #include "core/codepage.h"
 #include "core/phrase.h"
 #include "invariants.h"
+#include "no_views.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace talvoria::testing {
 namespace {
@@ -19,31 +18,6 @@ using storage::PuzzleList;
 constexpr int kGames = 200;
 // More steps than this in one game means a computer stopped playing.
 constexpr int kStepsPerGame = 200000;
-
-// The windows' logic without windows: each deferred call runs once the step returns.
-class NoViews final : public app::WindowViews {
-public:
-    void wrap(game::MainGame& /*logic*/) override {}
-    void wrap(bonus::BonusRound& /*logic*/) override {}
-    void wrap(editor::PhraseEditor& /*logic*/) override {}
-    void present(services::Window window) override
-    {
-        if (onPresent) {
-            onPresent(window);
-        }
-    }
-    void release(services::Window /*window*/) override {}
-    void later(std::function<void()> call) override { pending.push_back(std::move(call)); }
-    void end(int /*status*/) override {}
-    void runLater()
-    {
-        for (auto& call : std::exchange(pending, {})) {
-            call();
-        }
-    }
-    std::vector<std::function<void()>> pending;
-    std::function<void(services::Window)> onPresent;
-};
 
 struct Soak {
     const char* language;
@@ -58,32 +32,14 @@ void PrintTo(const Soak& soak, std::ostream* out)
 
 class ComputersSoak : public ::testing::TestWithParam<Soak> {};
 
-// Stores a starter list as the puzzle tool imports it; its phrases without their padding.
-PhraseSet store(storage::PuzzleFiles& files, PuzzleList list, const std::string& file, const core::Letters& letters)
-{
-    PhraseSet phrases;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        const std::optional<std::string> laid = storage::laidForList(list, letters.fold(line));
-        if (laid) {
-            files.append(list, *laid);
-            phrases.insert(trimRight(*laid));
-        }
-    }
-    return phrases;
-}
-
 TEST_P(ComputersSoak, ThreeComputersPlayWholeGamesByEveryRuleAndNeverRunOutOfTime)
 {
     const core::Letters& letters = core::lettersOf(GetParam().letters);
     TempFolder folder;
     storage::PuzzleFiles files(folder.path());
     const std::string data = std::string(TALVORIA_SOURCE_DIR "/data/") + GetParam().folder;
-    const PhraseSet regular = store(files, PuzzleList::Regular, data + "regular.txt", letters);
-    const PhraseSet bonus = store(files, PuzzleList::Bonus, data + "bonus.txt", letters);
+    const PhraseSet regular = storeStarters(files, PuzzleList::Regular, data + "regular.txt", letters);
+    const PhraseSet bonus = storeStarters(files, PuzzleList::Bonus, data + "bonus.txt", letters);
     ScriptedUi ui;
     ui.language = GetParam().letters;
     ui.questions.assign(kGames - 1, true);  // play again, and then no more

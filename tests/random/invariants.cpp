@@ -5,6 +5,7 @@
 #include "shown.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 namespace talvoria::testing {
@@ -304,6 +305,23 @@ void checkList(Checks& checks, const storage::PuzzleFiles& files, storage::Puzzl
     } catch (const storage::StorageError& error) {
         checks.expect(false, [&] { return std::string("the ") + name + " list cannot be read: " + error.what(); });
     }
+}
+
+PhraseSet storeStarters(storage::PuzzleFiles& files, storage::PuzzleList list, const std::string& file,
+                        const core::Letters& letters)
+{
+    PhraseSet phrases;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (const std::optional<std::string> laid = storage::laidForList(list, letters.fold(line))) {
+            files.append(list, *laid);
+            phrases.insert(trimRight(*laid));
+        }
+    }
+    return phrases;
 }
 
 }  // namespace talvoria::testing

@@ -60,6 +60,11 @@ void checkEditor(Checks& checks, editor::PhraseEditor& editor, const std::vector
 // writable in the code page, and free of control characters.
 bool storable(storage::PuzzleList list, const std::string& phrase);
 
+// Stores a starter list file in the files as the puzzle tool imports it, folded into the board
+// letters of `letters`; its phrases, without their padding.
+PhraseSet storeStarters(storage::PuzzleFiles& files, storage::PuzzleList list, const std::string& file,
+                        const core::Letters& letters);
+
 // The files hold exactly `expected` for the list, and every phrase in it could have been stored.
 void checkList(Checks& checks, const storage::PuzzleFiles& files, storage::PuzzleList list,
                const std::vector<std::string>& expected);

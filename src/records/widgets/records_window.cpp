@@ -103,11 +103,6 @@ QString shownName(const std::string& name, services::SeatPlayer player)
         core::Message{.text = core::Text::RecordsComputerName, .name = ui::fromQt(given), .cause = {{skill}}});
 }
 
-QString shownMoney(long long amount)
-{
-    return ui::money(amount);
-}
-
 // The date and time of the game's end as the players' clock showed it, in the short format of
 // their language (English as the year, month and day).
 QString shownDate(const std::string& iso)
@@ -215,7 +210,7 @@ void RecordsWindow::render()
         const BestGame& game = s.bestGames.at(static_cast<std::size_t>(row));
         setCell(m_bestGames, row, 0, QString::number(row + 1), Align::Number);
         setCell(m_bestGames, row, 1, shownName(game.name, game.player));
-        setCell(m_bestGames, row, 2, shownMoney(game.grandTotal), Align::Number);
+        setCell(m_bestGames, row, 2, ui::money(game.grandTotal), Align::Number);
         setCell(m_bestGames, row, 3, shownDate(game.finishedAt));
     }
     m_bonusWins->setRowCount(static_cast<int>(s.bonusWins.size()));
@@ -223,7 +218,7 @@ void RecordsWindow::render()
         const BonusWin& win = s.bonusWins.at(static_cast<std::size_t>(row));
         setCell(m_bonusWins, row, 0, shownName(win.name, win.player));
         setCell(m_bonusWins, row, 1, QString::fromStdString(win.puzzle));
-        setCell(m_bonusWins, row, 2, shownMoney(win.grandTotal), Align::Number);
+        setCell(m_bonusWins, row, 2, ui::money(win.grandTotal), Align::Number);
         setCell(m_bonusWins, row, 3, shownDate(win.finishedAt));
     }
     m_players->setRowCount(static_cast<int>(s.names.size()));
@@ -233,7 +228,7 @@ void RecordsWindow::render()
         setCell(m_players, row, 1, QString::number(name.gamesPlayed), Align::Number);
         setCell(m_players, row, 2, QString::number(name.roundsWon), Align::Number);
         setCell(m_players, row, 3, QString::number(name.bonusRoundsWon), Align::Number);
-        setCell(m_players, row, 4, shownMoney(name.bestTotal), Align::Number);
+        setCell(m_players, row, 4, ui::money(name.bestTotal), Align::Number);
     }
 
     m_notice->setVisible(!s.keeping);
